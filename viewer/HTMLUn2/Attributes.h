@@ -1,0 +1,43 @@
+#pragma once
+// One tag's attributes, as the reader hands them to the constructors of document objects.
+//
+// Value conventions (filled by the reader): Number is 1 for a bare BORDER and 0 for any other
+// bare attribute; a percentage is not marked (WIDTH="50%" gives Text "50%" and Number 50, so
+// readers that accept percentages decide from Number alone); colours and file names arrive in
+// Text with Number 0; a value that is not a number gives Number 0.
+//
+// Constructors copy what they keep: no object holds on to an attribute or the list.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "viewer/HTMLUn2/FreeList.h"
+#include "viewer/HTMLUn2/HtmlSymbol.h"
+
+namespace vellora {
+
+constexpr size_t MaxAttributeText = 255;
+
+struct TAttribute {
+  TAttribute(HtmlSymbol ASymbol, int32_t ANumber, std::string_view AText)
+      : Symbol(ASymbol), Number(ANumber), Text(AText.substr(0, MaxAttributeText)) {}
+
+  HtmlSymbol Symbol;
+  int32_t Number;
+  std::string Text;
+};
+
+// The attributes in the order they stand in the tag; a repeated attribute is entered each
+// time. FindSymbol gives the first occurrence; constructors that walk the whole list apply
+// every occurrence, so there the last one wins.
+class TAttributeList : public TFreeList<TAttribute> {
+ public:
+  // The first attribute of the given kind, or false with Attribute left untouched.
+  bool FindSymbol(HtmlSymbol Symbol, const TAttribute*& Attribute) const;
+};
+
+// Removes every character of code 32 or below from the end, then from the start.
+std::string TrimBlanks(std::string_view S);
+
+}  // namespace vellora

@@ -1,0 +1,419 @@
+#include "viewer/Htmlparse/HtmlReader.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <string_view>
+
+#include "platform/Exceptions.h"
+#include "viewer/Htmlparse/SymbolTables.h"
+
+namespace vellora {
+namespace {
+
+constexpr std::array<uint8_t, 256> UpperTable = [] {
+  std::array<uint8_t, 256> T{};
+  for (int C = 0; C < 256; ++C) T[C] = static_cast<uint8_t>(C >= 'a' && C <= 'z' ? C - 32 : C);
+  return T;
+}();
+
+// Characters that may belong to a text run: all but the control characters other than the line
+// end, and the three that start entities and delimit tags.
+constexpr std::array<bool, 256> TextCharTable = [] {
+  std::array<bool, 256> T{};
+  for (int C = 0; C < 256; ++C) T[C] = C >= 32 || C == LineEndChar;
+  T['&'] = T['<'] = T['>'] = false;
+  return T;
+}();
+
+bool IsLetter(uint8_t Upper) { return Upper >= 'A' && Upper <= 'Z'; }
+bool IsDigit(uint8_t C) { return C >= '0' && C <= '9'; }
+bool IsBlank(uint8_t C) { return C == ' ' || C == LineEndChar || C == '\t'; }
+
+// A signed decimal 32-bit number and nothing else.
+bool StrToInt32(std::string_view S, int32_t& Result) {
+  size_t I = 0;
+  bool Negative = false;
+  if (I < S.size() && (S[I] == '+' || S[I] == '-')) Negative = S[I++] == '-';
+  if (I == S.size()) return false;
+  int64_t N = 0;
+  for (; I < S.size(); ++I) {
+    if (!IsDigit(static_cast<uint8_t>(S[I]))) return false;
+    N = N * 10 + (S[I] - '0');
+    if (N > int64_t{1} << 31) return false;
+  }
+  if (Negative) N = -N;
+  if (N > INT32_MAX || N < INT32_MIN) return false;
+  Result = static_cast<int32_t>(N);
+  return true;
+}
+
+int32_t NumberOr0(std::string_view S) {
+  int32_t N = 0;
+  return StrToInt32(S, N) ? N : 0;
+}
+
+constexpr std::string_view TextAreaEnd = "</TEXTAREA";
+
+bool IsTextAreaEnd(const std::string& S) {
+  if (S.size() != TextAreaEnd.size()) return false;
+  for (size_t I = 0; I < S.size(); ++I)
+    if (UpperTable[static_cast<uint8_t>(S[I])] != static_cast<uint8_t>(TextAreaEnd[I])) return false;
+  return true;
+}
+
+}  // namespace
+
+THtmlReader::THtmlReader() {
+  TokenText.reserve(MaxTokenText);
+  Value.reserve(MaxAttributeText);
+}
+
+THtmlReader::~THtmlReader() { CloseSource(); }
+
+void THtmlReader::StartSource() {
+  PendingChar = 0;
+  CommentOpen = false;
+  CurrentChar = CurrentUpper = EndOfInputChar;
+  Token = HtmlSymbol::EndOfInput;
+  TokenText.clear();
+  HeadingLevel = 0;
+  Attributes.Clear();
+}
+
+void THtmlReader::OpenFileSource(const std::string& AFileName) {
+  CloseSource();
+  StartSource();
+  FileHandle = ::open(AFileName.c_str(), O_RDONLY | O_CLOEXEC);
+  if (FileHandle < 0)
+    throw EInOutError("Cannot open file " + AFileName + ": " + std::strerror(errno));
+  FileName = AFileName;
+  FileBuffer = std::make_unique<uint8_t[]>(FileBufferSize);
+  Next = Limit = FileBuffer.get();
+}
+
+void THtmlReader::OpenBufferSource(const char* Buffer, size_t Length) {
+  CloseSource();
+  StartSource();
+  Next = reinterpret_cast<const uint8_t*>(Buffer);
+  Limit = Next + Length;
+}
+
+void THtmlReader::CloseSource() {
+  if (FileHandle >= 0) ::close(FileHandle);
+  FileHandle = -1;
+  FileBuffer.reset();
+  Next = Limit = nullptr;
+}
+
+uint8_t THtmlReader::RefillOrEnd() {
+  if (FileHandle < 0) return EndOfInputChar;
+  ssize_t N;
+  do N = ::read(FileHandle, FileBuffer.get(), FileBufferSize);
+  while (N < 0 && errno == EINTR);
+  if (N < 0) throw EInOutError("Cannot read file " + FileName + ": " + std::strerror(errno));
+  if (N == 0) {
+    EndReached();
+    return EndOfInputChar;
+  }
+  Next = FileBuffer.get();
+  Limit = Next + N;
+  return *Next++;
+}
+
+// Character 26 ends the input wherever it occurs: nothing after it is read.
+void THtmlReader::EndReached() {
+  if (FileHandle >= 0) ::close(FileHandle);
+  FileHandle = -1;
+  Next = Limit = nullptr;
+}
+
+uint8_t THtmlReader::NormaliseControl(uint8_t C) {
+  if (C == 13 || C == 10) {
+    const uint8_t Other = C == 13 ? 10 : 13;
+    const uint8_t B = RawByte();
+    if (B != Other) PendingChar = B;
+    return LineEndChar;
+  }
+  if (C == '\t') return ' ';
+  if (C == EndOfInputChar) {
+    EndReached();
+    if (CommentOpen) throw EParseError("Open Comment at End of HTML File");
+  }
+  return C;
+}
+
+void THtmlReader::AdvanceCharBasic() {
+  uint8_t C;
+  if (PendingChar != 0) {
+    C = PendingChar;
+    PendingChar = 0;
+  } else {
+    C = RawByte();
+  }
+  if (C < 32) C = NormaliseControl(C);
+  CurrentChar = C;
+  CurrentUpper = UpperTable[C];
+}
+
+void THtmlReader::AdvanceChar() {
+  for (;;) {
+    AdvanceCharBasic();
+    if (CurrentChar != '<') return;
+    const uint8_t B = RawByte();
+    if (B != '!') {
+      PendingChar = B;
+      return;
+    }
+    SkipComment();
+  }
+}
+
+// Called after "<!". A dash comment ends at two dashes, optional blanks and ">"; a declaration
+// (anything else) at the first ">".
+void THtmlReader::SkipComment() {
+  CommentOpen = true;
+  AdvanceCharBasic();
+  bool Dashes = false;
+  if (CurrentChar == '-') {
+    AdvanceCharBasic();
+    Dashes = CurrentChar == '-';
+  }
+  if (Dashes) {
+    AdvanceCharBasic();  // off the opening dashes, so "<!---->" is a whole comment
+    for (;;) {
+      while (CurrentChar != '-') AdvanceCharBasic();
+      AdvanceCharBasic();
+      if (CurrentChar != '-') continue;
+      do AdvanceCharBasic();
+      while (CurrentChar == ' ' || CurrentChar == LineEndChar);
+      if (CurrentChar == '>') break;
+    }
+  } else {
+    while (CurrentChar != '>') AdvanceCharBasic();
+  }
+  CommentOpen = false;
+}
+
+void THtmlReader::SkipBlanks() {
+  while (IsBlank(CurrentChar)) AdvanceChar();
+}
+
+void THtmlReader::NextToken() {
+  TokenText.clear();
+  HeadingLevel = 0;
+  if (CurrentChar == EndOfInputChar) {
+    Token = HtmlSymbol::EndOfInput;
+  } else if (CurrentChar == '<') {
+    ReadTag();
+  } else if (CurrentChar == '&') {
+    ReadEntity();
+  } else if (ReadTextRun()) {
+    Token = HtmlSymbol::Text;
+  } else {
+    Token = HtmlSymbol::OtherChar;
+    TokenText.push_back(static_cast<char>(CurrentChar));
+    AdvanceChar();
+  }
+}
+
+void THtmlReader::ReadTag() {
+  AdvanceChar();
+  const bool EndTag = CurrentUpper == '/';
+  if (EndTag) AdvanceChar();
+  Token = HtmlSymbol::UnknownTag;
+
+  char Name[MaxTokenText];
+  size_t Length = 0;
+  while (IsLetter(CurrentUpper)) {
+    if (Length < MaxTokenText) Name[Length++] = static_cast<char>(CurrentUpper);
+    AdvanceChar();
+  }
+  const int Index = LookupTag(std::string_view(Name, Length));
+  if (Index >= 0) {
+    if (!EndTag) Token = StartKindOfTag(Index);
+    else if (Index < EndTagCount) Token = EndKindOfTag(Index);
+  }
+
+  SkipBlanks();
+  if ((Token == HtmlSymbol::HTag || Token == HtmlSymbol::HEndTag) && CurrentChar >= '1' &&
+      CurrentChar <= '6') {
+    HeadingLevel = CurrentChar - '0';
+    AdvanceChar();
+  }
+
+  const bool Collect = !EndTag && CollectsAttributes(Token);
+  if (Collect) Attributes.Clear();
+  while (ReadAttribute(Collect)) {
+  }
+  while (CurrentChar != '>' && CurrentChar != EndOfInputChar) AdvanceChar();
+  AdvanceChar();
+}
+
+bool THtmlReader::ReadAttribute(bool Collect) {
+  SkipBlanks();
+  char Name[MaxTokenText];
+  size_t Length = 0;
+  while (IsLetter(CurrentUpper)) {
+    if (Length < MaxTokenText) Name[Length++] = static_cast<char>(CurrentUpper);
+    AdvanceChar();
+  }
+  if (Length == 0) return false;
+  const HtmlSymbol Kind = LookupAttribute(std::string_view(Name, Length));
+  SkipBlanks();
+
+  Value.clear();
+  int32_t Number = Kind == HtmlSymbol::BorderAttr ? 1 : 0;
+  if (CurrentChar == '=') {
+    AdvanceChar();
+    SkipBlanks();
+    if (CurrentChar == '"' || CurrentChar == '\'')
+      Number = ReadQuotedValue();
+    else if (CurrentChar == '+' || CurrentChar == '-' || IsDigit(CurrentChar))
+      Number = ReadNumberValue();
+    else
+      ReadUnquotedValue();
+  }
+  if (Collect) Attributes.Add(std::make_unique<TAttribute>(Kind, Number, Value));
+  return true;
+}
+
+// A value in quotes keeps its case and drops line ends; it ends at the quote, at ">" or after
+// 255 characters. Its number ignores one trailing "%".
+int32_t THtmlReader::ReadQuotedValue() {
+  const uint8_t Quote = CurrentChar;
+  AdvanceChar();
+  while (CurrentChar != Quote && CurrentChar != '>' && CurrentChar != EndOfInputChar) {
+    if (CurrentChar != LineEndChar) Value.push_back(static_cast<char>(CurrentChar));
+    AdvanceChar();
+    if (Value.size() >= MaxAttributeText) break;
+  }
+  if (CurrentChar == Quote) AdvanceChar();
+
+  std::string_view Copy = Value;
+  if (!Copy.empty() && Copy.find('%') == Copy.size() - 1) Copy.remove_suffix(1);
+  return NumberOr0(Copy);
+}
+
+// A sign and hexadecimal digits, so that colours such as 00FF00 are read whole; a "%" after
+// optional blanks is dropped.
+int32_t THtmlReader::ReadNumberValue() {
+  if (CurrentChar == '+' || CurrentChar == '-') {
+    Value.push_back(static_cast<char>(CurrentChar));
+    AdvanceChar();
+  }
+  while (IsDigit(CurrentUpper) || (CurrentUpper >= 'A' && CurrentUpper <= 'F')) {
+    if (Value.size() < MaxAttributeText) Value.push_back(static_cast<char>(CurrentUpper));
+    AdvanceChar();
+  }
+  SkipBlanks();
+  if (CurrentChar == '%') AdvanceChar();
+  return NumberOr0(Value);
+}
+
+void THtmlReader::ReadUnquotedValue() {
+  while (!IsBlank(CurrentUpper) && CurrentUpper != '>' && CurrentUpper != EndOfInputChar) {
+    if (Value.size() < MaxAttributeText) Value.push_back(static_cast<char>(CurrentChar));
+    AdvanceChar();
+  }
+}
+
+// "&name;" and "&#ddd;". What does not read as a reference stays literal text, and the
+// character that ended it is left for the next token.
+void THtmlReader::ReadEntity() {
+  Token = HtmlSymbol::Text;
+  AdvanceChar();
+  if (CurrentChar == '#') {
+    AdvanceChar();
+    char Digits[3];
+    size_t N = 0;
+    for (;;) {
+      if (CurrentChar == ';') {
+        AdvanceChar();
+        int Code = 0;
+        for (size_t I = 0; I < N; ++I) Code = Code * 10 + (Digits[I] - '0');
+        const bool Accepted = N > 0 && (Code == 9 || Code == 10 || (Code >= 32 && Code <= 255));
+        TokenText.push_back(static_cast<char>(Accepted ? Code : ReplacementChar));
+        return;
+      }
+      if (IsDigit(CurrentChar) && N < 3) {
+        Digits[N++] = static_cast<char>(CurrentChar);
+        AdvanceChar();
+        continue;
+      }
+      TokenText = "&#";
+      TokenText.append(Digits, N);
+      return;
+    }
+  }
+
+  char Name[6];
+  size_t N = 0;
+  for (;;) {
+    if (CurrentChar == ';') {
+      AdvanceChar();
+      const int Code = LookupEntity(std::string_view(Name, N));
+      if (Code >= 0) {
+        TokenText.push_back(static_cast<char>(Code));
+      } else {
+        TokenText = "&";
+        TokenText.append(Name, N);
+        TokenText.push_back(';');
+      }
+      return;
+    }
+    if (IsLetter(CurrentUpper) && N < 6) {
+      Name[N++] = static_cast<char>(CurrentChar);
+      AdvanceChar();
+      continue;
+    }
+    TokenText = "&";
+    TokenText.append(Name, N);
+    return;
+  }
+}
+
+// Up to 100 characters of text; outside PRE every run of spaces and line ends becomes one space.
+bool THtmlReader::ReadTextRun() {
+  while (TokenText.size() < MaxTextRun && TextCharTable[CurrentChar]) {
+    if (InPreformatted || !IsBlank(CurrentChar)) {
+      TokenText.push_back(static_cast<char>(CurrentChar));
+      AdvanceChar();
+    } else {
+      TokenText.push_back(' ');
+      SkipBlanks();
+    }
+  }
+  return !TokenText.empty();
+}
+
+void THtmlReader::NextTextAreaToken() {
+  TokenText.clear();
+  HeadingLevel = 0;
+  if (CurrentChar == EndOfInputChar) {
+    Token = HtmlSymbol::EndOfInput;
+  } else if (CurrentChar == LineEndChar) {
+    Token = HtmlSymbol::TextAreaLineEnd;
+    AdvanceChar();
+  } else if (CurrentChar == '<') {
+    TokenText.push_back('<');
+    AdvanceChar();
+    while (!IsBlank(CurrentChar) && CurrentChar != '>' && CurrentChar != EndOfInputChar) {
+      if (TokenText.size() < MaxTokenText) TokenText.push_back(static_cast<char>(CurrentChar));
+      AdvanceChar();
+    }
+    Token = IsTextAreaEnd(TokenText) ? HtmlSymbol::TextAreaEndTag : HtmlSymbol::UnknownTag;
+  } else {
+    while (CurrentChar != LineEndChar && CurrentChar != EndOfInputChar && CurrentChar != '<' &&
+           TokenText.size() < MaxTextRun) {
+      TokenText.push_back(static_cast<char>(CurrentChar));
+      AdvanceChar();
+    }
+    Token = HtmlSymbol::Text;
+  }
+}
+
+}  // namespace vellora

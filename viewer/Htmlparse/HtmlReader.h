@@ -1,0 +1,91 @@
+#pragma once
+// THtmlReader: turns the bytes of an HTML file or buffer into the token stream of the builder.
+//
+// Characters are read one at a time with one character of look-ahead (PendingChar). Line ends
+// (CR, LF, CR LF, LF CR) become one CR; a tab becomes a space; comments and <!...> declarations
+// are removed below the token level, everywhere. Byte 26 (Ctrl+Z) ends the input wherever it
+// stands. The reader never rejects a document: whatever it cannot read becomes UnknownTag,
+// UnknownAttribute, OtherChar or literal text. Its only error is EParseError for a comment
+// still open at the end of the input.
+//
+// One document is read at a time; the builder owns one reader and shares its state.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "viewer/HTMLUn2/Attributes.h"
+#include "viewer/HTMLUn2/HtmlSymbol.h"
+
+namespace vellora {
+
+constexpr uint8_t EndOfInputChar = 26;
+constexpr uint8_t LineEndChar = 13;
+// Stands in for a rejected numeric character reference.
+constexpr uint8_t ReplacementChar = 1;
+
+constexpr size_t MaxTokenText = 150;
+constexpr size_t MaxTextRun = 100;
+
+class THtmlReader {
+ public:
+  THtmlReader();
+  ~THtmlReader();
+  THtmlReader(const THtmlReader&) = delete;
+  THtmlReader& operator=(const THtmlReader&) = delete;
+
+  // Read from a file through a 2000-byte buffer. Failing to open or read raises EInOutError.
+  void OpenFileSource(const std::string& FileName);
+  // Read Length bytes of memory, which must outlive the reading; character 26 follows them.
+  void OpenBufferSource(const char* Buffer, size_t Length);
+  // Closes the file and frees the read buffer; the reader then yields only character 26.
+  void CloseSource();
+
+  // Advance to the next character, comments removed; sets CurrentChar and CurrentUpper.
+  void AdvanceChar();
+  // Skip spaces and line ends.
+  void SkipBlanks();
+  // Read the next token into Token, TokenText, HeadingLevel and, for the tags that collect
+  // attributes, Attributes.
+  void NextToken();
+  // The same inside a TEXTAREA: no entities, and every tag but the end tag arrives as text.
+  void NextTextAreaToken();
+
+  uint8_t CurrentChar = EndOfInputChar;
+  uint8_t CurrentUpper = EndOfInputChar;
+  uint8_t PendingChar = 0;  // 0: none
+  HtmlSymbol Token = HtmlSymbol::EndOfInput;
+  std::string TokenText;  // at most MaxTokenText characters
+  int HeadingLevel = 0;
+  TAttributeList Attributes;
+  bool InPreformatted = false;  // set by the builder inside PRE: no white-space collapsing
+
+ private:
+  static constexpr size_t FileBufferSize = 2000;
+
+  void StartSource();
+  uint8_t RawByte() { return Next != Limit ? *Next++ : RefillOrEnd(); }
+  uint8_t RefillOrEnd();
+  void AdvanceCharBasic();
+  uint8_t NormaliseControl(uint8_t C);
+  void EndReached();
+  void SkipComment();
+  void ReadTag();
+  bool ReadAttribute(bool Collect);
+  int32_t ReadQuotedValue();
+  int32_t ReadNumberValue();
+  void ReadUnquotedValue();
+  void ReadEntity();
+  bool ReadTextRun();
+
+  const uint8_t* Next = nullptr;
+  const uint8_t* Limit = nullptr;
+  int FileHandle = -1;
+  std::string FileName;
+  std::unique_ptr<uint8_t[]> FileBuffer;
+  bool CommentOpen = false;
+  std::string Value;  // the attribute value being read, reused
+};
+
+}  // namespace vellora
