@@ -1,0 +1,80 @@
+#pragma once
+// TCanvas: the drawing surface the document engine measures and paints on, with the state of
+// an old device context (selected font, text and background colours, pen, brush, current
+// position, clip, window origin). Two implementations: QtCanvas over QPainter, and
+// FixedMetricsCanvas with exact metrics and a record of every call, for tests.
+
+#include <cstdint>
+
+#include "platform/Color.h"
+#include "platform/Geometry.h"
+
+namespace vellora {
+
+class TFont;
+
+struct TTextMetrics {
+  int Height = 0;           // character cell height: ascent + descent
+  int Ascent = 0;
+  int Descent = 0;
+  int ExternalLeading = 0;  // extra space the font wants between lines
+  int Overhang = 0;         // extra width synthesized bold or italic adds to a string
+};
+
+enum class TBkMode : uint8_t { Transparent, Opaque };
+enum class TBrushStyle : uint8_t { Solid, Clear };
+// Where TextOut's reference point lies: the text's top left, or its left end on the baseline.
+enum class TTextAlign : uint8_t { TopLeft, BaselineLeft };
+
+class TCanvas {
+ public:
+  virtual ~TCanvas() = default;
+
+  // Later text calls use this font (its face, size, style and colour are read at the call).
+  virtual void SelectFont(const TFont& Font) = 0;
+  // Metrics of the selected font.
+  virtual TTextMetrics TextMetrics() = 0;
+  // Width of the first Count bytes at Text in the selected font: the sum of the characters'
+  // advance widths, without kerning. Count <= 0 gives 0.
+  virtual int TextExtent(const char* Text, int Count) = 0;
+  // Draws Count bytes (Windows-1252) at (X, Y) in the text colour, with the background mode.
+  virtual void TextOut(int X, int Y, const char* Text, int Count) = 0;
+  // The same, with nothing drawn outside Clip.
+  virtual void TextOutClipped(int X, int Y, const TRect& Clip, const char* Text, int Count) = 0;
+  virtual void SetTextAlign(TTextAlign Align) = 0;
+  virtual void SetTextColor(TColor Color) = 0;
+  virtual TColor TextColor() const = 0;
+  virtual void SetBkColor(TColor Color) = 0;
+  virtual void SetBkMode(TBkMode Mode) = 0;
+
+  // Lines are one pixel wide, drawn from the current position up to but not including the end
+  // point, which becomes the current position.
+  virtual void SetPenColor(TColor Color) = 0;
+  virtual TColor PenColor() const = 0;
+  virtual void MoveTo(int X, int Y) = 0;
+  virtual void LineTo(int X, int Y) = 0;
+
+  virtual void SetBrushColor(TColor Color) = 0;
+  virtual TColor BrushColor() const = 0;
+  virtual void SetBrushStyle(TBrushStyle Style) = 0;
+  // Outlined with the pen and filled with the brush (unless its style is Clear), covering the
+  // rectangle's Left..Right-1 and Top..Bottom-1.
+  virtual void Rectangle(const TRect& R) = 0;
+  virtual void Ellipse(const TRect& R) = 0;
+  // Filled with the brush colour, no outline.
+  virtual void FillRect(const TRect& R) = 0;
+
+  // Drawing is limited to Clip until ClearClipRect.
+  virtual void SetClipRect(const TRect& Clip) = 0;
+  virtual void ClearClipRect() = 0;
+  // The document point that maps to the device's (0, 0).
+  virtual void SetWindowOrigin(TPoint Origin) = 0;
+  virtual TPoint WindowOrigin() const = 0;
+};
+
+// The canvas fonts are measured on: a process-wide setting. Until one is set it is a
+// FixedMetricsCanvas; the application sets a screen QtCanvas, tests may set their own.
+TCanvas& ScreenCanvas();
+void SetScreenCanvas(TCanvas* Canvas);  // nullptr restores the default
+
+}  // namespace vellora

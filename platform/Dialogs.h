@@ -1,0 +1,30 @@
+#pragma once
+// Every message box and standard dialog goes through one service, so the application shows
+// real dialogs and tests script them. This header holds the message boxes; the file, find,
+// print, colour and font dialogs join it with the commands that use them.
+
+#include <string>
+#include <vector>
+
+namespace vellora {
+
+enum class TMsgDlgType { Warning, Error, Information, Confirmation, Custom };
+enum class TMsgDlgBtn { Yes, No, OK, Cancel, Abort, Retry, Ignore, All, Help };
+enum class TModalResult { None, OK, Cancel, Abort, Retry, Ignore, Yes, No, All };
+
+class TDialogs {
+ public:
+  virtual ~TDialogs() = default;
+  // A message box with the text, an icon for the type and the buttons; the button chosen.
+  virtual TModalResult MessageDlg(const std::string& Text, TMsgDlgType Type,
+                                  const std::vector<TMsgDlgBtn>& Buttons) = 0;
+  // The default error box: the text with an OK button.
+  void ShowError(const std::string& Text) { MessageDlg(Text, TMsgDlgType::Error, {TMsgDlgBtn::OK}); }
+};
+
+// The process-wide service. Until the application installs the Qt dialogs (or a test a
+// scripted one) it is a scripted service that answers OK to everything.
+TDialogs& Dialogs();
+void SetDialogs(TDialogs* Service);  // nullptr restores the default
+
+}  // namespace vellora

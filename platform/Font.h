@@ -1,0 +1,57 @@
+#pragma once
+// TFont: a font description (face, size in points, colour, styles, pitch) that notifies a
+// change. Canvases turn it into a real font when it is selected; the document engine derives
+// its own font class from it.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/Color.h"
+
+namespace vellora {
+
+enum TFontStyle : uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+using TFontStyles = uint8_t;  // a set of TFontStyle bits
+
+enum class TFontPitch : uint8_t { Default, Fixed, Variable };
+
+class TFont {
+ public:
+  TFont() = default;
+  TFont(const TFont&) = delete;
+  TFont& operator=(const TFont&) = delete;
+  virtual ~TFont() = default;
+
+  const std::string& Name() const { return FName; }
+  int Size() const { return FSize; }
+  TColor Color() const { return FColor; }
+  TFontStyles Style() const { return FStyle; }
+  TFontPitch Pitch() const { return FPitch; }
+
+  // Each setter fires OnChange when the value really changes.
+  void SetName(const std::string& Name);
+  void SetSize(int Points);
+  void SetColor(TColor Color);
+  void SetStyle(TFontStyles Style);
+  void SetPitch(TFontPitch Pitch);
+
+  // Copies face, size, colour, style and pitch, firing OnChange once if anything changed.
+  virtual void Assign(const TFont& Source);
+
+  std::function<void()> OnChange;
+
+ protected:
+  void Changed() {
+    if (OnChange) OnChange();
+  }
+
+ private:
+  std::string FName = "Times New Roman";
+  int FSize = 12;
+  TColor FColor = 0;
+  TFontStyles FStyle = 0;
+  TFontPitch FPitch = TFontPitch::Default;
+};
+
+}  // namespace vellora
