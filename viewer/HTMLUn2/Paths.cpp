@@ -1,1 +1,48 @@
-// placeholder, filled in next
+#include "viewer/HTMLUn2/Paths.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace vellora {
+namespace {
+
+constexpr size_t MaxPathText = 255;
+
+// Lower case in the Windows-1252 code page, as the old system lowered names.
+constexpr std::array<char, 256> LowerTable = [] {
+  std::array<char, 256> T{};
+  for (int C = 0; C < 256; ++C) {
+    int L = C;
+    if ((C >= 'A' && C <= 'Z') || (C >= 0xC0 && C <= 0xDE && C != 0xD7)) L = C + 32;
+    if (C == 0x8A || C == 0x8C || C == 0x8E) L = C + 16;  // S, OE, Z with caron or ligature
+    if (C == 0x9F) L = 0xFF;                              // Y with diaeresis
+    T[C] = static_cast<char>(L);
+  }
+  return T;
+}();
+
+std::string Lower(std::string S) {
+  for (char& C : S) C = LowerTable[static_cast<uint8_t>(C)];
+  return S;
+}
+
+}  // namespace
+
+std::string LinkToDosPath(std::string_view Name) {
+  std::string S(Name);
+  if (const size_t P = Lower(S).find(".html"); P != std::string::npos) S.erase(P + 4, 1);
+  if (S.find('/') != std::string::npos) {
+    S = Lower(std::move(S));
+    if (const size_t P = S.find("file:///"); P != std::string::npos)
+      S.erase(P, 8);
+    else if (const size_t P7 = S.find("file://"); P7 != std::string::npos)
+      S.erase(P7, 7);
+    std::replace(S.begin(), S.end(), '|', ':');
+    std::replace(S.begin(), S.end(), '/', '\\');
+  }
+  if (S.size() > MaxPathText) S.resize(MaxPathText);
+  return S;
+}
+
+}  // namespace vellora
