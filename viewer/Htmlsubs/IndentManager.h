@@ -30,7 +30,8 @@ struct IndentRec {
   int Level = 0;
 };
 
-// The first Y below every floating image on each side; 0 for a side without any.
+// The first Y below every Level 0 record (floats and closed list levels) on each side; 0 for a
+// side without any.
 struct ClearLevelsResult {
   int Left = 0;
   int Right = 0;
@@ -59,7 +60,8 @@ class IndentManager {
   // image that does not float.
   void PlaceFloat(int Y, TImageBox* Image);
 
-  // The largest Bottom of any floating image on either side, or 0.
+  // The largest Bottom of the Level 0 records (floats and closed list levels) of both sides,
+  // or 0.
   int FloatBottom() const;
   ClearLevelsResult ClearLevels() const;
   // The first Y below the left floats that began inside the current list level (those whose
