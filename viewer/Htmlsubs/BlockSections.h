@@ -1,0 +1,34 @@
+#pragma once
+// The simple sections: the vertical spaces of paragraphs and headings, and the horizontal rule.
+// Their heights scale with the document's base size (14, 8..16 and 20 pixels at 12 points).
+
+#include "viewer/Htmlsubs/SectionBase.h"
+
+namespace vellora {
+
+class TParagraphSpace : public TSectionBase {
+ public:
+  void CopySelection() override;
+  void Rescale() override;
+};
+
+// Placed before and after every heading; its height depends on the heading's level.
+class THeadingSpace : public TSectionBase {
+ public:
+  explicit THeadingSpace(int ALevel) : Level(ALevel) {}
+  std::unique_ptr<TSectionBase> Duplicate(TSectionList& Master) const override;
+  void CopySelection() override;
+  void Rescale() override;
+
+  int Level;  // 1..6, or 0
+};
+
+// An etched two-pixel frame across the text column, 10 pixels in from each side.
+class THorzLine : public TSectionBase {
+ public:
+  void CopySelection() override;
+  int Paint(TCanvas& Canvas, const TRect& ARect, IndentManager& Indents, int X, int Y) override;
+  void Rescale() override;
+};
+
+}  // namespace vellora

@@ -1,0 +1,18 @@
+#pragma once
+// What the document builder is in the middle of, as text sections read it when they make font
+// marks. One document is built at a time; the builder resets this at the start of each.
+
+#include <cstdint>
+
+#include "platform/Font.h"
+
+namespace vellora {
+
+struct TBuilderState {
+  TFontStyles CurrentStyle = 0;  // bold, italic and underline added to every new font
+  uint8_t CurrentScript = 0;     // 0 normal, 1 subscript, 2 superscript
+};
+
+TBuilderState& BuilderState();
+
+}  // namespace vellora

@@ -1,0 +1,134 @@
+#include "viewer/Htmlsubs/Cell.h"
+
+#include <algorithm>
+
+#include "platform/Dialogs.h"
+#include "platform/Exceptions.h"
+#include "viewer/Htmlsubs/Section.h"
+#include "viewer/Htmlsubs/SectionList.h"
+
+namespace vellora {
+
+TCell::TCell(TSectionList* Master) : MasterList(Master), Indents(std::make_unique<IndentManager>()) {}
+
+TCell::TCell(TSectionList* Master, const TCell& Source) : TCell(Master) { AddDuplicates(Source); }
+
+void TCell::AddDuplicates(const TCell& Source) {
+  BaseSize = Source.BaseSize;
+  for (const auto& Section : Source) AddSection(Section->Duplicate(*MasterList));
+}
+
+void TCell::AddSection(std::unique_ptr<TSectionBase> Section) {
+  if (!Section) return;
+  TSectionBase* Added = Add(std::move(Section));
+  if (auto* Text = dynamic_cast<TSection*>(Added); Text && Text->TextLen > 0) {
+    Text->Text.resize(static_cast<size_t>(Text->TextLen));
+    Text->Text.push_back('\0');
+  }
+  Added->AttachTo(*MasterList);
+}
+
+void TCell::RefreshFonts() {
+  for (const auto& Section : *this) Section->RefreshFonts();
+}
+
+TSectionBase* TCell::SectionAtY(int Y, int& Top, int& Index) const {
+  int Bottom = 0;
+  for (int I = 0; I < Count(); ++I) {
+    Top = Bottom;
+    Bottom += Get(I)->BlockHeight;
+    if (Bottom > Y) {
+      Index = I;
+      return Get(I);
+    }
+  }
+  return nullptr;
+}
+
+int TCell::Layout(TCanvas& Canvas, int Y, int Width, int& MaxWidth, int32_t& Pos) {
+  Indents->Clear();
+  Indents->Reset(0, Width);
+  Indents->Width = Width;
+  TopY = Y;
+  FirstPos = Pos;
+  int H = 0;
+  MaxWidth = 0;
+  for (int I = 0; I < Count();) {
+    try {
+      int W = 0;
+      H += Get(I)->Layout(Canvas, Y + H, *Indents, W, Pos);
+      MaxWidth = std::max(MaxWidth, W);
+      ++I;
+    } catch (const EProcessError& E) {
+      Dialogs().ShowError(E.Message);
+      Delete(I);
+    }
+  }
+  PosCount = Pos - FirstPos;
+  return std::max(H, Indents->FloatBottom() - TopY);
+}
+
+void TCell::WidthRange(TCanvas& Canvas, int& MinWidth, int& MaxWidth) {
+  MinWidth = 0;
+  MaxWidth = 0;
+  for (const auto& Section : *this) {
+    int Min = 0, Max = 0;
+    Section->WidthRange(Canvas, Min, Max);
+    MinWidth = std::max(MinWidth, Min);
+    MaxWidth = std::max(MaxWidth, Max);
+  }
+}
+
+int TCell::Paint(TCanvas& Canvas, const TRect& ARect, int ClipWidth, int X, int Y) {
+  Indents->Reset(X, X + Indents->Width);
+  Indents->ClipWidth = ClipWidth;
+  MasterList->PageBottom = ARect.Bottom;
+  for (const auto& Section : *this) Y = Section->Paint(Canvas, ARect, *Indents, X, Y);
+  return Y;
+}
+
+bool TCell::LinkAt(TCanvas& Canvas, int X, int Y, std::string& URL) {
+  // PaintHeight, so that a floating image hanging below its section answers for its own area.
+  int Top = 0;
+  for (const auto& Section : *this) {
+    if (Top <= Y && Y < Top + Section->PaintHeight && Section->LinkAt(Canvas, X, Y - Top, URL))
+      return true;
+    Top += Section->BlockHeight;
+  }
+  return false;
+}
+
+int32_t TCell::CaretAt(TCanvas& Canvas, int X, int Y, int& CaretX, int& CaretY, int& CaretHeight,
+                       TCell*& InCell) {
+  int Top = 0, Index = 0;
+  TSectionBase* Section = SectionAtY(Y, Top, Index);
+  if (!Section) return -1;
+  const int32_t Result = Section->CaretAt(Canvas, X, Y - Top, CaretX, CaretY, CaretHeight, InCell);
+  CaretY += Top;
+  if (Result >= 0 && !InCell) InCell = this;
+  return Result;
+}
+
+int32_t TCell::FindText(int32_t From, const std::string& ToFind, bool MatchCase) {
+  for (const auto& Section : *this) {
+    const int32_t Found = Section->FindText(From, ToFind, MatchCase);
+    if (Found >= 0) return Found;
+  }
+  return -1;
+}
+
+bool TCell::CaretPoint(TCanvas& Canvas, int32_t Pos, int& X, int& Y) {
+  for (const auto& Section : *this)
+    if (Section->CaretPoint(Canvas, Pos, X, Y)) return true;
+  return false;
+}
+
+void TCell::CopySelection() {
+  if (!MasterList || MasterList->SelEnd <= MasterList->SelStart) return;
+  for (const auto& Section : *this) {
+    if (Section->FirstPos >= MasterList->SelEnd) break;
+    if (Section->FirstPos + Section->TextLen > MasterList->SelStart) Section->CopySelection();
+  }
+}
+
+}  // namespace vellora

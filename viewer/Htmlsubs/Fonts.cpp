@@ -1,0 +1,131 @@
+#include "viewer/Htmlsubs/Fonts.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/Canvas.h"
+#include "platform/MulDiv.h"
+#include "viewer/Htmlsubs/SectionList.h"
+
+namespace vellora {
+namespace {
+
+constexpr std::array<int, 7> NormalSizes = {8, 10, 12, 14, 18, 24, 36};
+constexpr std::array<int, 7> PreformattedSizes = {7, 8, 10, 12, 15, 20, 30};
+constexpr std::array<int, 6> HeadingSizes = {24, 18, 15, 12, 10, 8};
+
+}  // namespace
+
+void TMyFont::Assign(const TFont& Source) {
+  if (auto* My = dynamic_cast<const TMyFont*>(&Source)) {
+    RelSize = My->RelSize;
+    Fixed = My->Fixed;
+  }
+  TFont::Assign(Source);
+}
+
+void TMyFont::SetRelSize(const TSectionList& Master, int N) {
+  RelSize = N;
+  SetSize(MulDiv(Master.BaseSize, N, 12));
+}
+
+void TMyFont::Refresh(const TSectionList& Master, TColor Color) {
+  SetName(Fixed ? Master.PreFontName : Master.FontName);
+  SetSize(MulDiv(Master.BaseSize, RelSize, 12));
+  SetColor(Color | PaletteRelative);
+}
+
+TFontObj::TFontObj(std::unique_ptr<TMyFont> AFont, int APos) : Pos(APos), Font(std::move(AFont)) {
+  Font->OnChange = [this] { MetricsChanged(); };
+  MetricsChanged();
+}
+
+std::unique_ptr<TFontObj> TFontObj::Duplicate() const {
+  auto Copy = std::make_unique<TMyFont>();
+  Copy->Assign(*Font);
+  auto Mark = std::make_unique<TFontObj>(std::move(Copy), Pos);
+  Mark->Script = Script;
+  Mark->Link = Link;
+  return Mark;
+}
+
+void TFontObj::MetricsChanged() {
+  TCanvas& Screen = ScreenCanvas();
+  Screen.SelectFont(*Font);
+  const TTextMetrics M = Screen.TextMetrics();
+  CharHeight = M.Height;
+  LineHeight = M.Height + M.ExternalLeading;
+  Descent = M.Descent;
+  Overhang = M.Overhang;
+}
+
+void TFontObj::Refresh(const TSectionList& Master) {
+  Font->Refresh(Master, Link ? Master.LinkColor : Master.FontColor);
+}
+
+TFontObj* TFontList::MarkAt(int P, int* Index) const {
+  if (Empty()) return nullptr;
+  // Marks are in ascending Pos: the applying one is just before the first mark beyond P.
+  auto After = std::upper_bound(begin(), end(), P,
+                                [](int Value, const auto& Mark) { return Value < Mark->Pos; });
+  const int I = std::max(0, static_cast<int>(After - begin()) - 1);
+  if (Index) *Index = I;
+  return (*this)[I];
+}
+
+TMyFont* TFontList::FontAt(int P, int* Overhang) const {
+  TFontObj* Mark = MarkAt(P);
+  if (!Mark) return nullptr;
+  if (Overhang) *Overhang = Mark->Overhang;
+  return Mark->Font.get();
+}
+
+int TFontList::RunLength(int P, int Len) const {
+  auto After = std::upper_bound(begin(), end(), P,
+                                [](int Value, const auto& Mark) { return Value < Mark->Pos; });
+  return After != end() ? (*After)->Pos - P : Len - P;
+}
+
+void TFontList::RefreshAll(const TSectionList& Master) {
+  for (const auto& Mark : *this) Mark->Refresh(Master);
+}
+
+std::unique_ptr<TFontList> TFontList::Duplicate() const {
+  auto Copy = std::make_unique<TFontList>();
+  for (const auto& Mark : *this) Copy->Add(Mark->Duplicate());
+  return Copy;
+}
+
+int RunWidth(TCanvas& Canvas, const TFontObj& Mark, const char* Text, int N) {
+  Canvas.SelectFont(*Mark.Font);
+  return Canvas.TextExtent(Text, N) - Mark.Overhang;
+}
+
+int HeadingRelSize(int Level) {
+  return Level >= 1 && Level <= 6 ? HeadingSizes[Level - 1] : NormalFontSize;
+}
+
+std::optional<int> ResolveFontSize(const std::string& SizeText, int SizeNumber, int BaseFontSize) {
+  const bool Relative = !SizeText.empty() && (SizeText[0] == '+' || SizeText[0] == '-');
+  const int Size = Relative ? BaseFontSize + SizeNumber : SizeNumber;
+  if (Size < 1 || Size > 7) return std::nullopt;
+  return Size;
+}
+
+int RelSizeOfFontSize(int Size, bool InPreformatted) {
+  return (InPreformatted ? PreformattedSizes : NormalSizes)[std::clamp(Size, 1, 7) - 1];
+}
+
+int BigRelSize(int RelSize) {
+  auto It = std::find(NormalSizes.begin(), NormalSizes.end(), RelSize);
+  return It != NormalSizes.end() && It + 1 != NormalSizes.end() ? *(It + 1) : RelSize;
+}
+
+int SmallRelSize(int RelSize) {
+  auto It = std::find(NormalSizes.begin(), NormalSizes.end(), RelSize);
+  return It != NormalSizes.end() && It != NormalSizes.begin() ? *(It - 1) : RelSize;
+}
+
+int ScriptRelSize(int RelSize) { return MulDiv(RelSize, 3, 4); }
+
+}  // namespace vellora

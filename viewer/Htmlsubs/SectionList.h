@@ -1,0 +1,64 @@
+#pragma once
+// TSectionList: the TCell that holds a whole document body, with the document settings every
+// section reaches through its MasterList: faces, base size, colours, background, whether
+// images are shown, the selection, and the state of printing. The viewer owns one, refills it
+// on every load and makes a temporary copy of it for printing.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/Color.h"
+#include "viewer/Htmlsubs/Cell.h"
+
+namespace vellora {
+
+class ClipBuffer;
+class TBitmap;
+class TSection;
+
+constexpr size_t MaxFaceName = 33;
+
+class TSectionList : public TCell {
+ public:
+  TSectionList();
+  // The print copy: Source's sections and settings, no background picture, no forms, no
+  // cache. It never fetches images and must be destroyed before Source.
+  explicit TSectionList(const TSectionList& Source);
+  ~TSectionList() override;
+
+  // Frees the sections, the background and the selection; settings stay.
+  void Clear();
+  // Stores the faces (cut to 33 characters), size and colours, sets the background and
+  // refreshes every font. The caller lays the document out again.
+  void SetFonts(const std::string& AFontName, const std::string& APreFontName, int ABaseSize,
+                TColor AFontColor, TColor ALinkColor, TColor ABackground);
+  void SetBackground(TColor Color);
+  void SetBackgroundImage(const std::string& Name);
+  // Puts the selected text on the clipboard; the clip buffer lives only while this runs.
+  void CopyToClipboard();
+  // The top of section N, or of the last section when N is beyond it.
+  int SectionTop(int N) const;
+  // The section at Y, with Top moved down to the top of the line containing Y.
+  TSectionBase* LineTopAtY(int Y, int& Top, int& Index) const;
+
+  bool ShowImages = false;
+  bool Printing = false;
+  bool CheckPageBreak = false;
+  int32_t SelStart = 0;
+  int32_t SelEnd = 0;
+  std::string FontName;
+  std::string PreFontName;
+  TColor FontColor = 0;
+  TColor LinkColor = 0;
+  TColor Background = 0;
+  std::function<void(TSectionList& Sender)> OnBackgroundChange;
+  const TBitmap* BackgroundBitmap = nullptr;  // owned by the image cache
+  std::optional<std::string> BackgroundName;  // until the background has been fetched
+  std::unique_ptr<ClipBuffer> ClipBuf;
+  int32_t PageBottom = 0;
+};
+
+}  // namespace vellora
