@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -14,18 +15,25 @@
 namespace vellora {
 namespace {
 
-constexpr std::array<uint8_t, 256> UpperTable = [] {
-  std::array<uint8_t, 256> T{};
-  for (int C = 0; C < 256; ++C) T[C] = static_cast<uint8_t>(C >= 'a' && C <= 'z' ? C - 32 : C);
-  return T;
-}();
-
 // Characters that may belong to a text run: all but the control characters other than the line
 // end, and the three that start entities and delimit tags.
 constexpr std::array<bool, 256> TextCharTable = [] {
   std::array<bool, 256> T{};
   for (int C = 0; C < 256; ++C) T[C] = C >= 32 || C == LineEndChar;
   T['&'] = T['<'] = T['>'] = false;
+  return T;
+}();
+
+// Text characters that need neither the character step's care nor white-space collapsing; in
+// PRE the space is one of them.
+constexpr std::array<bool, 256> PreTextTable = [] {
+  std::array<bool, 256> T = TextCharTable;
+  for (int C = 0; C < ' '; ++C) T[C] = false;
+  return T;
+}();
+constexpr std::array<bool, 256> PlainTextTable = [] {
+  std::array<bool, 256> T = PreTextTable;
+  T[' '] = false;
   return T;
 }();
 
@@ -56,15 +64,6 @@ int32_t NumberOr0(std::string_view S) {
   return StrToInt32(S, N) ? N : 0;
 }
 
-constexpr std::string_view TextAreaEnd = "</TEXTAREA";
-
-bool IsTextAreaEnd(const std::string& S) {
-  if (S.size() != TextAreaEnd.size()) return false;
-  for (size_t I = 0; I < S.size(); ++I)
-    if (UpperTable[static_cast<uint8_t>(S[I])] != static_cast<uint8_t>(TextAreaEnd[I])) return false;
-  return true;
-}
-
 }  // namespace
 
 THtmlReader::THtmlReader() {
@@ -82,6 +81,7 @@ void THtmlReader::StartSource() {
   TokenText.clear();
   HeadingLevel = 0;
   Attributes.Clear();
+  SpareAttributes.clear();
 }
 
 void THtmlReader::OpenFileSource(const std::string& AFileName) {
@@ -156,10 +156,10 @@ void THtmlReader::AdvanceCharBasic() {
   }
   if (C < 32) C = NormaliseControl(C);
   CurrentChar = C;
-  CurrentUpper = UpperTable[C];
+  CurrentUpper = UpCase(C);
 }
 
-void THtmlReader::AdvanceChar() {
+void THtmlReader::AdvanceCharSlow() {
   for (;;) {
     AdvanceCharBasic();
     if (CurrentChar != '<') return;
@@ -196,10 +196,6 @@ void THtmlReader::SkipComment() {
     while (CurrentChar != '>') AdvanceCharBasic();
   }
   CommentOpen = false;
-}
-
-void THtmlReader::SkipBlanks() {
-  while (IsBlank(CurrentChar)) AdvanceChar();
 }
 
 void THtmlReader::NextToken() {
@@ -246,7 +242,7 @@ void THtmlReader::ReadTag() {
   }
 
   const bool Collect = !EndTag && CollectsAttributes(Token);
-  if (Collect) Attributes.Clear();
+  if (Collect) ClearAttributes();
   while (ReadAttribute(Collect)) {
   }
   while (CurrentChar != '>' && CurrentChar != EndOfInputChar) AdvanceChar();
@@ -277,8 +273,27 @@ bool THtmlReader::ReadAttribute(bool Collect) {
     else
       ReadUnquotedValue();
   }
-  if (Collect) Attributes.Add(std::make_unique<TAttribute>(Kind, Number, Value));
+  if (Collect) AddAttribute(Kind, Number);
   return true;
+}
+
+// The attributes of a tag are kept for reuse by the next collecting tag, so that reading them
+// costs no allocation once a document has shown its longest attribute list.
+void THtmlReader::ClearAttributes() {
+  while (!Attributes.Empty()) SpareAttributes.push_back(Attributes.Delete(Attributes.Count() - 1));
+}
+
+void THtmlReader::AddAttribute(HtmlSymbol Kind, int32_t Number) {
+  if (SpareAttributes.empty()) {
+    Attributes.Add(std::make_unique<TAttribute>(Kind, Number, Value));
+    return;
+  }
+  std::unique_ptr<TAttribute> Attribute = std::move(SpareAttributes.back());
+  SpareAttributes.pop_back();
+  Attribute->Symbol = Kind;
+  Attribute->Number = Number;
+  Attribute->Text.assign(Value, 0, MaxAttributeText);
+  Attributes.Add(std::move(Attribute));
 }
 
 // A value in quotes keeps its case and drops line ends; it ends at the quote, at ">" or after
@@ -377,17 +392,53 @@ void THtmlReader::ReadEntity() {
 }
 
 // Up to 100 characters of text; outside PRE every run of spaces and line ends becomes one space.
+// The run is built on the stack and handed over once.
 bool THtmlReader::ReadTextRun() {
-  while (TokenText.size() < MaxTextRun && TextCharTable[CurrentChar]) {
+  char Run[MaxTextRun];
+  size_t Length = 0;
+  while (Length < MaxTextRun && TextCharTable[CurrentChar]) {
     if (InPreformatted || !IsBlank(CurrentChar)) {
-      TokenText.push_back(static_cast<char>(CurrentChar));
+      Run[Length++] = static_cast<char>(CurrentChar);
+      Length = CopyPlainText(Run, Length);
       AdvanceChar();
     } else {
-      TokenText.push_back(' ');
+      Run[Length++] = ' ';
       SkipBlanks();
     }
   }
-  return !TokenText.empty();
+  TokenText.assign(Run, Length);
+  return Length != 0;
+}
+
+// Copies straight from the buffer the bytes that the character step would hand over unchanged
+// and the text run would append as they are: most of a document's text. Outside PRE that takes
+// in a single space between two such bytes, which collapsing leaves as it is.
+size_t THtmlReader::CopyPlainText(char* Run, size_t Length) {
+  if (PendingChar != 0) return Length;
+  const auto& Plain = InPreformatted ? PreTextTable : PlainTextTable;
+  const uint8_t* P = Next;
+  const uint8_t* End = Next + std::min<size_t>(Limit - Next, MaxTextRun - Length);
+  for (;;) {
+    if (P != End && Plain[*P]) {
+      Run[Length++] = static_cast<char>(*P++);
+    } else if (End - P >= 2 && P[0] == ' ' && Plain[P[1]]) {
+      Run[Length++] = ' ';
+      Run[Length++] = static_cast<char>(P[1]);
+      P += 2;
+    } else {
+      break;
+    }
+  }
+  Next = P;
+  return Length;
+}
+
+bool THtmlReader::IsTextAreaEnd(std::string_view S) {
+  constexpr std::string_view TextAreaEnd = "</TEXTAREA";
+  if (S.size() != TextAreaEnd.size()) return false;
+  for (size_t I = 0; I < S.size(); ++I)
+    if (UpCase(static_cast<uint8_t>(S[I])) != static_cast<uint8_t>(TextAreaEnd[I])) return false;
+  return true;
 }
 
 void THtmlReader::NextTextAreaToken() {

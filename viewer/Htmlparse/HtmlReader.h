@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "viewer/HTMLUn2/Attributes.h"
 #include "viewer/HTMLUn2/HtmlSymbol.h"
@@ -43,9 +45,19 @@ class THtmlReader {
   void CloseSource();
 
   // Advance to the next character, comments removed; sets CurrentChar and CurrentUpper.
-  void AdvanceChar();
-  // Skip spaces and line ends.
-  void SkipBlanks();
+  // Inline for the common byte that needs no look-ahead: not a control character, not "<".
+  void AdvanceChar() {
+    if (PendingChar == 0 && Next != Limit && *Next >= ' ' && *Next != '<') {
+      CurrentChar = *Next++;
+      CurrentUpper = UpCase(CurrentChar);
+    } else {
+      AdvanceCharSlow();
+    }
+  }
+  // Skip spaces and line ends (tabs have become spaces).
+  void SkipBlanks() {
+    while (CurrentChar == ' ' || CurrentChar == LineEndChar) AdvanceChar();
+  }
   // Read the next token into Token, TokenText, HeadingLevel and, for the tags that collect
   // attributes, Attributes.
   void NextToken();
@@ -67,17 +79,23 @@ class THtmlReader {
   void StartSource();
   uint8_t RawByte() { return Next != Limit ? *Next++ : RefillOrEnd(); }
   uint8_t RefillOrEnd();
+  static uint8_t UpCase(uint8_t C) { return C >= 'a' && C <= 'z' ? C - ('a' - 'A') : C; }
+  void AdvanceCharSlow();
   void AdvanceCharBasic();
   uint8_t NormaliseControl(uint8_t C);
   void EndReached();
   void SkipComment();
   void ReadTag();
   bool ReadAttribute(bool Collect);
+  void ClearAttributes();
+  void AddAttribute(HtmlSymbol Kind, int32_t Number);
   int32_t ReadQuotedValue();
   int32_t ReadNumberValue();
   void ReadUnquotedValue();
   void ReadEntity();
   bool ReadTextRun();
+  static bool IsTextAreaEnd(std::string_view S);
+  size_t CopyPlainText(char* Run, size_t Length);
 
   const uint8_t* Next = nullptr;
   const uint8_t* Limit = nullptr;
@@ -86,6 +104,7 @@ class THtmlReader {
   std::unique_ptr<uint8_t[]> FileBuffer;
   bool CommentOpen = false;
   std::string Value;  // the attribute value being read, reused
+  std::vector<std::unique_ptr<TAttribute>> SpareAttributes;
 };
 
 }  // namespace vellora

@@ -109,6 +109,55 @@ const std::array<std::string, EndTagCount>& EndTagNames() {
   return Names;
 }
 
+// A name table's entries grouped by first byte, in table order within each group: a lookup
+// compares only the names that can match and still finds the first matching entry. Empty
+// names are left out, so nothing finds them.
+template <size_t N>
+class FirstByteIndex {
+ public:
+  constexpr explicit FirstByteIndex(const std::array<std::string_view, N>& ANames) : Names(ANames) {
+    for (const std::string_view Name : Names)
+      if (!Name.empty()) ++Start[static_cast<uint8_t>(Name[0]) + 1];
+    for (size_t B = 1; B < Start.size(); ++B) Start[B] += Start[B - 1];
+    std::array<uint8_t, 256> Fill{};
+    for (size_t I = 0; I < N; ++I) {
+      if (Names[I].empty()) continue;
+      const auto B = static_cast<uint8_t>(Names[I][0]);
+      Entries[Start[B] + Fill[B]++] = static_cast<uint8_t>(I);
+    }
+  }
+
+  // The table index of the first entry named Name, or -1.
+  constexpr int Find(std::string_view Name) const {
+    if (Name.empty()) return -1;
+    const auto B = static_cast<uint8_t>(Name[0]);
+    for (int I = Start[B]; I < Start[B + 1]; ++I)
+      if (Names[Entries[I]] == Name) return Entries[I];
+    return -1;
+  }
+
+ private:
+  static_assert(N < 256);
+  std::array<std::string_view, N> Names;
+  // The group of byte B is Entries[Start[B]] up to Entries[Start[B + 1]], exclusive.
+  std::array<uint8_t, 257> Start{};
+  std::array<uint8_t, N> Entries{};
+};
+
+constexpr FirstByteIndex TagIndex(TagNames);
+constexpr FirstByteIndex AttributeIndex([] {
+  std::array<std::string_view, AttributeTable.size()> Names;
+  for (size_t I = 0; I < Names.size(); ++I) Names[I] = AttributeTable[I].Name;
+  return Names;
+}());
+constexpr FirstByteIndex EntityIndex(EntityNames);
+
+constexpr std::array<bool, 256> CollectingTable = [] {
+  std::array<bool, 256> T{};
+  for (HtmlSymbol S : CollectingTags) T[static_cast<uint8_t>(S)] = true;
+  return T;
+}();
+
 char UpCase(char C) { return (C >= 'a' && C <= 'z') ? static_cast<char>(C - 32) : C; }
 
 // A hexadecimal 32-bit number: at least one digit, nothing else, at most 8 significant digits.
@@ -129,31 +178,20 @@ std::optional<uint32_t> HexValue(std::string_view S) {
 
 }  // namespace
 
-int LookupTag(std::string_view UpperName) {
-  for (int I = 0; I < TagCount; ++I)
-    if (TagNames[I] == UpperName) return I;
-  return -1;
-}
+int LookupTag(std::string_view UpperName) { return TagIndex.Find(UpperName); }
 
 HtmlSymbol LookupAttribute(std::string_view UpperName) {
-  for (const auto& Entry : AttributeTable)
-    if (Entry.Name == UpperName) return Entry.Kind;
-  return HtmlSymbol::UnknownAttribute;
+  const int I = AttributeIndex.Find(UpperName);
+  return I >= 0 ? AttributeTable[I].Kind : HtmlSymbol::UnknownAttribute;
 }
 
 int LookupEntity(std::string_view Name) {
-  for (size_t I = 0; I < EntityNames.size(); ++I) {
-    if (EntityNames[I].empty() || EntityNames[I] != Name) continue;
-    return I < FirstEntityCodes.size() ? FirstEntityCodes[I] : static_cast<int>(I + 1 + 184);
-  }
-  return -1;
+  const int I = EntityIndex.Find(Name);
+  if (I < 0) return -1;
+  return I < static_cast<int>(FirstEntityCodes.size()) ? FirstEntityCodes[I] : I + 1 + 184;
 }
 
-bool CollectsAttributes(HtmlSymbol Tag) {
-  for (HtmlSymbol S : CollectingTags)
-    if (S == Tag) return true;
-  return false;
-}
+bool CollectsAttributes(HtmlSymbol Tag) { return CollectingTable[static_cast<uint8_t>(Tag)]; }
 
 std::string_view SymbolName(HtmlSymbol Symbol) {
   const int N = static_cast<int>(Symbol);

@@ -1,6 +1,7 @@
 #pragma once
-// The reader's vocabulary: the tag, attribute, entity and colour tables, searched linearly in
-// their fixed order, and the colour-value parser shared by the builder and table cells.
+// The reader's vocabulary: the tag, attribute, entity and colour tables, and the colour-value
+// parser shared by the builder and table cells. A lookup gives the first entry of a table, in
+// its fixed order, that bears the name.
 
 #include <optional>
 #include <string_view>
