@@ -31,6 +31,7 @@ class TCanvas {
   virtual ~TCanvas() = default;
 
   // Later text calls use this font (its face, size, style and colour are read at the call).
+  // The font's colour becomes the text colour (SetTextColor may change it afterwards).
   virtual void SelectFont(const TFont& Font) = 0;
   // Metrics of the selected font.
   virtual TTextMetrics TextMetrics() = 0;

@@ -1,0 +1,115 @@
+#pragma once
+// FixedMetricsCanvas: a canvas with exact, hand-computable metrics that draws nothing and
+// records every drawing call as a line of text, so layout and painting can be tested without
+// a display.
+//
+// Metrics for a selected font of S points: h = MulDiv(S, 4, 3) (points at 96 pixels an inch);
+// Height h, ExternalLeading h div 8, Descent h div 4, Ascent h - Descent, Overhang 0, and
+// every character h div 2 wide. A 12-point font: h 16, line height 18, descent 4, 8 pixels a
+// character. Before any SelectFont the canvas has the default TFont (Times New Roman, 12).
+//
+// The record, one line per call, coordinates exactly as passed (document coordinates; the
+// window origin has its own line), colours as $ and 8 upper-case hex digits of the 32-bit
+// value (a system colour -17 reads $FFFFFFEF):
+//
+//   TextOut X,Y "text" font="Face",Size[,Styles] color=$CCCCCCCC bk=transparent align=baseline
+//   TextOutClipped X,Y clip=L,T,R,B "text" font=... color=... bk=opaque:$CCCCCCCC align=top
+//   MoveTo X,Y
+//   LineTo X,Y pen=$CCCCCCCC
+//   Rectangle L,T,R,B pen=$CCCCCCCC brush=$CCCCCCCC      (brush=clear for a hollow brush)
+//   Ellipse L,T,R,B pen=$CCCCCCCC brush=$CCCCCCCC
+//   FillRect L,T,R,B brush=$CCCCCCCC
+//   SetClipRect L,T,R,B
+//   ClearClipRect
+//   SetWindowOrigin X,Y
+//
+// Styles are the letters B, I, U, S (bold, italic, underline, strikeout) in that order, left
+// out when the font has none. color is the text colour (SelectFont sets it to the font's
+// colour). In quoted text, '"' and '\' are escaped with '\', and bytes below 0x20, 0x7F and
+// above are written \xHH. SelectFont, measuring and the colour, mode and alignment setters
+// leave no line of their own: each drawing line carries the state it draws with.
+
+#include <string>
+#include <vector>
+
+#include "platform/Canvas.h"
+#include "platform/Font.h"
+
+namespace vellora {
+
+class FixedMetricsCanvas : public TCanvas {
+ public:
+  FixedMetricsCanvas() = default;
+
+  void SelectFont(const TFont& Font) override;
+  TTextMetrics TextMetrics() override;
+  int TextExtent(const char* Text, int Count) override;
+  void TextOut(int X, int Y, const char* Text, int Count) override;
+  void TextOutClipped(int X, int Y, const TRect& Clip, const char* Text, int Count) override;
+  void SetTextAlign(TTextAlign Align) override { FTextAlign = Align; }
+  void SetTextColor(TColor Color) override { FTextColor = Color; }
+  TColor TextColor() const override { return FTextColor; }
+  void SetBkColor(TColor Color) override { FBkColor = Color; }
+  void SetBkMode(TBkMode Mode) override { FBkMode = Mode; }
+
+  void SetPenColor(TColor Color) override { FPenColor = Color; }
+  TColor PenColor() const override { return FPenColor; }
+  void MoveTo(int X, int Y) override;
+  void LineTo(int X, int Y) override;
+
+  void SetBrushColor(TColor Color) override { FBrushColor = Color; }
+  TColor BrushColor() const override { return FBrushColor; }
+  void SetBrushStyle(TBrushStyle Style) override { FBrushStyle = Style; }
+  void Rectangle(const TRect& R) override;
+  void Ellipse(const TRect& R) override;
+  void FillRect(const TRect& R) override;
+
+  void SetClipRect(const TRect& Clip) override;
+  void ClearClipRect() override;
+  void SetWindowOrigin(TPoint Origin) override;
+  TPoint WindowOrigin() const override { return FWindowOrigin; }
+
+  // The rest of the device-context state, for tests.
+  TColor BkColor() const { return FBkColor; }
+  TBkMode BkMode() const { return FBkMode; }
+  TTextAlign TextAlign() const { return FTextAlign; }
+  TBrushStyle BrushStyle() const { return FBrushStyle; }
+  TPoint PenPos() const { return FPenPos; }
+  bool HasClipRect() const { return FHasClip; }
+  const TRect& ClipRect() const { return FClip; }
+  // The selected font, as copied at SelectFont.
+  const std::string& FontName() const { return FFontName; }
+  int FontSize() const { return FFontSize; }
+  TFontStyles FontStyle() const { return FFontStyle; }
+  TColor FontColor() const { return FFontColor; }
+
+  // The record of drawing calls, oldest first.
+  const std::vector<std::string>& Calls() const { return FCalls; }
+  void ClearCalls() { FCalls.clear(); }
+
+ private:
+  int CharHeight() const;
+  void RecordText(const char* Kind, int X, int Y, const TRect* Clip, const char* Text, int Count);
+  void RecordShape(const char* Kind, const TRect& R);
+
+  std::string FFontName = "Times New Roman";
+  int FFontSize = 12;
+  TFontStyles FFontStyle = 0;
+  TColor FFontColor = 0;
+
+  TColor FTextColor = 0;
+  TColor FBkColor = RGB(255, 255, 255);
+  TBkMode FBkMode = TBkMode::Opaque;
+  TTextAlign FTextAlign = TTextAlign::TopLeft;
+  TColor FPenColor = 0;
+  TColor FBrushColor = RGB(255, 255, 255);
+  TBrushStyle FBrushStyle = TBrushStyle::Solid;
+  TPoint FPenPos;
+  bool FHasClip = false;
+  TRect FClip;
+  TPoint FWindowOrigin;
+
+  std::vector<std::string> FCalls;
+};
+
+}  // namespace vellora

@@ -1,0 +1,151 @@
+#include "platform/qt/QtCanvas.h"
+
+#include <QPaintDevice>
+#include <QPen>
+#include <QPolygon>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/Exceptions.h"
+#include "platform/Font.h"
+#include "platform/qt/QtColor.h"
+#include "platform/qt/QtFontTable.h"
+#include "platform/qt/QtWin1252.h"
+
+namespace vellora {
+namespace {
+
+QRect ToQRect(const TRect& R) {
+  return QRect(R.Left, R.Top, R.Width(), R.Height());
+}
+
+}  // namespace
+
+QtCanvas::QtCanvas(QPaintDevice& Device) : FDevice(Device) {
+  if (!FPainter.begin(&Device)) throw EOutOfResources();
+  FPainter.setRenderHint(QPainter::Antialiasing, false);
+  FFont = &QtFontFor(TFont(), Device);
+}
+
+QtCanvas::~QtCanvas() {
+  FPainter.end();
+}
+
+void QtCanvas::SelectFont(const TFont& Font) {
+  FFont = &QtFontFor(Font, FDevice);
+  FTextColor = Font.Color();
+}
+
+TTextMetrics QtCanvas::TextMetrics() {
+  return FFont->Metrics;
+}
+
+int QtCanvas::TextExtent(const char* Text, int Count) {
+  if (!Text || Count <= 0) return 0;
+  double Width = 0;
+  for (int I = 0; I < Count; ++I) Width += FFont->Advances[static_cast<uint8_t>(Text[I])];
+  return static_cast<int>(std::lround(Width));
+}
+
+void QtCanvas::DrawText(int X, int Y, const char* Text, int Count) {
+  if (!Text || Count <= 0) return;
+  const TTextMetrics& M = FFont->Metrics;
+  const int Top = FTextAlign == TTextAlign::TopLeft ? Y : Y - M.Ascent;
+  if (FBkMode == TBkMode::Opaque)
+    FPainter.fillRect(QRect(X, Top, TextExtent(Text, Count), M.Height), ToQColor(FBkColor));
+  FPainter.setFont(FFont->Font);
+  FPainter.setPen(ToQColor(FTextColor));
+  FPainter.drawText(QPointF(X, Top + M.Ascent), Win1252ToQString(Text, Count));
+}
+
+void QtCanvas::TextOut(int X, int Y, const char* Text, int Count) {
+  DrawText(X, Y, Text, Count);
+}
+
+void QtCanvas::TextOutClipped(int X, int Y, const TRect& Clip, const char* Text, int Count) {
+  FPainter.save();
+  FPainter.setClipRect(ToQRect(Clip), Qt::IntersectClip);
+  DrawText(X, Y, Text, Count);
+  FPainter.restore();
+}
+
+void QtCanvas::SetPen() {
+  QPen Pen(ToQColor(FPenColor), 1);
+  Pen.setCosmetic(true);
+  FPainter.setPen(Pen);
+}
+
+void QtCanvas::LineTo(int X, int Y) {
+  const TPoint From = FPenPos;
+  FPenPos = {X, Y};
+  const int DX = X - From.X, DY = Y - From.Y;
+  if (DX == 0 && DY == 0) return;
+  const QColor Color = ToQColor(FPenColor);
+  // Straight lines are the rules and borders of documents: filled exactly, end point left out.
+  if (DY == 0) {
+    FPainter.fillRect(DX > 0 ? QRect(From.X, Y, DX, 1) : QRect(X + 1, Y, -DX, 1), Color);
+    return;
+  }
+  if (DX == 0) {
+    FPainter.fillRect(DY > 0 ? QRect(X, From.Y, 1, DY) : QRect(X, Y + 1, 1, -DY), Color);
+    return;
+  }
+  // Qt would draw a slanted line in its own direction; step it from the start instead.
+  const int AX = std::abs(DX), AY = std::abs(DY), SX = DX > 0 ? 1 : -1, SY = DY > 0 ? 1 : -1;
+  QPolygon Points;
+  int PX = From.X, PY = From.Y, Error = AX - AY;
+  for (int Step = std::max(AX, AY); Step > 0; --Step) {
+    Points << QPoint(PX, PY);
+    const int E2 = 2 * Error;
+    if (E2 > -AY) {
+      Error -= AY;
+      PX += SX;
+    }
+    if (E2 < AX) {
+      Error += AX;
+      PY += SY;
+    }
+  }
+  SetPen();
+  FPainter.drawPoints(Points);
+}
+
+void QtCanvas::Rectangle(const TRect& R) {
+  if (R.Empty()) return;
+  const int W = R.Width(), H = R.Height();
+  if (FBrushStyle == TBrushStyle::Solid && W > 2 && H > 2)
+    FPainter.fillRect(QRect(R.Left + 1, R.Top + 1, W - 2, H - 2), ToQColor(FBrushColor));
+  const QColor Pen = ToQColor(FPenColor);
+  FPainter.fillRect(QRect(R.Left, R.Top, W, 1), Pen);
+  FPainter.fillRect(QRect(R.Left, R.Bottom - 1, W, 1), Pen);
+  FPainter.fillRect(QRect(R.Left, R.Top, 1, H), Pen);
+  FPainter.fillRect(QRect(R.Right - 1, R.Top, 1, H), Pen);
+}
+
+void QtCanvas::Ellipse(const TRect& R) {
+  if (R.Empty()) return;
+  SetPen();
+  FPainter.setBrush(FBrushStyle == TBrushStyle::Solid ? QBrush(ToQColor(FBrushColor))
+                                                      : QBrush(Qt::NoBrush));
+  // A stroked shape is one pixel larger than its rectangle.
+  FPainter.drawEllipse(QRect(R.Left, R.Top, R.Width() - 1, R.Height() - 1));
+}
+
+void QtCanvas::FillRect(const TRect& R) {
+  if (!R.Empty()) FPainter.fillRect(ToQRect(R), ToQColor(FBrushColor));
+}
+
+void QtCanvas::SetClipRect(const TRect& Clip) {
+  FPainter.setClipRect(ToQRect(Clip), Qt::ReplaceClip);
+}
+
+void QtCanvas::ClearClipRect() {
+  FPainter.setClipping(false);
+}
+
+void QtCanvas::SetWindowOrigin(TPoint Origin) {
+  FWindowOrigin = Origin;
+  FPainter.setWorldTransform(QTransform::fromTranslate(-Origin.X, -Origin.Y));
+}
+
+}  // namespace vellora

@@ -1,0 +1,82 @@
+#pragma once
+// QtCanvas: TCanvas over a QPainter, on a QImage (the viewer paints off-screen) and later a
+// printer. Measures in device pixels: fonts are sized with the device's logical DPI
+// (QtFontTable.h), so a canvas on a 96-DPI image measures as the screen does.
+//
+// Drawing follows the old device context exactly where pixels are counted: lines are one
+// pixel, not antialiased, and stop short of their end point; rectangles, ellipses and fills
+// cover Left..Right-1 and Top..Bottom-1 (an empty rectangle draws nothing). A clip rectangle
+// is in the coordinates in force when it is set. State starts as a new device context has it:
+// black text on an opaque white background, top-left alignment, black pen, white solid brush,
+// and the default TFont.
+
+#include <QPainter>
+
+#include "platform/Canvas.h"
+
+class QPaintDevice;
+
+namespace vellora {
+
+struct TQtFont;
+
+class QtCanvas : public TCanvas {
+ public:
+  // Paints on Device through a painter of its own, active for the canvas's life. A device
+  // that cannot be painted on (a null image) raises EOutOfResources.
+  explicit QtCanvas(QPaintDevice& Device);
+  ~QtCanvas() override;
+  QtCanvas(const QtCanvas&) = delete;
+  QtCanvas& operator=(const QtCanvas&) = delete;
+
+  void SelectFont(const TFont& Font) override;
+  TTextMetrics TextMetrics() override;
+  int TextExtent(const char* Text, int Count) override;
+  void TextOut(int X, int Y, const char* Text, int Count) override;
+  void TextOutClipped(int X, int Y, const TRect& Clip, const char* Text, int Count) override;
+  void SetTextAlign(TTextAlign Align) override { FTextAlign = Align; }
+  void SetTextColor(TColor Color) override { FTextColor = Color; }
+  TColor TextColor() const override { return FTextColor; }
+  void SetBkColor(TColor Color) override { FBkColor = Color; }
+  void SetBkMode(TBkMode Mode) override { FBkMode = Mode; }
+
+  void SetPenColor(TColor Color) override { FPenColor = Color; }
+  TColor PenColor() const override { return FPenColor; }
+  void MoveTo(int X, int Y) override { FPenPos = {X, Y}; }
+  void LineTo(int X, int Y) override;
+
+  void SetBrushColor(TColor Color) override { FBrushColor = Color; }
+  TColor BrushColor() const override { return FBrushColor; }
+  void SetBrushStyle(TBrushStyle Style) override { FBrushStyle = Style; }
+  void Rectangle(const TRect& R) override;
+  void Ellipse(const TRect& R) override;
+  void FillRect(const TRect& R) override;
+
+  void SetClipRect(const TRect& Clip) override;
+  void ClearClipRect() override;
+  void SetWindowOrigin(TPoint Origin) override;
+  TPoint WindowOrigin() const override { return FWindowOrigin; }
+
+  // For what the canvas does not cover yet (pictures).
+  QPainter& Painter() { return FPainter; }
+
+ private:
+  void DrawText(int X, int Y, const char* Text, int Count);
+  void SetPen();
+
+  QPaintDevice& FDevice;
+  QPainter FPainter;
+  const TQtFont* FFont;
+
+  TColor FTextColor = 0;
+  TColor FBkColor = RGB(255, 255, 255);
+  TBkMode FBkMode = TBkMode::Opaque;
+  TTextAlign FTextAlign = TTextAlign::TopLeft;
+  TColor FPenColor = 0;
+  TColor FBrushColor = RGB(255, 255, 255);
+  TBrushStyle FBrushStyle = TBrushStyle::Solid;
+  TPoint FPenPos;
+  TPoint FWindowOrigin;
+};
+
+}  // namespace vellora

@@ -1,0 +1,19 @@
+#include "platform/qt/QtClipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "platform/qt/QtWin1252.h"
+
+namespace vellora {
+
+void QtClipboard::SetText(std::string_view Text) {
+  if (QClipboard* Board = QGuiApplication::clipboard()) Board->setText(Win1252ToQString(Text));
+}
+
+std::string QtClipboard::Text() const {
+  const QClipboard* Board = QGuiApplication::clipboard();
+  return Board ? QStringToWin1252(Board->text()) : std::string();
+}
+
+}  // namespace vellora

@@ -1,0 +1,64 @@
+#include "platform/qt/QtFontTable.h"
+
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "platform/MulDiv.h"
+#include "platform/Win1252.h"
+#include "platform/qt/QtWin1252.h"
+
+namespace vellora {
+namespace {
+
+using TFontKey = std::tuple<std::string, int, TFontStyles, TFontPitch>;
+
+std::unique_ptr<TQtFont> MakeFont(const TFont& Font, int PixelSize, QPaintDevice& Device) {
+  auto Result = std::make_unique<TQtFont>();
+  QFont& F = Result->Font;
+  F.setFamily(Win1252ToQString(Font.Name()));
+  F.setPixelSize(PixelSize);
+  F.setBold(Font.Style() & fsBold);
+  F.setItalic(Font.Style() & fsItalic);
+  F.setUnderline(Font.Style() & fsUnderline);
+  F.setStrikeOut(Font.Style() & fsStrikeOut);
+  F.setKerning(false);
+  F.setStyleStrategy(QFont::PreferNoShaping);
+  if (Font.Pitch() == TFontPitch::Fixed) {
+    F.setFixedPitch(true);
+    F.setStyleHint(QFont::TypeWriter);
+  }
+
+  const QFontMetrics Whole(F, &Device);
+  Result->Metrics.Ascent = Whole.ascent();
+  Result->Metrics.Descent = Whole.descent();
+  Result->Metrics.Height = Whole.ascent() + Whole.descent();
+  Result->Metrics.ExternalLeading = std::max(0, Whole.leading());
+  Result->Metrics.Overhang = 0;
+
+  const QFontMetricsF Fractional(F, &Device);
+  for (int Byte = 0; Byte < 256; ++Byte)
+    Result->Advances[Byte] = Fractional.horizontalAdvance(
+        QChar(static_cast<char16_t>(Win1252ToUnicode(static_cast<uint8_t>(Byte)))));
+  return Result;
+}
+
+}  // namespace
+
+const TQtFont& QtFontFor(const TFont& Font, QPaintDevice& Device) {
+  static std::map<TFontKey, std::unique_ptr<TQtFont>> Fonts;
+  // Qt refuses a pixel size below 1.
+  const int PixelSize = std::max(1, MulDiv(Font.Size(), Device.logicalDpiY(), 72));
+  TFontKey Key{Font.Name(), PixelSize, Font.Style(), Font.Pitch()};
+  auto It = Fonts.find(Key);
+  if (It == Fonts.end())
+    It = Fonts.emplace(std::move(Key), MakeFont(Font, PixelSize, Device)).first;
+  return *It->second;
+}
+
+}  // namespace vellora

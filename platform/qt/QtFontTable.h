@@ -1,0 +1,28 @@
+#pragma once
+// The real fonts behind TFont descriptions, with what measuring needs, made once per font and
+// kept for the life of the program (documents use a handful of fonts, measured all the time).
+//
+// A font of S points is S * DPI / 72 whole pixels high (MulDiv, the device's logical DPI), as
+// the old platform's font mapper made it, with kerning and shaping off: a string is as wide
+// as the sum of its characters' advances, which is how it is measured and how it is drawn.
+
+#include <QFont>
+
+#include "platform/Canvas.h"
+#include "platform/Font.h"
+
+class QPaintDevice;
+
+namespace vellora {
+
+struct TQtFont {
+  QFont Font;
+  TTextMetrics Metrics;
+  double Advances[256] = {};  // by Windows-1252 byte, fractional pixels
+};
+
+// The font for Font on Device; the reference stays valid for the life of the program. Call on
+// the GUI thread only.
+const TQtFont& QtFontFor(const TFont& Font, QPaintDevice& Device);
+
+}  // namespace vellora

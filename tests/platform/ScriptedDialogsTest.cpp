@@ -1,0 +1,51 @@
+#include "platform/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace vellora {
+namespace {
+
+using enum TMsgDlgBtn;
+
+TEST(ScriptedDialogsTest, AnswersFromTheQueueThenAsEnterWould) {
+  TScriptedDialogs D;
+  D.QueueAnswer(TModalResult::No);
+  D.QueueAnswer(TModalResult::Cancel);
+  EXPECT_EQ(D.MessageDlg("Save?", TMsgDlgType::Confirmation, {Yes, No}), TModalResult::No);
+  // A queued answer is returned as it stands, offered or not.
+  EXPECT_EQ(D.MessageDlg("x", TMsgDlgType::Information, {OK}), TModalResult::Cancel);
+  EXPECT_EQ(D.PendingAnswers(), 0u);
+
+  EXPECT_EQ(D.MessageDlg("a", TMsgDlgType::Confirmation, {Yes, No}), TModalResult::Yes);
+  EXPECT_EQ(D.MessageDlg("b", TMsgDlgType::Warning, {Cancel, OK}), TModalResult::OK);
+  EXPECT_EQ(D.MessageDlg("c", TMsgDlgType::Warning, {Retry, Abort}), TModalResult::Retry);
+  EXPECT_EQ(D.MessageDlg("d", TMsgDlgType::Custom, {}), TModalResult::OK);
+  EXPECT_EQ(D.MessageDlg("e", TMsgDlgType::Custom, {Help}), TModalResult::None);
+}
+
+TEST(ScriptedDialogsTest, RecordsEveryCallWithItsExactText) {
+  TScriptedDialogs D;
+  D.ShowError("Table has too many Columns");
+  D.MessageDlg("\"abc\" not found", TMsgDlgType::Information, {OK});
+  ASSERT_EQ(D.Calls().size(), 2u);
+  EXPECT_EQ(D.Calls()[0],
+            (TDialogCall{"MessageDlg", "Table has too many Columns", TMsgDlgType::Error, {OK}}));
+  EXPECT_EQ(D.Calls()[1].Text, "\"abc\" not found");
+  EXPECT_EQ(D.Calls()[1].Type, TMsgDlgType::Information);
+  D.ClearCalls();
+  EXPECT_TRUE(D.Calls().empty());
+}
+
+TEST(ScriptedDialogsTest, ProcessServiceDefaultsToAScriptedOne) {
+  TScriptedDialogs Mine;
+  SetDialogs(&Mine);
+  Dialogs().ShowError("boom");
+  EXPECT_EQ(Mine.Calls().size(), 1u);
+  SetDialogs(nullptr);
+  EXPECT_NE(dynamic_cast<TScriptedDialogs*>(&Dialogs()), nullptr);
+  EXPECT_NE(&Dialogs(), &Mine);
+  EXPECT_EQ(Dialogs().MessageDlg("?", TMsgDlgType::Confirmation, {Yes, No}), TModalResult::Yes);
+}
+
+}  // namespace
+}  // namespace vellora

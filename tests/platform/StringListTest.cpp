@@ -1,0 +1,124 @@
+#include "platform/StringList.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/Exceptions.h"
+
+namespace vellora {
+namespace {
+
+// Notes its destruction, so tests can see who frees it and when.
+class TTracked : public TObject {
+ public:
+  TTracked(std::vector<int>& Log, int Id) : Log(Log), Id(Id) {}
+  ~TTracked() override { Log.push_back(Id); }
+
+ private:
+  std::vector<int>& Log;
+  int Id;
+};
+
+std::vector<std::string> Contents(const TStringList& L) {
+  std::vector<std::string> Out;
+  for (int I = 0; I < L.Count(); ++I) Out.push_back(L.Strings(I));
+  return Out;
+}
+
+TEST(StringListTest, CompareTextIgnoresCaseOfTheCodePage) {
+  EXPECT_EQ(CompareText("abc", "ABC"), 0);
+  EXPECT_EQ(CompareText("caf\xE9", "CAF\xC9"), 0);
+  EXPECT_LT(CompareText("ab", "abc"), 0);
+  EXPECT_GT(CompareText("b", "A"), 0);
+  // Upper-cased, '_' (0x5F) sorts after the letters; a plain byte compare of "a" would not.
+  EXPECT_LT(CompareText("a", "_"), 0);
+  EXPECT_GT(CompareText("\xE9", "z"), 0);  // accented letters after ASCII
+}
+
+TEST(StringListTest, SortedListKeepsCaseInsensitiveOrderAndFindsByBinarySearch) {
+  TStringList L;
+  L.SetSorted(true);
+  for (const char* S : {"pear", "Apple", "banana", "_x", "apricot", "Cherry"}) L.Add(S);
+  EXPECT_EQ(Contents(L),
+            (std::vector<std::string>{"Apple", "apricot", "banana", "Cherry", "pear", "_x"}));
+
+  int Index = -1;
+  EXPECT_TRUE(L.Find("CHERRY", Index));
+  EXPECT_EQ(Index, 3);
+  EXPECT_FALSE(L.Find("blueberry", Index));
+  EXPECT_EQ(Index, 3);  // where it would go
+  EXPECT_FALSE(L.Find("zzz", Index));
+  EXPECT_EQ(Index, 5);
+  EXPECT_EQ(L.IndexOf("APPLE"), 0);
+  EXPECT_EQ(L.IndexOf("kiwi"), -1);
+
+  // A string already present is not added again; its index comes back.
+  EXPECT_EQ(L.Add("PEAR"), 4);
+  EXPECT_EQ(L.Count(), 6);
+  L.Duplicates = TDuplicates::Accept;
+  EXPECT_EQ(L.Add("PEAR"), 4);
+  EXPECT_EQ(L.Count(), 7);
+
+  EXPECT_THROW(L.Insert(0, "x"), Exception);
+  EXPECT_THROW(L.SetString(0, "x"), Exception);
+}
+
+TEST(StringListTest, SortingAnUnsortedListIsStable) {
+  TStringList L;
+  for (const char* S : {"b", "A", "a", "B"}) L.Add(S);
+  int Index = -1;
+  EXPECT_TRUE(L.Find("B", Index));  // linear while unsorted
+  EXPECT_EQ(Index, 0);
+  L.SetSorted(true);
+  EXPECT_EQ(Contents(L), (std::vector<std::string>{"A", "a", "b", "B"}));
+}
+
+TEST(StringListTest, InsertDeleteExchangeKeepObjectsWithTheirStrings) {
+  std::vector<int> Log;
+  TTracked One(Log, 1), Two(Log, 2);
+  TStringList L;
+  L.AddObject("one", &One);
+  L.Add("three");
+  L.InsertObject(1, "two", &Two);
+  L.Insert(L.Count(), "four");
+  EXPECT_EQ(Contents(L), (std::vector<std::string>{"one", "two", "three", "four"}));
+  L.Exchange(0, 1);
+  EXPECT_EQ(L.Strings(0), "two");
+  EXPECT_EQ(L.Objects(0), &Two);
+  EXPECT_EQ(L.Objects(1), &One);
+  L.Delete(0);
+  EXPECT_EQ(Contents(L), (std::vector<std::string>{"one", "three", "four"}));
+  EXPECT_EQ(L.Objects(0), &One);
+  L.Clear();
+  EXPECT_EQ(L.Count(), 0);
+  EXPECT_TRUE(Log.empty());  // not owned: nothing freed
+
+  EXPECT_THROW(L.Strings(0), Exception);
+  EXPECT_THROW(L.Delete(-1), Exception);
+  EXPECT_THROW(L.Insert(1, "x"), Exception);
+}
+
+TEST(StringListTest, OwningListFreesItsObjectsInIndexOrder) {
+  std::vector<int> Log;
+  {
+    TStringList L;
+    L.OwnsObjects = true;
+    L.AddObject("a", new TTracked(Log, 1));
+    L.AddObject("b", new TTracked(Log, 2));
+    L.AddObject("c", new TTracked(Log, 3));
+    L.AddObject("d", new TTracked(Log, 4));
+    L.Delete(1);
+    EXPECT_EQ(Log, std::vector<int>{2});
+    L.SetObject(0, new TTracked(Log, 5));
+    EXPECT_EQ(Log, (std::vector<int>{2, 1}));
+    L.SetSorted(true);
+    L.AddObject("A", new TTracked(Log, 6));  // ignored duplicate: its object is freed
+    EXPECT_EQ(Log, (std::vector<int>{2, 1, 6}));
+    EXPECT_EQ(L.Count(), 3);
+  }
+  EXPECT_EQ(Log, (std::vector<int>{2, 1, 6, 5, 3, 4}));
+}
+
+}  // namespace
+}  // namespace vellora

@@ -1,0 +1,257 @@
+#include "platform/qt/QtCanvas.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPalette>
+#include <cmath>
+#include <string>
+
+#include "platform/Font.h"
+#include "platform/qt/QtColor.h"
+
+namespace vellora {
+namespace {
+
+constexpr QRgb White = 0xFFFFFFFF;
+constexpr QRgb Black = 0xFF000000;
+
+class QtCanvasTest : public ::testing::Test {
+ protected:
+  QtCanvasTest() : Image(200, 60, QImage::Format_RGB32) { Image.fill(White); }
+  QRgb At(int X, int Y) const { return Image.pixel(X, Y); }
+  // Leftmost and rightmost columns holding a dark pixel; -1 when there is none.
+  std::pair<int, int> InkColumns(const QImage& Picture) const {
+    int Left = -1, Right = -1;
+    for (int X = 0; X < Picture.width(); ++X)
+      for (int Y = 0; Y < Picture.height(); ++Y)
+        if (qGray(Picture.pixel(X, Y)) < 128) {
+          if (Left < 0) Left = X;
+          Right = X;
+          break;
+        }
+    return {Left, Right};
+  }
+  QImage Image;
+};
+
+TEST_F(QtCanvasTest, LinesStopShortOfTheirEndPointInEveryDirection) {
+  {
+    QtCanvas C(Image);
+    C.MoveTo(10, 5);
+    C.LineTo(20, 5);  // right
+    C.MoveTo(20, 10);
+    C.LineTo(10, 10);  // left
+    C.MoveTo(30, 10);
+    C.LineTo(30, 2);  // up
+    C.MoveTo(40, 2);
+    C.LineTo(50, 7);  // slanted
+  }
+  for (int X = 10; X < 20; ++X) EXPECT_EQ(At(X, 5), Black) << X;
+  EXPECT_EQ(At(20, 5), White);
+  EXPECT_EQ(At(9, 5), White);
+  EXPECT_EQ(At(20, 10), Black);
+  EXPECT_EQ(At(11, 10), Black);
+  EXPECT_EQ(At(10, 10), White);
+  EXPECT_EQ(At(30, 10), Black);
+  EXPECT_EQ(At(30, 3), Black);
+  EXPECT_EQ(At(30, 2), White);
+  EXPECT_EQ(At(40, 2), Black);
+  EXPECT_EQ(At(50, 7), White);
+}
+
+TEST_F(QtCanvasTest, LineToMovesTheCurrentPositionAndHonoursTheWindowOrigin) {
+  {
+    QtCanvas C(Image);
+    C.SetWindowOrigin(TPoint{100, 1000});
+    C.SetPenColor(RGB(255, 0, 0));
+    C.MoveTo(110, 1014);
+    C.LineTo(110, 1012);
+    C.LineTo(120, 1012);
+  }
+  EXPECT_EQ(At(10, 14), 0xFFFF0000);
+  EXPECT_EQ(At(10, 13), 0xFFFF0000);
+  EXPECT_EQ(At(10, 12), 0xFFFF0000);
+  EXPECT_EQ(At(19, 12), 0xFFFF0000);
+  EXPECT_EQ(At(20, 12), White);
+}
+
+TEST_F(QtCanvasTest, RectanglesCoverLeftToRightMinusOne) {
+  {
+    QtCanvas C(Image);
+    C.SetPenColor(RGB(0, 0, 0));
+    C.SetBrushColor(RGB(0, 0, 255));
+    C.Rectangle(TRect{10, 10, 20, 16});
+    C.SetBrushStyle(TBrushStyle::Clear);
+    C.Rectangle(TRect{30, 10, 40, 16});
+    C.SetBrushColor(RGB(0, 255, 0));
+    C.FillRect(TRect{50, 10, 60, 16});
+    C.Rectangle(TRect{70, 10, 70, 16});  // empty: nothing
+  }
+  EXPECT_EQ(At(10, 10), Black);
+  EXPECT_EQ(At(19, 15), Black);
+  EXPECT_EQ(At(20, 12), White);
+  EXPECT_EQ(At(12, 16), White);
+  EXPECT_EQ(At(15, 12), 0xFF0000FF);  // filled with the brush
+  EXPECT_EQ(At(30, 12), Black);
+  EXPECT_EQ(At(39, 12), Black);
+  EXPECT_EQ(At(35, 12), White);  // hollow
+  EXPECT_EQ(At(50, 10), 0xFF00FF00);
+  EXPECT_EQ(At(59, 15), 0xFF00FF00);
+  EXPECT_EQ(At(60, 12), White);
+  EXPECT_EQ(At(50, 16), White);
+  EXPECT_EQ(At(70, 12), White);
+}
+
+TEST_F(QtCanvasTest, ClipRectLimitsDrawing) {
+  {
+    QtCanvas C(Image);
+    C.SetBrushColor(RGB(0, 0, 0));
+    C.SetClipRect(TRect{10, 10, 20, 20});
+    C.FillRect(TRect{0, 0, 100, 50});
+    C.ClearClipRect();
+    C.FillRect(TRect{150, 0, 151, 1});
+  }
+  EXPECT_EQ(At(10, 10), Black);
+  EXPECT_EQ(At(19, 19), Black);
+  EXPECT_EQ(At(20, 19), White);
+  EXPECT_EQ(At(9, 10), White);
+  EXPECT_EQ(At(150, 0), Black);
+}
+
+TEST(QtColorTest, SystemColoursComeFromTheApplicationPalette) {
+  const QPalette P = QGuiApplication::palette();
+  EXPECT_EQ(ToQColor(clBtnShadow), P.color(QPalette::Dark));
+  EXPECT_EQ(ToQColor(clBtnHighlight), P.color(QPalette::Light));
+  EXPECT_EQ(ToQColor(clBtnFace), P.color(QPalette::Button));
+  EXPECT_EQ(ToQColor(clWindow), P.color(QPalette::Base));
+  EXPECT_EQ(ToQColor(clGrayText), P.color(QPalette::Disabled, QPalette::Text));
+  EXPECT_EQ(ToQColor(RGB(0x12, 0x34, 0x56)), QColor(0x12, 0x34, 0x56));
+  EXPECT_EQ(ToQColor(0x02000000 | RGB(0x12, 0x34, 0x56)), QColor(0x12, 0x34, 0x56));
+}
+
+TEST_F(QtCanvasTest, ButtonShadowPenDrawsInThePalettesDark) {
+  {
+    QtCanvas C(Image);
+    C.SetPenColor(clBtnShadow);
+    C.MoveTo(0, 0);
+    C.LineTo(5, 0);
+  }
+  EXPECT_EQ(At(2, 0), QGuiApplication::palette().color(QPalette::Dark).rgb());
+}
+
+TEST_F(QtCanvasTest, TextExtentIsTheRoundedSumOfFractionalAdvances) {
+  QtCanvas C(Image);
+  TFont F;
+  F.SetName("Arial");
+  F.SetSize(12);
+  C.SelectFont(F);
+  const std::string Text = "Wavy office text, AVAWAY To.";
+  QFont Q("Arial");
+  Q.setPixelSize(16);
+  Q.setKerning(false);
+  const QFontMetricsF M(Q, &Image);
+  double Sum = 0;
+  for (char Ch : Text) Sum += M.horizontalAdvance(QChar(Ch));
+  EXPECT_EQ(C.TextExtent(Text.data(), static_cast<int>(Text.size())), std::lround(Sum));
+  EXPECT_EQ(C.TextExtent(Text.data(), 0), 0);
+  EXPECT_EQ(C.TextExtent(Text.data(), -1), 0);
+
+  const TTextMetrics TM = C.TextMetrics();
+  EXPECT_EQ(TM.Height, TM.Ascent + TM.Descent);
+  EXPECT_GE(TM.ExternalLeading, 0);
+  EXPECT_EQ(TM.Overhang, 0);
+  EXPECT_GE(TM.Height, 16);
+}
+
+// Drawn text is exactly as wide as measured: 40 characters of Courier New 12 (9.6 pixels
+// each) measure 384 pixels, where whole-pixel advances would give 400.
+TEST_F(QtCanvasTest, DrawnTextIsAsWideAsMeasured) {
+  QImage Wide(500, 40, QImage::Format_RGB32);
+  Wide.fill(White);
+  const std::string Ms(40, 'M');
+  int Extent39 = 0, Extent40 = 0;
+  {
+    QtCanvas C(Wide);
+    TFont F;
+    F.SetName("Courier New");
+    F.SetSize(12);
+    F.SetPitch(TFontPitch::Fixed);
+    C.SelectFont(F);
+    C.SetBkMode(TBkMode::Transparent);
+    Extent39 = C.TextExtent(Ms.data(), 39);
+    Extent40 = C.TextExtent(Ms.data(), 40);
+    C.TextOut(10, 5, Ms.data(), 40);
+  }
+  EXPECT_NEAR(Extent40, 384, 1);
+  QImage One(500, 40, QImage::Format_RGB32);
+  One.fill(White);
+  {
+    QtCanvas C(One);
+    TFont F;
+    F.SetName("Courier New");
+    F.SetSize(12);
+    C.SelectFont(F);
+    C.TextOut(10, 5, "M", 1);
+    EXPECT_EQ(C.TextExtent("M", 1) * 40 - Extent40, 16);  // whole-pixel advances would be off
+  }
+  const auto [Left, Right] = InkColumns(Wide);
+  const auto [OneLeft, OneRight] = InkColumns(One);
+  ASSERT_GE(Left, 0);
+  ASSERT_GE(OneLeft, 0);
+  EXPECT_EQ(Left, OneLeft);
+  // The ink of 40 Ms spans 39 advances plus the ink of one M.
+  EXPECT_NEAR((Right - Left) - (OneRight - OneLeft), Extent39, 1);
+}
+
+TEST_F(QtCanvasTest, OpaqueTextFillsItsCellWithTheBackgroundColour) {
+  int Extent = 0;
+  TTextMetrics M;
+  {
+    QtCanvas C(Image);
+    TFont F;
+    F.SetName("Times New Roman");
+    C.SelectFont(F);
+    C.SetTextAlign(TTextAlign::BaselineLeft);
+    C.SetBkMode(TBkMode::Opaque);
+    C.SetBkColor(RGB(255, 255, 0));
+    C.TextOut(20, 40, "i i", 3);
+    Extent = C.TextExtent("i i", 3);
+    M = C.TextMetrics();
+  }
+  const int Top = 40 - M.Ascent, Bottom = 40 + M.Descent;
+  const QRgb Yellow = 0xFFFFFF00;
+  EXPECT_EQ(At(20, Top), Yellow);
+  EXPECT_EQ(At(20 + Extent - 1, Bottom - 1), Yellow);
+  EXPECT_EQ(At(20 + Extent, Top), White);
+  EXPECT_EQ(At(20, Top - 1), White);
+  EXPECT_EQ(At(20, Bottom), White);
+  int Dark = 0;
+  for (int X = 20; X < 20 + Extent; ++X)
+    for (int Y = Top; Y < Bottom; ++Y) Dark += qGray(At(X, Y)) < 128;
+  EXPECT_GT(Dark, 0);  // and the text is drawn over it
+}
+
+TEST_F(QtCanvasTest, ClippedTextStaysInsideItsClip) {
+  {
+    QtCanvas C(Image);
+    C.SetBkColor(RGB(0, 0, 0));
+    C.TextOutClipped(0, 0, TRect{0, 0, 10, 10}, "MMMMMMMM", 8);
+    C.SetBrushColor(RGB(0, 0, 0));
+    C.FillRect(TRect{100, 0, 101, 1});  // the clip ends with the call
+  }
+  EXPECT_EQ(At(9, 9), Black);
+  EXPECT_EQ(At(10, 5), White);
+  EXPECT_EQ(At(5, 10), White);
+  EXPECT_EQ(At(100, 0), Black);
+}
+
+TEST(QtCanvasDeviceTest, ANullImageCannotBePainted) {
+  QImage Null;
+  EXPECT_ANY_THROW(QtCanvas C(Null));
+}
+
+}  // namespace
+}  // namespace vellora
