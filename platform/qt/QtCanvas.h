@@ -9,6 +9,8 @@
 // is in the coordinates in force when it is set. State starts as a new device context has it:
 // black text on an opaque white background, top-left alignment, black pen, white solid brush,
 // and the default TFont.
+//
+// Fonts need a QGuiApplication; use a canvas on the GUI thread only.
 
 #include <QPainter>
 
