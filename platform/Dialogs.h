@@ -23,7 +23,8 @@ class TDialogs {
 };
 
 // The process-wide service. Until the application installs the Qt dialogs (or a test a
-// scripted one) it is a scripted service that answers OK to everything.
+// scripted one) it is a scripted service that answers OK where OK is offered, else the
+// first button.
 TDialogs& Dialogs();
 void SetDialogs(TDialogs* Service);  // nullptr restores the default
 

@@ -30,24 +30,36 @@ int HeadingSpacePixels(int Level) {
   }
 }
 
+template <class T>
+std::unique_ptr<TSectionBase> DuplicateBlock(const T& Source, std::unique_ptr<T> Copy) {
+  Copy->BlockHeight = Source.BlockHeight;
+  return Copy;
+}
+
 constexpr TColor Silver = 0xC0C0C0;
 constexpr TColor White = 0xFFFFFF;
 
 }  // namespace
+
+std::unique_ptr<TSectionBase> TParagraphSpace::Duplicate(TSectionList&) const {
+  return DuplicateBlock(*this, std::make_unique<TParagraphSpace>());
+}
 
 void TParagraphSpace::CopySelection() { CopyEmptyLine(MasterList); }
 
 void TParagraphSpace::Rescale() { BlockHeight = Scaled(MasterList, 14); }
 
 std::unique_ptr<TSectionBase> THeadingSpace::Duplicate(TSectionList&) const {
-  auto Copy = std::make_unique<THeadingSpace>(Level);
-  Copy->BlockHeight = BlockHeight;
-  return Copy;
+  return DuplicateBlock(*this, std::make_unique<THeadingSpace>(Level));
 }
 
 void THeadingSpace::CopySelection() { CopyEmptyLine(MasterList); }
 
 void THeadingSpace::Rescale() { BlockHeight = Scaled(MasterList, HeadingSpacePixels(Level)); }
+
+std::unique_ptr<TSectionBase> THorzLine::Duplicate(TSectionList&) const {
+  return DuplicateBlock(*this, std::make_unique<THorzLine>());
+}
 
 void THorzLine::CopySelection() { CopyEmptyLine(MasterList); }
 

@@ -125,6 +125,8 @@ const Case Cases[] = {
     {"UnterminatedDeclaration", "<!DOCTYPE", "EParseError: Open Comment at End of HTML File\n"},
 };
 
+void PrintTo(const Case& C, std::ostream* Out) { *Out << C.Name; }
+
 class TokenizerCase : public testing::TestWithParam<Case> {};
 
 TEST_P(TokenizerCase, ReadsTheExpectedTokens) {

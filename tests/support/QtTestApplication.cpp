@@ -13,7 +13,7 @@ class TQtApplicationEnvironment : public ::testing::Environment {
 
  private:
   int Argc = 1;
-  char Name[16] = "platform_tests";
+  char Name[16] = "vellora_tests";
   char* Argv[2] = {Name, nullptr};
   std::unique_ptr<QApplication> App;
 };
