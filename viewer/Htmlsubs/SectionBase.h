@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/Geometry.h"
+#include "platform/Object.h"
 
 namespace vellora {
 
@@ -16,12 +17,9 @@ class TCell;
 class TSectionList;
 class IndentManager;
 
-class TSectionBase {
+// A TObject, so the viewer's anchor list can carry the section an anchor stands in.
+class TSectionBase : public TObject {
  public:
-  TSectionBase() = default;
-  TSectionBase(const TSectionBase&) = delete;
-  TSectionBase& operator=(const TSectionBase&) = delete;
-  virtual ~TSectionBase() = default;
 
   // The virtual copy constructor, for the print copy: content but no layout results. The copy
   // belongs to Master once the container adds it.
