@@ -68,7 +68,6 @@ int32_t NumberOr0(std::string_view S) {
 
 THtmlReader::THtmlReader() {
   TokenText.reserve(MaxTokenText);
-  Value.reserve(MaxAttributeText);
 }
 
 THtmlReader::~THtmlReader() { CloseSource(); }
@@ -216,6 +215,30 @@ void THtmlReader::NextToken() {
   }
 }
 
+// Copies to Out, at most Room of them, the bytes ahead that the character step would hand over
+// as they are and that Accept takes; returns how many. Readers of long runs take these straight
+// from the buffer.
+template <class TAccept>
+size_t THtmlReader::CopyPlainBytes(char* Out, size_t Room, TAccept Accept) {
+  if (PendingChar != 0) return 0;
+  const uint8_t* P = Next;
+  const uint8_t* End = P + std::min<size_t>(Limit - P, Room);
+  char* O = Out;
+  while (P != End && PlainByte[*P] && Accept(*P)) *O++ = static_cast<char>(*P++);
+  Next = P;
+  return O - Out;
+}
+
+// Letters A..Z in either case, stored upper-cased; those beyond the 150th are skipped.
+size_t THtmlReader::ReadName(char (&Name)[MaxTokenText]) {
+  size_t Length = 0;
+  while (IsLetter(CurrentUpper)) {
+    if (Length < MaxTokenText) Name[Length++] = static_cast<char>(CurrentUpper);
+    AdvanceChar();
+  }
+  return Length;
+}
+
 void THtmlReader::ReadTag() {
   AdvanceChar();
   const bool EndTag = CurrentUpper == '/';
@@ -223,12 +246,7 @@ void THtmlReader::ReadTag() {
   Token = HtmlSymbol::UnknownTag;
 
   char Name[MaxTokenText];
-  size_t Length = 0;
-  while (IsLetter(CurrentUpper)) {
-    if (Length < MaxTokenText) Name[Length++] = static_cast<char>(CurrentUpper);
-    AdvanceChar();
-  }
-  const int Index = LookupTag(std::string_view(Name, Length));
+  const int Index = LookupTag(std::string_view(Name, ReadName(Name)));
   if (Index >= 0) {
     if (!EndTag) Token = StartKindOfTag(Index);
     else if (Index < EndTagCount) Token = EndKindOfTag(Index);
@@ -252,16 +270,12 @@ void THtmlReader::ReadTag() {
 bool THtmlReader::ReadAttribute(bool Collect) {
   SkipBlanks();
   char Name[MaxTokenText];
-  size_t Length = 0;
-  while (IsLetter(CurrentUpper)) {
-    if (Length < MaxTokenText) Name[Length++] = static_cast<char>(CurrentUpper);
-    AdvanceChar();
-  }
+  const size_t Length = ReadName(Name);
   if (Length == 0) return false;
   const HtmlSymbol Kind = LookupAttribute(std::string_view(Name, Length));
   SkipBlanks();
 
-  Value.clear();
+  ValueLength = 0;
   int32_t Number = Kind == HtmlSymbol::BorderAttr ? 1 : 0;
   if (CurrentChar == '=') {
     AdvanceChar();
@@ -285,14 +299,14 @@ void THtmlReader::ClearAttributes() {
 
 void THtmlReader::AddAttribute(HtmlSymbol Kind, int32_t Number) {
   if (SpareAttributes.empty()) {
-    Attributes.Add(std::make_unique<TAttribute>(Kind, Number, Value));
+    Attributes.Add(std::make_unique<TAttribute>(Kind, Number, ValueText()));
     return;
   }
   std::unique_ptr<TAttribute> Attribute = std::move(SpareAttributes.back());
   SpareAttributes.pop_back();
   Attribute->Symbol = Kind;
   Attribute->Number = Number;
-  Attribute->Text.assign(Value, 0, MaxAttributeText);
+  Attribute->Text.assign(ValueText());
   Attributes.Add(std::move(Attribute));
 }
 
@@ -302,13 +316,17 @@ int32_t THtmlReader::ReadQuotedValue() {
   const uint8_t Quote = CurrentChar;
   AdvanceChar();
   while (CurrentChar != Quote && CurrentChar != '>' && CurrentChar != EndOfInputChar) {
-    if (CurrentChar != LineEndChar) Value.push_back(static_cast<char>(CurrentChar));
+    if (CurrentChar != LineEndChar) {
+      Value[ValueLength++] = static_cast<char>(CurrentChar);
+      ValueLength += CopyPlainBytes(Value + ValueLength, MaxAttributeText - ValueLength,
+                                    [Quote](uint8_t B) { return B != Quote && B != '>'; });
+    }
     AdvanceChar();
-    if (Value.size() >= MaxAttributeText) break;
+    if (ValueLength >= MaxAttributeText) break;
   }
   if (CurrentChar == Quote) AdvanceChar();
 
-  std::string_view Copy = Value;
+  std::string_view Copy = ValueText();
   if (!Copy.empty() && Copy.find('%') == Copy.size() - 1) Copy.remove_suffix(1);
   return NumberOr0(Copy);
 }
@@ -317,21 +335,21 @@ int32_t THtmlReader::ReadQuotedValue() {
 // optional blanks is dropped.
 int32_t THtmlReader::ReadNumberValue() {
   if (CurrentChar == '+' || CurrentChar == '-') {
-    Value.push_back(static_cast<char>(CurrentChar));
+    Value[ValueLength++] = static_cast<char>(CurrentChar);
     AdvanceChar();
   }
   while (IsDigit(CurrentUpper) || (CurrentUpper >= 'A' && CurrentUpper <= 'F')) {
-    if (Value.size() < MaxAttributeText) Value.push_back(static_cast<char>(CurrentUpper));
+    if (ValueLength < MaxAttributeText) Value[ValueLength++] = static_cast<char>(CurrentUpper);
     AdvanceChar();
   }
   SkipBlanks();
   if (CurrentChar == '%') AdvanceChar();
-  return NumberOr0(Value);
+  return NumberOr0(ValueText());
 }
 
 void THtmlReader::ReadUnquotedValue() {
   while (!IsBlank(CurrentUpper) && CurrentUpper != '>' && CurrentUpper != EndOfInputChar) {
-    if (Value.size() < MaxAttributeText) Value.push_back(static_cast<char>(CurrentChar));
+    if (ValueLength < MaxAttributeText) Value[ValueLength++] = static_cast<char>(CurrentChar);
     AdvanceChar();
   }
 }
@@ -392,7 +410,7 @@ void THtmlReader::ReadEntity() {
 }
 
 // Up to 100 characters of text; outside PRE every run of spaces and line ends becomes one space.
-// The run is built on the stack and handed over once.
+// The run is built on the stack and appended to the empty TokenText once.
 bool THtmlReader::ReadTextRun() {
   char Run[MaxTextRun];
   size_t Length = 0;
@@ -406,7 +424,7 @@ bool THtmlReader::ReadTextRun() {
       SkipBlanks();
     }
   }
-  TokenText.assign(Run, Length);
+  TokenText.append(Run, Length);
   return Length != 0;
 }
 

@@ -10,6 +10,7 @@
 //
 // One document is read at a time; the builder owns one reader and shares its state.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -47,7 +48,7 @@ class THtmlReader {
   // Advance to the next character, comments removed; sets CurrentChar and CurrentUpper.
   // Inline for the common byte that needs no look-ahead: not a control character, not "<".
   void AdvanceChar() {
-    if (PendingChar == 0 && Next != Limit && *Next >= ' ' && *Next != '<') {
+    if (PendingChar == 0 && Next != Limit && PlainByte[*Next]) {
       CurrentChar = *Next++;
       CurrentUpper = UpCase(CurrentChar);
     } else {
@@ -75,6 +76,12 @@ class THtmlReader {
 
  private:
   static constexpr size_t FileBufferSize = 2000;
+  // Bytes that the character step hands over as they are.
+  static constexpr std::array<bool, 256> PlainByte = [] {
+    std::array<bool, 256> T{};
+    for (int C = ' '; C < 256; ++C) T[C] = C != '<';
+    return T;
+  }();
 
   void StartSource();
   uint8_t RawByte() { return Next != Limit ? *Next++ : RefillOrEnd(); }
@@ -85,6 +92,9 @@ class THtmlReader {
   uint8_t NormaliseControl(uint8_t C);
   void EndReached();
   void SkipComment();
+  template <class TAccept>
+  size_t CopyPlainBytes(char* Out, size_t Room, TAccept Accept);
+  size_t ReadName(char (&Name)[MaxTokenText]);
   void ReadTag();
   bool ReadAttribute(bool Collect);
   void ClearAttributes();
@@ -103,7 +113,10 @@ class THtmlReader {
   std::string FileName;
   std::unique_ptr<uint8_t[]> FileBuffer;
   bool CommentOpen = false;
-  std::string Value;  // the attribute value being read, reused
+  // The attribute value being read, no longer than an attribute's text may be.
+  char Value[MaxAttributeText];
+  size_t ValueLength = 0;
+  std::string_view ValueText() const { return {Value, ValueLength}; }
   std::vector<std::unique_ptr<TAttribute>> SpareAttributes;
 };
 

@@ -132,11 +132,19 @@ class FirstByteIndex {
     if (Name.empty()) return -1;
     const auto B = static_cast<uint8_t>(Name[0]);
     for (int I = Start[B]; I < Start[B + 1]; ++I)
-      if (Names[Entries[I]] == Name) return Entries[I];
+      if (SameName(Names[Entries[I]], Name)) return Entries[I];
     return -1;
   }
 
  private:
+  // Names are a few letters long: a plain loop beats a call to memcmp.
+  static constexpr bool SameName(std::string_view A, std::string_view B) {
+    if (A.size() != B.size()) return false;
+    for (size_t I = 1; I < A.size(); ++I)
+      if (A[I] != B[I]) return false;
+    return true;  // the first bytes agree within a group
+  }
+
   static_assert(N < 256);
   std::array<std::string_view, N> Names;
   // The group of byte B is Entries[Start[B]] up to Entries[Start[B + 1]], exclusive.
