@@ -1,5 +1,8 @@
 #include "viewer/Htmlsubs/Section.h"
 
+#include <cstring>
+
+#include "viewer/HTMLUn2/Marks.h"
 #include "viewer/Htmlsubs/BuilderState.h"
 #include "viewer/Htmlsubs/IndentManager.h"
 #include "viewer/Htmlsubs/SectionList.h"
@@ -13,6 +16,7 @@ TBuilderState& BuilderState() {
 
 TSection::TSection(int Level, const TMyFont& AFont, const std::string& AnURL, uint8_t AAlign)
     : FontMarks(std::make_unique<TFontList>()),
+      ImageList(std::make_unique<TImageList>()),
       ListLevel(Level),
       ListIndent(Level * ListLevelIndent),
       StartFont(std::make_unique<TMyFont>()),
@@ -27,10 +31,138 @@ TSection::TSection(int Level, const TMyFont& AFont, const std::string& AnURL, ui
   FontMarks->Add(std::move(Mark));
 }
 
+TSection::TSection(const TSection& Source)
+    : TSectionBase(),
+      Text(Source.Text),
+      FontMarks(Source.FontMarks->Duplicate()),
+      ImageList(Source.ImageList->Duplicate()),
+      ListLevel(Source.ListLevel),
+      ListIndent(Source.ListIndent),
+      ItemNumber(Source.ItemNumber),
+      StartFont(std::make_unique<TMyFont>()),
+      ListKind(Source.ListKind),
+      Align(Source.Align),
+      ClearMode(Source.ClearMode) {
+  BlockHeight = Source.BlockHeight;
+  TextLen = Source.TextLen;
+  StartFont->Assign(*Source.StartFont);
+}
+
+std::unique_ptr<TSectionBase> TSection::Duplicate(TSectionList&) const {
+  return std::unique_ptr<TSectionBase>(new TSection(*this));
+}
+
+std::unique_ptr<TSectionBase> TPreFormated::Duplicate(TSectionList&) const {
+  return std::unique_ptr<TSectionBase>(new TPreFormated(*this));
+}
+
+std::unique_ptr<TSectionBase> TUListItem::Duplicate(TSectionList&) const {
+  return std::unique_ptr<TSectionBase>(new TUListItem(*this));
+}
+
+std::unique_ptr<TSectionBase> TDListItem::Duplicate(TSectionList&) const {
+  return std::unique_ptr<TSectionBase>(new TDListItem(*this));
+}
+
+std::unique_ptr<TSectionBase> TOListItem::Duplicate(TSectionList&) const {
+  return std::unique_ptr<TSectionBase>(new TOListItem(*this));
+}
+
 void TSection::RefreshFonts() {
   FontMarks->RefreshAll(*MasterList);
   StartFont->Refresh(*MasterList, MasterList->FontColor);
   Rescale();
+}
+
+void TSection::Reserve(int N) {
+  if (TextCapacity() >= N) return;
+  Text.resize(static_cast<size_t>(N));
+}
+
+void TSection::Store(std::string_view S) {
+  if (TextLen > MaxSectionText) return;  // dropped without notice
+  const int32_t N = TextLen + static_cast<int32_t>(S.size());
+  if (N + 1 > TextCapacity()) Reserve(N + TextGrowth);
+  std::memcpy(Text.data() + TextLen, S.data(), S.size());
+  TextLen = N;
+}
+
+bool TSection::DropsLeadingSpace() const {
+  if (TextLen == 0 || Text[TextLen - 1] == ' ') return true;
+  for (int I = 0; I < TextLen; ++I) {
+    const TImageBox* Image = ImageList->FindImage(I);
+    if (Text[I] != ImageMark || !Image || !Image->Floats()) return false;
+  }
+  return true;
+}
+
+void TSection::AppendText(std::string_view S) {
+  if (S.empty() || TextLen > MaxSectionText) return;
+  // The reader has already made every run of white space one space, so one is enough.
+  if (S.front() == ' ' && DropsLeadingSpace()) S.remove_prefix(1);
+  Store(S);
+}
+
+void TPreFormated::AppendText(std::string_view S) {
+  if (!S.empty()) Store(S);
+}
+
+void TSection::SwitchFont(const TSectionList& Master, const TMyFont& NewFont) {
+  TFontObj* M = FontMarks->Last();
+  if (M->Pos == TextLen) {
+    M->Font->Assign(NewFont);  // nothing appended since M: replace its font
+  } else {
+    const std::optional<std::string> Link = M->Link;
+    auto Font = std::make_unique<TMyFont>();
+    Font->Assign(NewFont);
+    M = FontMarks->Add(std::make_unique<TFontObj>(std::move(Font), TextLen));
+    M->Link = Link;  // a link goes on across font changes inside it
+  }
+  M->Font->SetStyle(M->Font->Style() | BuilderState().CurrentStyle);
+  M->Script = BuilderState().CurrentScript;
+  if (M->Script == 1 || M->Script == 2)
+    M->Font->SetRelSize(Master, ScriptRelSize(M->Font->RelSize));
+}
+
+void TSection::SetLink(HtmlSymbol Which, const TSectionList& Master, const std::string& URL,
+                       const TMyFont& NewFont) {
+  SwitchFont(Master, NewFont);
+  TFontObj* M = FontMarks->Last();
+  M->Link.reset();
+  if (Which == HtmlSymbol::ATag) M->Link = URL;
+}
+
+TImageBox* TSection::AppendImage(std::unique_ptr<TImageBox> Image) {
+  Image->TextPos = TextLen;
+  TImageBox* Added = ImageList->Add(std::move(Image));
+  AppendText(std::string_view(&ImageMark, 1));
+  return Added;
+}
+
+TControlBox* TSection::AppendControl(TControlBox* Control) {
+  Control->TextPos = TextLen;
+  if (!Control->HiddenInput) {
+    ControlList.Add(Control);
+    AppendText(std::string_view(&ControlMark, 1));
+  }
+  return Control;
+}
+
+void TSection::ApplyClear(const TAttributeList& Attributes) {
+  const TAttribute* Clear = nullptr;
+  if (!Attributes.FindSymbol(HtmlSymbol::ClearAttr, Clear)) return;
+  std::string Value = Clear->Text.substr(0, 15);
+  for (char& C : Value)
+    if (C >= 'A' && C <= 'Z') C = static_cast<char>(C - 'A' + 'a');
+  ClearMode = Value == "left" ? cmLeft : Value == "right" ? cmRight : cmBoth;
+}
+
+uint8_t TSection::EnsureContent() {
+  if (TextLen == 0) {
+    AppendText("X");
+    if (TextLen > 0) Text[TextLen - 1] = ' ';
+  }
+  return Align;
 }
 
 // List items are always left-aligned.

@@ -3,17 +3,31 @@
 // item, a line of preformatted text), and the kinds derived from it. Everything inline lives
 // in one flat character buffer: an inline image or a form control takes one position, marked
 // by ImageMark or ControlMark, and the font, link, image and control at a position are found
-// in side lists ordered by position.
+// in side lists ordered by position. The lists decide what is an object: a stray mark byte in
+// the text without an object is plain text.
+//
+// The builder appends to a section in reading order; the container finishes it (AddSection);
+// layout (SectionLayout.cpp) turns it into lines, painting (SectionPaint.cpp) replays them.
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "viewer/HTMLUn2/Attributes.h"
+#include "viewer/HTMLUn2/HtmlSymbol.h"
+#include "viewer/Htmlsubs/ControlBox.h"
 #include "viewer/Htmlsubs/Fonts.h"
+#include "viewer/Htmlsubs/ImageBox.h"
 #include "viewer/Htmlsubs/SectionBase.h"
 
 namespace vellora {
+
+// Text offered once a section holds more than this many characters is dropped.
+constexpr int32_t MaxSectionText = 20000;
+// The buffer grows by this much beyond what an append needs.
+constexpr int TextGrowth = 100;
 
 // One laid-out line. A line occupies SpaceAbove + TextHeight + SpaceBelow; its baseline lies
 // Descent above the bottom of the text part.
@@ -32,16 +46,51 @@ struct LineRec {
 
 enum TListKind : uint8_t { lkNone = 0, lkOrdered = 1, lkUnordered = 2, lkDefinition = 3 };
 enum TAlign : uint8_t { alLeft = 1, alCenter = 2, alRight = 3 };
+enum TClearMode : uint8_t { cmNone = 0, cmLeft = 1, cmRight = 2, cmBoth = 3 };
 
 class TSection : public TSectionBase {
  public:
   TSection(int Level, const TMyFont& AFont, const std::string& AnURL, uint8_t AAlign);
 
+  // Text, marks, images, alignment, clear mode and list attributes; no controls, no lines.
+  std::unique_ptr<TSectionBase> Duplicate(TSectionList& Master) const override;
+  int Layout(TCanvas& Canvas, int Y, IndentManager& Indents, int& MaxWidth, int32_t& Pos) override;
+  int Paint(TCanvas& Canvas, const TRect& ARect, IndentManager& Indents, int X, int Y) override;
   // Re-styles every font mark and the list-number font from the document settings.
   void RefreshFonts() override;
+  void WidthRange(TCanvas& Canvas, int& MinWidth, int& MaxWidth) override;
+
+  // Appends a run of at most 255 characters. A leading space is dropped where it would follow
+  // the start of the section, a space, or nothing but floating images.
+  virtual void AppendText(std::string_view S);
+
+  int TextCapacity() const { return static_cast<int>(Text.size()); }
+  // Makes room for N bytes, keeping the text.
+  void Reserve(int N);
+  // A font change at the current end of the text, with the builder's style and script added.
+  void SwitchFont(const TSectionList& Master, const TMyFont& NewFont);
+  // Starts (ATag) or ends (AEndTag) a link at the current end of the text, in NewFont.
+  void SetLink(HtmlSymbol Which, const TSectionList& Master, const std::string& URL,
+               const TMyFont& NewFont);
+  // Takes the image at the current end of the text and appends its ImageMark.
+  TImageBox* AppendImage(std::unique_ptr<TImageBox> Image);
+  // Lists the control (its form owns it) at the current end of the text and appends its
+  // ControlMark; a hidden input takes no position and is not listed. Returns Control.
+  TControlBox* AppendControl(TControlBox* Control);
+  // CLEAR=left gives mode 1, right 2, any other value 3; without CLEAR the mode stays.
+  void ApplyClear(const TAttributeList& Attributes);
+  // An empty section gets one space, so a line break on an empty line still makes a line of
+  // text height. Returns Align, which the builder carries over to the next section.
+  uint8_t EnsureContent();
+
+  // Width of N characters from P, images and controls included; StripTrailing leaves out
+  // trailing spaces while more than one character remains.
+  int TextWidth(TCanvas& Canvas, int P, int N, bool StripTrailing) const;
 
   std::vector<char> Text;  // TextLen characters (TSectionBase), then a zero once finished
   std::unique_ptr<TFontList> FontMarks;
+  std::unique_ptr<TImageList> ImageList;
+  TFormControlList ControlList;  // the forms own the controls
   int ListLevel = 0;
   int ListIndent = 0;
   int ItemNumber = 0;
@@ -49,28 +98,63 @@ class TSection : public TSectionBase {
   std::unique_ptr<TMyFont> StartFont;  // the section's first font, for list numbers
   uint8_t ListKind = lkNone;
   uint8_t Align = alLeft;
-  uint8_t ClearMode = 0;  // 0 none, 1 left, 2 right, 3 both
-  int FirstLeft = 0;
+  uint8_t ClearMode = cmNone;
+  int FirstLeft = 0;  // left boundary at the section's top, set by layout
+
+ protected:
+  // Content as Duplicate describes it.
+  TSection(const TSection& Source);
+
+  // A run appended now loses its leading space: the section is empty, ends in a space, or
+  // holds nothing but floating images.
+  bool DropsLeadingSpace() const;
+  // Appends S as it is, unless the section is full.
+  void Store(std::string_view S);
 };
 
+// Preformatted text: one source line, every character kept, laid out without wrapping and
+// clipped at the painted area's right edge.
 class TPreFormated : public TSection {
  public:
   using TSection::TSection;
+
+  std::unique_ptr<TSectionBase> Duplicate(TSectionList& Master) const override;
+  int Layout(TCanvas& Canvas, int Y, IndentManager& Indents, int& MaxWidth, int32_t& Pos) override;
+  // Its natural width; at most 500 as a minimum, so a long line never forces a wide column.
+  void WidthRange(TCanvas& Canvas, int& MinWidth, int& MaxWidth) override;
+  void AppendText(std::string_view S) override;
+
+ protected:
+  TPreFormated(const TPreFormated& Source) = default;
 };
 
+// List items are always left-aligned; the unordered kind is painted with a dot.
 class TUListItem : public TSection {
  public:
   TUListItem(int Level, const TMyFont& AFont, const std::string& AnURL);
+  std::unique_ptr<TSectionBase> Duplicate(TSectionList& Master) const override;
+
+ protected:
+  TUListItem(const TUListItem& Source) = default;
 };
 
 class TDListItem : public TUListItem {
  public:
   TDListItem(int Level, const TMyFont& AFont, const std::string& AnURL);
+  std::unique_ptr<TSectionBase> Duplicate(TSectionList& Master) const override;
+
+ protected:
+  TDListItem(const TDListItem& Source) = default;
 };
 
+// Painted with its number, in decimal, followed by ".".
 class TOListItem : public TUListItem {
  public:
   TOListItem(int Level, int Number, const TMyFont& AFont, const std::string& AnURL);
+  std::unique_ptr<TSectionBase> Duplicate(TSectionList& Master) const override;
+
+ protected:
+  TOListItem(const TOListItem& Source) = default;
 };
 
 }  // namespace vellora

@@ -1,1 +1,327 @@
-// placeholder, filled in next
+// Laying out a text section happens in two phases. WidthRange needs no page: it gives the
+// narrowest width at which no word overflows and the width of the text unbroken, which table
+// layout asks of every cell first. Layout then breaks the text into lines for the boundaries
+// the indent manager gives at each Y, floats images against those boundaries, and records for
+// each line its characters, heights, baseline and left end, which painting and the queries
+// replay.
+//
+// Measuring is the hot path: the fit count finds how much of a run fits by a binary search
+// over text extents, so a line costs a handful of extent calls whatever its length, and
+// nothing here allocates per character.
+
+#include <algorithm>
+
+#include "platform/Canvas.h"
+#include "viewer/HTMLUn2/Marks.h"
+#include "viewer/Htmlsubs/IndentManager.h"
+#include "viewer/Htmlsubs/Section.h"
+#include "viewer/Htmlsubs/SectionList.h"
+
+namespace vellora {
+namespace {
+
+// Preformatted text never wraps: every line has this much room.
+constexpr int NoWrapWidth = 32000;
+// A long preformatted line never asks a table column for more than this.
+constexpr int PreformattedMinWidthCap = 500;
+
+// Images whose mark the length limit refused are neither measured nor laid out.
+bool HasMark(const TSection& S, const TImageBox& Image) {
+  return Image.TextPos < S.TextLen;
+}
+
+void MeasureImages(TSection& S, TCanvas& Canvas) {
+  if (!S.MasterList) return;
+  for (const auto& Image : *S.ImageList)
+    if (HasMark(S, *Image))
+      Image->Measure(*S.MasterList, Canvas, *S.FontMarks->MarkAt(Image->TextPos));
+}
+
+// How far the section's first line must move down to clear the floats its ClearMode names.
+int ClearGap(const TSection& S, const IndentManager& Indents, int Y) {
+  if (S.ClearMode == cmNone) return 0;
+  const ClearLevelsResult Below = Indents.ClearLevels();
+  int Gap = 0;
+  if (S.ClearMode == cmLeft || S.ClearMode == cmBoth) Gap = std::max(Gap, Below.Left - Y);
+  if (S.ClearMode == cmRight || S.ClearMode == cmBoth) Gap = std::max(Gap, Below.Right - Y);
+  return Gap;
+}
+
+// Breaks one section into lines, top to bottom from Y.
+class TLineBreaker {
+ public:
+  // FixedAvail, when not 0, is the room of every line instead of the column's width.
+  TLineBreaker(TSection& ASection, TCanvas& ACanvas, IndentManager& AIndents, int AY,
+               int AFixedAvail)
+      : S(ASection), Canvas(ACanvas), Indents(AIndents), Y(AY), FixedAvail(AFixedAvail) {}
+
+  void Run() {
+    for (bool First = true; P < S.TextLen; First = false) {
+      LineRec Line;
+      if (First) {
+        Line.SpaceAbove = ClearGap(S, Indents, Y);
+        Y += Line.SpaceAbove;
+      }
+      const int Avail = FixedAvail ? FixedAvail : Indents.RightAt(Y) - Indents.LeftAt(Y);
+      const int Remaining = S.TextLen - P;
+      const int Fit = std::max(1, FitCount(Avail, Remaining));
+      FinishLine(Line, ChooseBreak(Fit, Remaining));
+    }
+  }
+
+ private:
+  bool IsObject(int Q) const {
+    const char C = S.Text[static_cast<size_t>(Q)];
+    return (C == ImageMark && S.ImageList->FindImage(Q)) ||
+           (C == ControlMark && S.ControlList.FindFormControl(Q));
+  }
+
+  // How many characters from P fit in Avail. Floats met at the line's start are placed now
+  // (they narrow the lines beside them, this one included); floats met later wait for the end
+  // of the line.
+  int FitCount(int Avail, int MaxChars) {
+    int W = 0;
+    int Count = 0;
+    bool AtLineStart = true;
+    FloatHt = 0;
+    for (;;) {
+      const int At = P + Count;
+      if (TImageBox* Image = S.ImageList->FindImage(At)) {
+        if (!Image->Floats()) {
+          W += Image->BoxWidth;
+          AtLineStart = false;
+        } else if (AtLineStart) {
+          // The room was measured before the image narrowed the line.
+          Indents.PlaceFloat(Y, Image);
+          W += Image->BoxWidth + FloatGap;
+          FloatHt = std::max(FloatHt, Image->BoxHeight);
+          // Placed, so it belongs to this line even when it overflows it; met again on the
+          // next line it would be placed twice.
+          if (W > Avail) return std::min(Count + 1, MaxChars);
+        } else {
+          Deferred.push_back(Image);
+        }
+        if (W > Avail) return Count;
+      } else if (TControlBox* Control = S.ControlList.FindFormControl(At)) {
+        W += Control->Width();
+        if (W > Avail) return Count;
+        AtLineStart = false;
+      } else {
+        const TFontObj& Mark = *S.FontMarks->MarkAt(At);
+        const int Max =
+            std::min({S.FontMarks->RunLength(At, S.TextLen), S.ImageList->DistanceToNext(At),
+                      S.ControlList.DistanceToNext(At)});
+        Canvas.SelectFont(*Mark.Font);
+        const char* Run = S.Text.data() + At;
+        const int Room = Avail - W;
+        int Lo = 0, Hi = Max - 1;
+        while (Lo <= Hi) {
+          const int Mid = (Lo + Hi) / 2;
+          if (Canvas.TextExtent(Run, Mid + 1) - Mark.Overhang > Room)
+            Hi = Mid - 1;
+          else
+            Lo = Mid + 1;
+        }
+        if (Count + Lo >= MaxChars) return MaxChars;
+        Count += Lo;
+        if (Lo < Max) return Count;
+        W += Canvas.TextExtent(Run, Lo) - Mark.Overhang;
+        AtLineStart = false;
+        continue;
+      }
+      if (Count + 1 >= MaxChars) return MaxChars;
+      ++Count;
+    }
+  }
+
+  // The line's length: it ends after spaces, before an object, or after the last space or
+  // object that fits; a word longer than the line stays whole.
+  int ChooseBreak(int N, int Remaining) const {
+    if (N >= Remaining) return Remaining;
+    const char* T = S.Text.data();
+    const int End = S.TextLen;
+    if (T[P + N - 1] == ' ') {
+      while (P + N < End && T[P + N] == ' ') ++N;
+      return N;
+    }
+    if (IsObject(P + N)) return N;
+    for (int Q = P + N - 1; Q > P; --Q)
+      if (T[Q] == ' ' || IsObject(Q)) return Q - P + 1;
+    int E = P + N;
+    while (E < End && T[E] != ' ' && !IsObject(E)) ++E;
+    while (E < End && T[E] == ' ') ++E;
+    return E - P;
+  }
+
+  void FinishLine(LineRec& Line, int N) {
+    const int LineEnd = P + N;
+    int TH = 0, D = 0;
+    for (int Q = P; Q < LineEnd; Q += S.FontMarks->RunLength(Q, S.TextLen)) {
+      const TFontObj& Mark = *S.FontMarks->MarkAt(Q);
+      if (Mark.LineHeight > TH) {
+        TH = Mark.LineHeight;
+        D = Mark.Descent;
+      }
+    }
+    int Above = 0, Below = 0;
+    S.ImageList->ForEachIn(P, LineEnd, [&](const TImageBox& Image) {
+      const int H = Image.BoxHeight;
+      switch (Image.ImageAlign) {
+        case ImageAlignTop:
+          Below = std::max(Below, H - TH);
+          break;
+        case ImageAlignMiddle:
+          Above = std::max(Above, (H - TH) / 2 + 1);
+          Below = std::max(Below, (H - TH) / 2 + 1);
+          break;
+        case ImageAlignBottom:
+          Above = std::max(Above, H - (TH - D));
+          break;
+        default:
+          break;  // floats take no room in the line
+      }
+    });
+    S.ControlList.ForEachIn(P, LineEnd, [&](const TControlBox& Control) {
+      Above = std::max(Above, Control.Height() - (Control.OnBaseline ? TH - D : TH));
+    });
+
+    const int Left = Indents.LeftAt(Y);
+    if (S.Align == alCenter || S.Align == alRight) {
+      const int T = S.TextWidth(Canvas, P, N, true);
+      const int Right = Indents.RightAt(Y);
+      Line.X = S.Align == alCenter ? (Right + Left - T) / 2 : Right - T;
+    } else {
+      Line.X = Left;
+    }
+    Line.Start = P;
+    Line.Count = N;
+    Line.TextHeight = TH;
+    Line.Descent = D;
+    Line.SpaceAbove += Above;
+    Line.SpaceBelow = Below;
+    S.BlockHeight += TH + Below + Line.SpaceAbove;
+
+    const int Height = TH + Below + Above;  // without the clear gap
+    Y += Height;
+    Line.Extent = std::max(Height, FloatHt);
+    for (TImageBox* Image : Deferred) {
+      // A float that the break left for the next line is met there again.
+      if (Image->TextPos >= LineEnd) continue;
+      Indents.PlaceFloat(Y, Image);
+      Line.Extent = std::max(Line.Extent, Height + Image->BoxHeight);
+    }
+    Deferred.clear();
+    S.Lines.push_back(Line);
+    P = LineEnd;
+  }
+
+  TSection& S;
+  TCanvas& Canvas;
+  IndentManager& Indents;
+  int Y;
+  const int FixedAvail;
+  int P = 0;
+  int FloatHt = 0;  // the tallest float placed at the current line's start
+  std::vector<TImageBox*> Deferred;
+};
+
+int LayOutSection(TSection& S, TCanvas& Canvas, int Y, IndentManager& Indents, int& MaxWidth,
+                  int32_t& Pos, int FixedAvail) {
+  S.TopY = Y;
+  S.FirstPos = Pos;
+  S.BlockHeight = 0;
+  S.Lines.clear();
+  Indents.SetLevel(Y, S.ListLevel);
+  if (S.TextLen == 0) {
+    S.BlockHeight = ClearGap(S, Indents, Y);
+    S.PaintHeight = S.BlockHeight;
+    MaxWidth = 0;
+    return S.BlockHeight;
+  }
+  S.FirstLeft = Indents.LeftAt(Y);
+
+  MeasureImages(S, Canvas);
+  MaxWidth = Indents.Width;
+  for (const auto& Image : *S.ImageList)
+    if (HasMark(S, *Image)) MaxWidth = std::max(MaxWidth, Image->BoxWidth);
+  for (TControlBox* Control : S.ControlList) {
+    MaxWidth = std::max(MaxWidth, Control->Width());
+    Control->HideWindow();  // painting shows it again where it belongs
+  }
+
+  TLineBreaker(S, Canvas, Indents, Y, FixedAvail).Run();
+
+  Pos = S.FirstPos + S.TextLen;
+  // A list item reaches below the floats that started inside its level.
+  if (S.ListLevel > 0) S.BlockHeight = std::max(S.BlockHeight, Indents.LevelFloatBottom() - S.TopY);
+  S.PaintHeight = std::max(S.BlockHeight, Indents.FloatBottom() - S.TopY);
+  return S.BlockHeight;
+}
+
+}  // namespace
+
+int TSection::Layout(TCanvas& Canvas, int Y, IndentManager& Indents, int& MaxWidth, int32_t& Pos) {
+  return LayOutSection(*this, Canvas, Y, Indents, MaxWidth, Pos, 0);
+}
+
+int TPreFormated::Layout(TCanvas& Canvas, int Y, IndentManager& Indents, int& MaxWidth,
+                         int32_t& Pos) {
+  const int Height = LayOutSection(*this, Canvas, Y, Indents, MaxWidth, Pos, NoWrapWidth);
+  int MinWidth = 0;
+  WidthRange(Canvas, MinWidth, MaxWidth);  // its natural width, not the column's
+  return Height;
+}
+
+int TSection::TextWidth(TCanvas& Canvas, int P, int N, bool StripTrailing) const {
+  P = std::clamp(P, 0, TextLen);
+  const int End = P + std::clamp(N, 0, TextLen - P);
+  int Last = End;
+  if (StripTrailing)
+    while (Last - P > 1 && Text[static_cast<size_t>(Last - 1)] == ' ') --Last;
+  int W = 0;
+  for (int Q = P; Q < Last;) {
+    if (const TImageBox* Image = ImageList->FindImage(Q)) {
+      if (!Image->Floats()) W += Image->BoxWidth;
+      ++Q;
+    } else if (const TControlBox* Control = ControlList.FindFormControl(Q)) {
+      W += Control->Width();
+      ++Q;
+    } else {
+      const int Run = std::min({FontMarks->RunLength(Q, TextLen), ImageList->DistanceToNext(Q),
+                                ControlList.DistanceToNext(Q), Last - Q});
+      W += RunWidth(Canvas, *FontMarks->MarkAt(Q), Text.data() + Q, Run);
+      Q += Run;
+    }
+  }
+  return W;
+}
+
+void TSection::WidthRange(TCanvas& Canvas, int& MinWidth, int& MaxWidth) {
+  MinWidth = 0;
+  MaxWidth = 0;
+  if (TextLen == 0) return;
+  MeasureImages(*this, Canvas);
+  for (const auto& Image : *ImageList) {
+    if (!HasMark(*this, *Image) || !Image->Floats()) continue;
+    MinWidth = std::max(MinWidth, Image->BoxWidth);
+    MaxWidth += Image->BoxWidth;
+  }
+  MaxWidth += TextWidth(Canvas, 0, TextLen, false) + ListIndent;
+  // Words are cut at spaces, a run of spaces counting as one separator.
+  for (int Q = 0; Q < TextLen;) {
+    while (Q < TextLen && Text[static_cast<size_t>(Q)] == ' ') ++Q;
+    int E = Q;
+    while (E < TextLen && Text[static_cast<size_t>(E)] != ' ') ++E;
+    if (E > Q) MinWidth = std::max(MinWidth, TextWidth(Canvas, Q, E - Q, false));
+    Q = E;
+  }
+  MinWidth += ListIndent;
+}
+
+void TPreFormated::WidthRange(TCanvas& Canvas, int& MinWidth, int& MaxWidth) {
+  MeasureImages(*this, Canvas);
+  MaxWidth = TextWidth(Canvas, 0, TextLen, false) + ListIndent;
+  MinWidth = std::min(MaxWidth, PreformattedMinWidthCap);
+}
+
+}  // namespace vellora

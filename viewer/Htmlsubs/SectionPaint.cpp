@@ -1,1 +1,198 @@
-// placeholder, filled in next
+// Painting a text section replays the lines of its last layout: runs of text in their fonts,
+// images, form-control windows moved into place, the selection inverted, the marker of a list
+// item and, when printing, the cut of a page between two lines. Text is measured again only to
+// advance along a line.
+
+#include <algorithm>
+#include <string>
+
+#include "platform/Canvas.h"
+#include "viewer/Htmlsubs/IndentManager.h"
+#include "viewer/Htmlsubs/Section.h"
+#include "viewer/Htmlsubs/SectionList.h"
+
+namespace vellora {
+namespace {
+
+// A selection state lasts at most this many characters.
+constexpr int LongestRun = 32000;
+constexpr size_t MaxItemNumberText = 7;
+constexpr int MarkerGap = 5;  // between a list marker and the item's text
+
+constexpr TColor Red = 0x0000FF;
+constexpr TColor Navy = 0x800000;
+constexpr TColor Maroon = 0x000080;
+constexpr TColor Silver = 0xC0C0C0;
+constexpr TColor White = 0xFFFFFF;
+constexpr TColor Black = 0x000000;
+
+// The pages on which list dots are drawn in colour; elsewhere they are hollow outlines.
+bool ColouredDotPage(TColor Background) {
+  const TColor Rgb = Background & 0xFFFFFF;
+  return Background == clBtnFace || Rgb == White || Rgb == Silver;
+}
+
+class TSectionPainter {
+ public:
+  TSectionPainter(TSection& ASection, TCanvas& ACanvas, IndentManager& AIndents, int AX)
+      : S(ASection),
+        Master(*ASection.MasterList),
+        Canvas(ACanvas),
+        Indents(AIndents),
+        X(AX),
+        Clipped(dynamic_cast<const TPreFormated*>(&ASection) != nullptr),
+        SelStart(Master.SelStart - S.FirstPos),
+        SelEnd(Master.SelEnd - S.FirstPos) {}
+
+  void Run(int Y) {
+    Canvas.SetTextAlign(TTextAlign::BaselineLeft);
+    const bool KeepLinesWhole = Master.Printing && Master.CheckPageBreak;
+    for (size_t I = 0; I < S.Lines.size(); ++I) {
+      LineRec& Line = S.Lines[I];
+      if (KeepLinesWhole && Y + Line.Extent > Master.PageBottom) {
+        // The next page begins with this line (and the floats that start on it).
+        if (Y < Master.PageBottom) Master.PageBottom = Y;
+        return;
+      }
+      PaintLine(Line, I == 0, Y);
+    }
+  }
+
+ private:
+  void PaintLine(LineRec& Line, bool First, int& Y) {
+    Y += Line.SpaceAbove + Line.TextHeight;  // the bottom of the text part
+    if (First) PaintMarker(Line, Y);
+    PaintCharacters(Line, Y);
+    Y += Line.SpaceBelow;
+  }
+
+  // The marker sits in the list indent, left of where the item's first line starts.
+  void PaintMarker(const LineRec& Line, int Y) {
+    const int M = X + S.FirstLeft;
+    if (S.ListKind == lkOrdered) {
+      const std::string Number = (std::to_string(S.ItemNumber) + ".").substr(0, MaxItemNumberText);
+      const int N = static_cast<int>(Number.size());
+      Canvas.SelectFont(*S.StartFont);
+      if (Master.Printing) Canvas.SetTextColor(Black);
+      Canvas.SetBkMode(TBkMode::Transparent);
+      const int W = Canvas.TextExtent(Number.data(), N);
+      Canvas.TextOut(M - MarkerGap - W, Y - Line.Descent, Number.data(), N);
+    } else if (S.ListKind == lkUnordered) {
+      const int CX = M - 8;
+      const int CY = Y - Line.TextHeight / 2;
+      if (ColouredDotPage(Master.Background)) {
+        static constexpr TColor LevelColours[] = {Red, Navy, Maroon, Red, Navy, Maroon};
+        if (S.ListLevel >= 0 && S.ListLevel < 6) {
+          Canvas.SetPenColor(LevelColours[S.ListLevel]);
+          Canvas.SetBrushColor(LevelColours[S.ListLevel]);
+        }
+      } else {
+        Canvas.SetPenColor(Master.FontColor);
+        Canvas.SetBrushStyle(TBrushStyle::Clear);
+      }
+      Canvas.Ellipse({CX - 2, CY - 2, CX + 3, CY + 3});
+      Canvas.SetBrushColor(Master.Background);
+      Canvas.SetBrushStyle(TBrushStyle::Solid);
+      Canvas.SetPenColor(Master.FontColor);
+    }
+  }
+
+  // Characters from P on that share P's selection state.
+  int SelectionRun(int P, bool& Selected) const {
+    Selected = false;
+    if (Master.Printing || SelEnd <= SelStart || P >= SelEnd) return LongestRun;
+    if (P < SelStart) return static_cast<int>(std::min<int32_t>(SelStart - P, LongestRun));
+    Selected = true;
+    return static_cast<int>(std::min<int32_t>(SelEnd - P, LongestRun));
+  }
+
+  void PaintCharacters(LineRec& Line, int Y) {
+    bool AtLineStart = true;
+    int XX = X + Line.X;
+    Line.DrawTop = Y - Line.TextHeight;
+    Line.DrawX = XX;
+    const int End = Line.Start + Line.Count;
+    for (int P = Line.Start; P < End;) {
+      const TFontObj& Mark = *S.FontMarks->MarkAt(P);
+      Canvas.SelectFont(*Mark.Font);
+      if (TImageBox* Image = S.ImageList->FindImage(P)) {
+        if (Image->Floats()) {
+          // A float deferred during layout hangs below the line.
+          const int Top = AtLineStart ? Y - Line.TextHeight : Y;
+          Image->Draw(Canvas, Indents.LeftEdge + Image->FloatX, Top, Y - Line.Descent, Mark);
+        } else {
+          Image->Draw(Canvas, XX, Y - Line.TextHeight, Y - Line.Descent, Mark);
+          XX += Image->BoxWidth;
+          AtLineStart = false;
+        }
+        ++P;
+      } else if (TControlBox* Control = S.ControlList.FindFormControl(P)) {
+        const int H = Control->Height();
+        Control->MoveWindow(XX, Control->OnBaseline ? Y - H - Line.Descent : Y - H);
+        XX += Control->Width();
+        Control->ShowWindow();
+        AtLineStart = false;
+        ++P;
+      } else {
+        bool Selected = false;
+        const int Run =
+            std::min({S.FontMarks->RunLength(P, S.TextLen), S.ImageList->DistanceToNext(P),
+                      S.ControlList.DistanceToNext(P), SelectionRun(P, Selected), End - P});
+        XX += PaintRun(Line, Mark, P, Run, Selected, XX, Y);
+        AtLineStart = false;
+        P += Run;
+      }
+    }
+  }
+
+  // Draws Run characters from P at XX; returns how far XX moves.
+  int PaintRun(const LineRec& Line, const TFontObj& Mark, int P, int Run, bool Selected, int XX,
+               int Y) {
+    if (Selected) {
+      Canvas.SetBkMode(TBkMode::Opaque);
+      Canvas.SetBkColor(Canvas.TextColor());
+      Canvas.SetTextColor(Master.Background);
+    } else {
+      Canvas.SetBkMode(TBkMode::Transparent);
+    }
+    if (Master.Printing) Canvas.SetTextColor(Black);
+    Canvas.SetTextAlign(TTextAlign::BaselineLeft);
+    const char* Text = S.Text.data() + P;
+    const int Left = XX - Mark.Overhang / 2;
+    if (Clipped) {
+      // Preformatted text is cut off at the painted area's right edge, not wrapped.
+      const TRect Clip{X, Y - Line.TextHeight - Line.SpaceAbove, X + Indents.ClipWidth, Y};
+      Canvas.TextOutClipped(Left, Y - Line.Descent, Clip, Text, Run);
+    } else {
+      int Offset = 0;
+      if (Mark.Script == 2)
+        Offset = -(Mark.LineHeight / 3);
+      else if (Mark.Script == 1)
+        Offset = Mark.Descent / 2 + 1;
+      Canvas.TextOut(Left, Y - Line.Descent + Offset, Text, Run);
+    }
+    return Canvas.TextExtent(Text, Run) - Mark.Overhang;
+  }
+
+  TSection& S;
+  TSectionList& Master;
+  TCanvas& Canvas;
+  IndentManager& Indents;
+  const int X;
+  const bool Clipped;      // preformatted text is cut at the painted area's right edge
+  const int32_t SelStart;  // the selection, relative to the section
+  const int32_t SelEnd;
+};
+
+}  // namespace
+
+int TSection::Paint(TCanvas& Canvas, const TRect& ARect, IndentManager& Indents, int X, int Y) {
+  TopY = Y;
+  const int Next = Y + BlockHeight;
+  // A float hanging below the text reaches into rectangles the text does not.
+  if (Y + PaintHeight < ARect.Top || Y >= ARect.Bottom || !MasterList) return Next;
+  TSectionPainter(*this, Canvas, Indents, X).Run(Y);
+  return Next;
+}
+
+}  // namespace vellora
