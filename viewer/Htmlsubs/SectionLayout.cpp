@@ -204,9 +204,8 @@ class TLineBreaker {
     const int Height = TH + Below + Above;  // without the clear gap
     Y += Height;
     Line.Extent = std::max(Height, FloatHt);
+    // Every deferred float lies within the line: it is a break point itself.
     for (TImageBox* Image : Deferred) {
-      // A float that the break left for the next line is met there again.
-      if (Image->TextPos >= LineEnd) continue;
       Indents.PlaceFloat(Y, Image);
       Line.Extent = std::max(Line.Extent, Height + Image->BoxHeight);
     }
