@@ -5,40 +5,131 @@
 #include <string_view>
 
 namespace vellora {
+namespace {
 
-std::string GenerateMarkup(size_t TargetBytes) {
-  static constexpr std::array<std::string_view, 16> Words = {
-      "the",      "viewer", "reads",   "documents", "from",  "local", "disks",    "and",
-      "shows",    "them",   "quickly", "with",      "fonts", "links", "pictures", "tables"};
-  std::mt19937 Random(42);
-  auto Word = [&] { return Words[Random() % Words.size()]; };
+constexpr std::array<std::string_view, 24> Words = {
+    "the",   "viewer", "reads",   "documents", "from",  "local",   "disks",    "and",
+    "shows", "them",   "quickly", "with",      "fonts", "links",   "pictures", "tables",
+    "a",     "of",     "to",      "in",        "page",  "section", "index",    "network"};
 
-  std::string Html = "<HTML><HEAD><TITLE>Generated</TITLE></HEAD>\n<BODY BGCOLOR=\"#FFFFFF\">\n";
-  Html.reserve(TargetBytes + 4096);
-  int Paragraph = 0;
-  while (Html.size() < TargetBytes) {
-    if (Paragraph % 20 == 0) Html += "<H2 ALIGN=CENTER>Section heading</H2>\n";
-    if (Paragraph % 25 == 0) Html += "<!-- a comment between paragraphs -->\n";
-    Html += "<P>";
-    for (int I = 0; I < 60; ++I) {
-      switch (Random() % 24) {
-        case 0: Html += "<B>"; Html += Word(); Html += "</B>"; break;
-        case 1: Html += "<I>"; Html += Word(); Html += "</I>"; break;
-        case 2:
-          Html += "<A HREF=\"page"; Html += std::to_string(Random() % 100);
-          Html += ".htm#top\">"; Html += Word(); Html += "</A>";
-          break;
-        case 3: Html += "<FONT SIZE=+1 COLOR=\"#800000\">"; Html += Word(); Html += "</FONT>"; break;
-        case 4: Html += "&amp;"; break;
-        case 5: Html += "caf&eacute;"; break;
-        case 6: Html += "<IMG SRC=\"pic.gif\" ALT=\"a picture\" WIDTH=32 HEIGHT=32>"; break;
-        default: Html += Word(); break;
-      }
+class Writer {
+ public:
+  explicit Writer(std::string& AHtml) : Html(AHtml) {}
+
+  void Word() { Html += Words[Random() % Words.size()]; }
+
+  // One word of running text, often wrapped in markup.
+  void InlineItem() {
+    switch (Random() % 40) {
+      case 0:
+        return Wrapped("<B>", "</B>");
+      case 1:
+        return Wrapped("<i>", "</i>");
+      case 2:
+        return Wrapped("<EM>", "</EM>");
+      case 3:
+        return Wrapped("<A HREF=\"page" + std::to_string(Random() % 100) + ".htm#top\">", "</A>");
+      case 4:
+        return Wrapped("<a href=index.htm>", "</a>");
+      case 5:
+        return Wrapped("<FONT SIZE=+1 COLOR=\"#800000\">", "</FONT>");
+      case 6:
+        Html += "<IMG SRC=\"pic.gif\" ALT=\"a picture\" WIDTH=32 HEIGHT=32>";
+        return;
+      case 7:
+        Html += "&amp;";
+        return;
+      case 8:
+        Html += "caf&eacute;";
+        return;
+      case 9:
+        Html += "a&nbsp;b";
+        return;
+      case 10:
+        Html += "&lt;tag&gt;";
+        return;
+      case 11:
+        Html += "&#169;";
+        return;
+      case 12:
+        Html += "<BR>";
+        return;
+      default:
+        return Word();
+    }
+  }
+
+  void Wrapped(const std::string& Open, std::string_view Close) {
+    Html += Open;
+    Word();
+    Html += Close;
+  }
+
+  void Paragraph() {
+    Html += Random() % 4 ? "<P>" : "<P ALIGN=LEFT>";
+    const int Count = 20 + static_cast<int>(Random() % 60);
+    for (int I = 0; I < Count; ++I) {
+      InlineItem();
       Html += (I % 12 == 11) ? "\n" : " ";
     }
     Html += "</P>\n";
-    ++Paragraph;
   }
+
+  void List() {
+    Html += "<UL>\n";
+    for (int I = 0, N = 3 + static_cast<int>(Random() % 5); I < N; ++I) {
+      Html += "<LI>";
+      for (int W = 0; W < 6; ++W) {
+        InlineItem();
+        Html += ' ';
+      }
+      Html += '\n';
+    }
+    Html += "</UL>\n";
+  }
+
+  void Table() {
+    Html += "<TABLE BORDER=1 CELLPADDING=4 WIDTH=\"80%\">\n";
+    for (int Row = 0; Row < 3; ++Row) {
+      Html += "<TR>";
+      for (int Col = 0; Col < 3; ++Col) {
+        Html += "<TD WIDTH=\"33%\" VALIGN=TOP>";
+        Word();
+        Html += ' ';
+        Word();
+        Html += "</TD>";
+      }
+      Html += "</TR>\n";
+    }
+    Html += "</TABLE>\n";
+  }
+
+  void Body(size_t TargetBytes) {
+    for (int Block = 0; Html.size() < TargetBytes; ++Block) {
+      if (Block % 20 == 0) Html += "<H2 ALIGN=CENTER>Section heading</H2>\n";
+      if (Block % 25 == 7) Html += "<!-- a comment between paragraphs -->\n";
+      if (Block % 15 == 14)
+        List();
+      else if (Block % 30 == 22)
+        Table();
+      else
+        Paragraph();
+    }
+  }
+
+ private:
+  std::string& Html;
+  std::mt19937 Random{42};
+};
+
+}  // namespace
+
+std::string GenerateMarkup(size_t TargetBytes) {
+  std::string Html =
+      "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\">\n"
+      "<HTML><HEAD><TITLE>Generated</TITLE></HEAD>\n<BODY BGCOLOR=\"#FFFFFF\" TEXT=black>\n";
+  Html.reserve(TargetBytes + 4096);
+  Writer(Html).Body(TargetBytes);
   Html += "</BODY></HTML>\n";
   return Html;
 }

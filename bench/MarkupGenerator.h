@@ -6,8 +6,10 @@
 
 namespace vellora {
 
-// Ordinary markup of about TargetBytes: paragraphs of words with inline tags and attributes,
-// links, images, entities, headings and a few comments.
+// Ordinary markup of about TargetBytes, as pages of the time were written: headings, paragraphs
+// of words with inline tags and attributes (quoted, unquoted and numeric), links, images,
+// named and numeric entities, line breaks, lists, small tables and a few comments, in upper
+// and lower case, with line ends every dozen words.
 std::string GenerateMarkup(size_t TargetBytes);
 
 }  // namespace vellora

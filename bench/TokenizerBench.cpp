@@ -1,10 +1,15 @@
 // The reader's throughput over 10 MB of ordinary markup, beside two references on the same
-// buffer: a byte loop that counts '<' (the floor) and libxml2's HTML parser.
+// buffer: a byte loop that counts '<' (the floor: the least time any pass over the bytes takes) and
+// libxml2's HTML parser. A summary after the usual table puts the three figures side by side.
 
 #include <benchmark/benchmark.h>
 #include <libxml/HTMLparser.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "bench/MarkupGenerator.h"
 #include "viewer/Htmlparse/HtmlReader.h"
@@ -49,8 +54,9 @@ BENCHMARK(BM_ByteLoopFloor)->Unit(benchmark::kMillisecond);
 void BM_Libxml2HtmlParser(benchmark::State& State) {
   const std::string& Html = Document();
   for (auto _ : State) {
-    htmlDocPtr Doc = htmlReadMemory(Html.data(), static_cast<int>(Html.size()), nullptr, "ISO-8859-1",
-                                    HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET);
+    htmlDocPtr Doc =
+        htmlReadMemory(Html.data(), static_cast<int>(Html.size()), nullptr, "ISO-8859-1",
+                       HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET);
     benchmark::DoNotOptimize(Doc);
     xmlFreeDoc(Doc);
   }
@@ -58,6 +64,57 @@ void BM_Libxml2HtmlParser(benchmark::State& State) {
 }
 BENCHMARK(BM_Libxml2HtmlParser)->Unit(benchmark::kMillisecond);
 
+// The console table, and each benchmark's throughput kept for the summary: the median where
+// repetitions give one, else the plain run.
+class SummaryReporter : public benchmark::ConsoleReporter {
+ public:
+  SummaryReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Color : OO_None) {}
+
+  void ReportRuns(const std::vector<Run>& Runs) override {
+    ConsoleReporter::ReportRuns(Runs);
+    for (const Run& R : Runs) {
+      const auto Rate = R.counters.find("bytes_per_second");
+      if (R.error_occurred || Rate == R.counters.end()) continue;
+      const bool Median = R.run_type == Run::RT_Aggregate && R.aggregate_name == "median";
+      if (!Median && R.run_type == Run::RT_Aggregate) continue;
+      const std::string& Name = R.run_name.function_name;
+      if (Median || !HasMedian[Name]) Throughput[Name] = Rate->second.value;
+      HasMedian[Name] = HasMedian[Name] || Median;
+    }
+  }
+
+  // MiB/s (2^20 bytes a second), the unit of the table above.
+  void PrintSummary() const {
+    const double Reader = MiBPerSecond("BM_Reader");
+    const double Floor = MiBPerSecond("BM_ByteLoopFloor");
+    const double Libxml2 = MiBPerSecond("BM_Libxml2HtmlParser");
+    std::printf("\nThroughput over %.1f MiB of generated markup (MiB/s):\n",
+                static_cast<double>(Document().size()) / (1 << 20));
+    std::printf("  reader          %8.1f\n", Reader);
+    std::printf("  byte-loop floor %8.1f\n", Floor);
+    std::printf("  libxml2         %8.1f\n", Libxml2);
+    if (Reader > 0 && Libxml2 > 0) std::printf("  reader / libxml2  %.1fx\n", Reader / Libxml2);
+    if (Reader > 0 && Floor > 0) std::printf("  reader / floor    %.2f\n", Reader / Floor);
+  }
+
+ private:
+  double MiBPerSecond(const std::string& Name) const {
+    const auto It = Throughput.find(Name);
+    return It == Throughput.end() ? 0 : It->second / (1 << 20);
+  }
+
+  std::map<std::string, double> Throughput;  // bytes a second
+  std::map<std::string, bool> HasMedian;
+};
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  SummaryReporter Reporter;
+  benchmark::RunSpecifiedBenchmarks(&Reporter);
+  Reporter.PrintSummary();
+  benchmark::Shutdown();
+  return 0;
+}

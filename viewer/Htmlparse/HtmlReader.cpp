@@ -155,7 +155,7 @@ void THtmlReader::AdvanceCharBasic() {
   }
   if (C < 32) C = NormaliseControl(C);
   CurrentChar = C;
-  CurrentUpper = UpCase(C);
+  CurrentUpper = UpperCaseOf(C);
 }
 
 void THtmlReader::AdvanceCharSlow() {
@@ -224,7 +224,7 @@ size_t THtmlReader::CopyPlainBytes(char* Out, size_t Room, TAccept Accept) {
   const uint8_t* P = Next;
   const uint8_t* End = P + std::min<size_t>(Limit - P, Room);
   char* O = Out;
-  while (P != End && PlainByte[*P] && Accept(*P)) *O++ = static_cast<char>(*P++);
+  while (P != End && PlainUpper[*P] != 0 && Accept(*P)) *O++ = static_cast<char>(*P++);
   Next = P;
   return O - Out;
 }
@@ -455,7 +455,8 @@ bool THtmlReader::IsTextAreaEnd(std::string_view S) {
   constexpr std::string_view TextAreaEnd = "</TEXTAREA";
   if (S.size() != TextAreaEnd.size()) return false;
   for (size_t I = 0; I < S.size(); ++I)
-    if (UpCase(static_cast<uint8_t>(S[I])) != static_cast<uint8_t>(TextAreaEnd[I])) return false;
+    if (UpperCaseOf(static_cast<uint8_t>(S[I])) != static_cast<uint8_t>(TextAreaEnd[I]))
+      return false;
   return true;
 }
 

@@ -31,6 +31,11 @@ constexpr uint8_t ReplacementChar = 1;
 constexpr size_t MaxTokenText = 150;
 constexpr size_t MaxTextRun = 100;
 
+// The reader upper-cases a..z only.
+constexpr uint8_t UpperCaseOf(uint8_t C) {
+  return C >= 'a' && C <= 'z' ? C - ('a' - 'A') : C;
+}
+
 class THtmlReader {
  public:
   THtmlReader();
@@ -48,9 +53,9 @@ class THtmlReader {
   // Advance to the next character, comments removed; sets CurrentChar and CurrentUpper.
   // Inline for the common byte that needs no look-ahead: not a control character, not "<".
   void AdvanceChar() {
-    if (PendingChar == 0 && Next != Limit && PlainByte[*Next]) {
+    if (PendingChar == 0 && Next != Limit && PlainUpper[*Next] != 0) {
+      CurrentUpper = PlainUpper[*Next];
       CurrentChar = *Next++;
-      CurrentUpper = UpCase(CurrentChar);
     } else {
       AdvanceCharSlow();
     }
@@ -76,17 +81,17 @@ class THtmlReader {
 
  private:
   static constexpr size_t FileBufferSize = 2000;
-  // Bytes that the character step hands over as they are.
-  static constexpr std::array<bool, 256> PlainByte = [] {
-    std::array<bool, 256> T{};
-    for (int C = ' '; C < 256; ++C) T[C] = C != '<';
+  // The upper case of each byte that the character step hands over as it is; 0 for the others
+  // (control characters and "<").
+  static constexpr std::array<uint8_t, 256> PlainUpper = [] {
+    std::array<uint8_t, 256> T{};
+    for (int C = ' '; C < 256; ++C) T[C] = C == '<' ? 0 : UpperCaseOf(static_cast<uint8_t>(C));
     return T;
   }();
 
   void StartSource();
   uint8_t RawByte() { return Next != Limit ? *Next++ : RefillOrEnd(); }
   uint8_t RefillOrEnd();
-  static uint8_t UpCase(uint8_t C) { return C >= 'a' && C <= 'z' ? C - ('a' - 'A') : C; }
   void AdvanceCharSlow();
   void AdvanceCharBasic();
   uint8_t NormaliseControl(uint8_t C);
@@ -104,8 +109,8 @@ class THtmlReader {
   void ReadUnquotedValue();
   void ReadEntity();
   bool ReadTextRun();
-  static bool IsTextAreaEnd(std::string_view S);
   size_t CopyPlainText(char* Run, size_t Length);
+  static bool IsTextAreaEnd(std::string_view S);
 
   const uint8_t* Next = nullptr;
   const uint8_t* Limit = nullptr;
