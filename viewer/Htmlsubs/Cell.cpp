@@ -21,9 +21,10 @@ void TCell::AddDuplicates(const TCell& Source) {
 void TCell::AddSection(std::unique_ptr<TSectionBase> Section) {
   if (!Section) return;
   TSectionBase* Added = Add(std::move(Section));
-  if (auto* Text = dynamic_cast<TSection*>(Added); Text && Text->TextLen > 0) {
-    Text->Text.resize(static_cast<size_t>(Text->TextLen));
-    Text->Text.push_back('\0');
+  if (auto* Text = dynamic_cast<TSection*>(Added)) {
+    // An empty preformatted line still takes a line's height.
+    if (Text->TextLen == 0 && dynamic_cast<TPreFormated*>(Text)) Text->AppendText(" ");
+    if (Text->TextLen > 0) Text->Text[static_cast<size_t>(Text->TextLen)] = '\0';
   }
   Added->AttachTo(*MasterList);
 }

@@ -13,6 +13,7 @@
 #include "platform/ScriptedDialogs.h"
 #include "viewer/HTMLUn2/ClipBuffer.h"
 #include "viewer/Htmlsubs/BlockSections.h"
+#include "viewer/Htmlsubs/Section.h"
 #include "viewer/Htmlsubs/SectionList.h"
 
 namespace vellora {
@@ -174,6 +175,22 @@ TEST_F(Container, PrintCopyDuplicatesSectionsAndSettings) {
   EXPECT_EQ(Copy.Background, 0x123456);
   EXPECT_TRUE(Copy.ShowImages);
   EXPECT_FALSE(Copy.BackgroundName.has_value());
+}
+
+TEST_F(Container, AddSectionFinishesTextSections) {
+  const TMyFont Font;
+  Doc.AddSection(std::make_unique<TPreFormated>(0, Font, "", alLeft));
+  auto Para = std::make_unique<TSection>(0, Font, "", alLeft);
+  Para->AppendText("ab");
+  Doc.AddSection(std::move(Para));
+  Doc.AddSection(std::make_unique<TSection>(0, Font, "", alLeft));
+  Doc.AddSection(nullptr);
+  ASSERT_EQ(Doc.Count(), 3);
+  const auto& Pre = static_cast<const TSection&>(*Doc[0]);
+  EXPECT_EQ(std::string(Pre.Text.data(), 2), std::string(" \0", 2));  // an empty PRE line holds a space
+  const auto& P = static_cast<const TSection&>(*Doc[1]);
+  EXPECT_EQ(std::string(P.Text.data(), 3), std::string("ab\0", 3));
+  EXPECT_EQ(Doc[2]->TextLen, 0);  // an empty plain section stays empty
 }
 
 TEST_F(Container, ClearKeepsSettings) {
