@@ -10,7 +10,6 @@ packages=(
   fonts-liberation2
   libgtest-dev libgmock-dev
   libbenchmark-dev
-  libsimpleini-dev
   libxml2-dev
 )
 
