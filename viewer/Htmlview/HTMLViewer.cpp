@@ -1,0 +1,422 @@
+#include "viewer/Htmlview/HTMLViewer.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QStyle>
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+#include "platform/Canvas.h"
+#include "platform/Dialogs.h"
+#include "platform/Exceptions.h"
+#include "platform/FileNames.h"
+#include "platform/Win1252.h"
+#include "platform/qt/QtCanvas.h"
+#include "platform/qt/QtColor.h"
+#include "viewer/Htmlparse/Builder.h"
+#include "viewer/Htmlview/GuardedCall.h"
+#include "viewer/Htmlview/PaintPanel.h"
+#include "viewer/Htmlview/ThumbScrollBox.h"
+
+namespace vellora {
+namespace {
+
+constexpr int PaintLeft = 10;
+constexpr int PaintClipWidth = 1300;
+
+// Clears a flag when the step that set it ends, however it ends.
+struct TClearOnExit {
+  bool& Flag;
+  ~TClearOnExit() { Flag = false; }
+};
+
+// The hourglass while a document is read; the previous cursor comes back afterwards.
+struct TWaitCursor {
+  TWaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~TWaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+  TWaitCursor(const TWaitCursor&) = delete;
+  TWaitCursor& operator=(const TWaitCursor&) = delete;
+};
+
+// Fonts are measured on the screen canvas; unless the process chose one, it becomes a Qt
+// canvas, so that text is measured with the fonts it is painted with. Made once and kept for
+// the life of the program, as the fonts it measures are.
+void UseQtScreenCanvasUnlessSet() {
+  TCanvas* const Current = &ScreenCanvas();
+  SetScreenCanvas(nullptr);
+  if (Current != &ScreenCanvas()) {
+    SetScreenCanvas(Current);
+    return;
+  }
+  static QImage* const Image = new QImage(16, 16, QImage::Format_RGB32);
+  static QtCanvas* const Canvas = new QtCanvas(*Image);
+  SetScreenCanvas(Canvas);
+}
+
+std::string UpperCase(std::string S) {
+  for (char& C : S) C = static_cast<char>(Win1252UpperCase(static_cast<uint8_t>(C)));
+  return S;
+}
+
+}  // namespace
+
+THTMLViewer::THTMLViewer(QWidget* Parent)
+    : QWidget(Parent),
+      FScrollBox(new TThumbScrollBox(this)),
+      FPaintPanel(new TPaintPanel(*this, nullptr)) {
+  UseQtScreenCanvasUnlessSet();
+  resize(150, 150);
+  setFocusPolicy(Qt::StrongFocus);
+  setCursor(Qt::IBeamCursor);
+  FScrollBox->setGeometry(rect());
+  FPaintPanel->resize(300, 1000);
+  FScrollBox->setWidget(FPaintPanel);
+  FPaintPanel->OnPaint = [this](TCanvas& Canvas, const TRect& Clip) {
+    PaintDocument(Canvas, Clip);
+  };
+  FScrollBox->OnResize = [this] { CheckLayoutWidth(); };
+  FScrollBox->OnClientResize = [this] { FitPanel(); };
+  FSectionList.OnBackgroundChange = [this](TSectionList& Sender) { BackgroundChanged(Sender); };
+  NameList.SetSorted(true);
+
+  SetDefFontColor(clBtnText);
+  SetDefHotSpotColor(RGB(0, 0, 255));
+  SetDefBackground(clBtnFace);
+  SetDefFontSize(12);
+  SetDefFontName("Times New Roman");
+  SetDefPreFontName("Courier New");
+  SetImageCacheCount(5);
+  SetBorderStyle(TBorderStyle::bsSingle);
+}
+
+THTMLViewer::~THTMLViewer() = default;
+
+// Loading.
+
+void THTMLViewer::LoadDocument(const std::string& FileName) {
+  if (FBusy || FileName.empty()) return;
+  ReadDocumentFile(FileName);
+}
+
+void THTMLViewer::ReadDocumentFile(const std::string& Name) {
+  const TWaitCursor Wait;
+  const size_t Hash = Name.find('#');
+  const std::string File = Name.substr(0, Hash);
+  const std::string Anchor = Hash == std::string::npos ? std::string() : Name.substr(Hash + 1);
+  FBusy = true;
+  const TClearOnExit ClearBusy{FBusy};
+  if (!FileExists(File)) throw EInOutError("Can't locate file: " + ExtractFileName(File));
+  const std::string HostName = ResolveFileName(File);
+
+  PrepareDocument();
+  // Whatever reading leaves is shown before its failure propagates.
+  std::exception_ptr Failure;
+  try {
+    ParseHtmlFile(FSectionList, NameList, HostName);
+  } catch (...) {
+    Failure = std::current_exception();
+  }
+  const std::string OldName = std::exchange(FCurrentFileName, HostName);
+  FinishDocument();
+  if (!Anchor.empty()) {
+    ScrollToLoadedAnchor(Anchor);
+  } else if (HostName != OldName) {
+    FScrollBox->SetVertPosition(0);
+    FScrollBox->SetHorzPosition(0);
+  }
+  FPaintPanel->update();
+  if (Failure) std::rethrow_exception(Failure);
+}
+
+void THTMLViewer::LoadDocumentText(const char* Buffer, int32_t Length) {
+  if (FBusy) return;
+  FBusy = true;
+  const TClearOnExit ClearBusy{FBusy};
+  PrepareDocument();
+  std::exception_ptr Failure;
+  try {
+    ParseHtmlBuffer(FSectionList, NameList, Buffer ? Buffer : "",
+                    Buffer ? static_cast<size_t>(std::max<int32_t>(Length, 0)) : 0);
+  } catch (...) {
+    Failure = std::current_exception();
+  }
+  FCurrentFileName.clear();
+  FinishDocument();
+  FScrollBox->SetVertPosition(0);
+  FScrollBox->SetHorzPosition(0);
+  FPaintPanel->update();
+  if (Failure) std::rethrow_exception(Failure);
+}
+
+void THTMLViewer::ClearDocument() {
+  if (FBusy) return;
+  PrepareDocument();
+  FDocumentTitle.clear();
+  FDocumentBase.clear();
+  FScrollBox->SetVertPosition(0);
+  FScrollBox->SetHorzPosition(0);
+  DocumentHeight = 0;
+  DocumentWidth = 0;
+  FitPanel();
+  FPaintPanel->update();
+}
+
+void THTMLViewer::PrepareDocument() {
+  FSectionList.Clear();
+  FSectionList.SetFonts(FDefFontName, FDefPreFontName, FDefFontSize, FDefFontColor,
+                        FDefHotSpotColor, FDefBackground);
+  NameList.Clear();
+}
+
+void THTMLViewer::FinishDocument() {
+  FDocumentTitle = ParsedTitle();
+  FDocumentBase = ParsedBase();
+  TooLargeWarned = false;
+  LayoutDocument();
+}
+
+void THTMLViewer::ScrollToLoadedAnchor(const std::string& Anchor) {
+  int Index = 0;
+  if (!NameList.Find(UpperCase(Anchor), Index)) return;
+  const auto* Section = dynamic_cast<const TSectionBase*>(NameList.Objects(Index));
+  if (!Section) return;
+  FScrollBox->SetVertPosition(Section->TopY);
+  FScrollBox->SetHorzPosition(0);
+}
+
+// Layout.
+
+int THTMLViewer::LayoutWidth() const {
+  return std::max(0, FScrollBox->width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 24);
+}
+
+int THTMLViewer::LayoutDocument() {
+  if (OnProcessing) OnProcessing(*this, true);
+  FLayingOut = true;
+  int Height = 0;
+  int MaxWidth = 0;
+  std::exception_ptr Failure;
+  try {
+    LastLayoutWidth = LayoutWidth();
+    int32_t Pos = 0;
+    Height = FSectionList.Layout(ScreenCanvas(), 0, LastLayoutWidth, MaxWidth, Pos);
+  } catch (...) {
+    Failure = std::current_exception();
+  }
+  {
+    const TClearOnExit ClearLayingOut{FLayingOut};
+    if (OnProcessing) OnProcessing(*this, false);
+  }
+  if (Failure) std::rethrow_exception(Failure);
+
+  if (Height > MaxDocumentHeight) {
+    Height = MaxDocumentHeight;
+    if (!TooLargeWarned) {
+      TooLargeWarned = true;
+      Dialogs().MessageDlg("HTML file too large, display may be truncated", TMsgDlgType::Warning,
+                           {TMsgDlgBtn::OK});
+    }
+  }
+  DocumentHeight = Height;
+  DocumentWidth = MaxWidth + 20;
+  FitPanel();
+  return Height;
+}
+
+void THTMLViewer::FitPanel() {
+  FPaintPanel->resize(std::max(DocumentWidth, FScrollBox->ClientWidth()),
+                      std::max(DocumentHeight, FScrollBox->ClientHeight()));
+}
+
+void THTMLViewer::ReLayout() {
+  if (FBusy) return;
+  FBusy = true;
+  const TClearOnExit ClearBusy{FBusy};
+  ReLayoutKeepingPlace();
+}
+
+void THTMLViewer::ReLayoutKeepingPlace() {
+  const int32_t Position = ViewPosition();
+  LayoutDocument();
+  SetViewPosition(Position);
+}
+
+void THTMLViewer::CheckLayoutWidth() {
+  if (LayoutWidth() != LastLayoutWidth) ReLayout();
+}
+
+// The view position.
+
+int32_t THTMLViewer::ViewPosition() const {
+  const int Y = FScrollBox->VertPosition();
+  int Top = 0;
+  int Index = 0;
+  if (!FSectionList.SectionAtY(Y, Top, Index)) return 0;
+  // Both halves saturate rather than spill into each other.
+  const auto High = static_cast<uint32_t>(std::min(Index, 0xFFFF));
+  const auto Low = static_cast<uint32_t>(std::min(Y - Top, 0xFFFF));
+  return static_cast<int32_t>(High << 16 | Low);
+}
+
+void THTMLViewer::SetViewPosition(int32_t Value) {
+  const auto Bits = static_cast<uint32_t>(Value);
+  const int Index = static_cast<int>(Bits >> 16);
+  if (Index >= FSectionList.Count()) return;
+  FScrollBox->SetVertPosition(FSectionList.SectionTop(Index) + static_cast<int>(Bits & 0xFFFF));
+}
+
+// Properties.
+
+void THTMLViewer::RefreshDocumentFonts(bool NeedsLayout) {
+  FSectionList.RefreshFonts();
+  if (NeedsLayout && FSectionList.Count() > 0) ReLayout();
+  FPaintPanel->update();
+}
+
+void THTMLViewer::SetDefFontName(const std::string& Value) {
+  const std::string Name = Value.substr(0, MaxDefFontName);
+  if (CompareText(Name, FDefFontName) == 0) return;
+  FDefFontName = Name;
+  FSectionList.FontName = Name;
+  RefreshDocumentFonts(true);
+}
+
+void THTMLViewer::SetDefPreFontName(const std::string& Value) {
+  const std::string Name = Value.substr(0, MaxDefFontName);
+  if (CompareText(Name, FDefPreFontName) == 0) return;
+  FDefPreFontName = Name;
+  FSectionList.PreFontName = Name;
+  RefreshDocumentFonts(true);
+}
+
+void THTMLViewer::SetDefFontSize(int Value) {
+  FDefFontSize = std::max(Value, 6);
+  FSectionList.BaseSize = FDefFontSize;
+  RefreshDocumentFonts(true);
+}
+
+void THTMLViewer::SetDefFontColor(TColor Value) {
+  FDefFontColor = Value;
+  FSectionList.FontColor = Value;
+  RefreshDocumentFonts(false);
+}
+
+void THTMLViewer::SetDefHotSpotColor(TColor Value) {
+  FDefHotSpotColor = Value;
+  FSectionList.LinkColor = Value;
+  RefreshDocumentFonts(false);
+}
+
+void THTMLViewer::SetDefBackground(TColor Value) {
+  if (FBusy) return;
+  FDefBackground = Value;
+  FSectionList.SetBackground(Value);
+}
+
+void THTMLViewer::BackgroundChanged(TSectionList& Sender) {
+  const TColor Color = PaletteRelative(Sender.Background);
+  QPalette Palette = FScrollBox->viewport()->palette();
+  Palette.setColor(QPalette::Window, ToQColor(Color));
+  Palette.setColor(QPalette::Base, ToQColor(Color));
+  FScrollBox->viewport()->setPalette(Palette);
+  FPaintPanel->SetColor(Color);
+}
+
+void THTMLViewer::SetImageCacheCount(int Value) {
+  FImageCacheCount = std::clamp(Value, 0, 20);
+}
+
+void THTMLViewer::SetViewImages(bool Value) {
+  if (Value == FViewImages || FBusy) return;
+  const TWaitCursor Wait;
+  FBusy = true;
+  const TClearOnExit ClearBusy{FBusy};
+  FViewImages = Value;
+  FSectionList.ShowImages = Value;
+  if (FSectionList.Count() > 0) {
+    ReLayoutKeepingPlace();
+    FPaintPanel->update();
+  }
+}
+
+void THTMLViewer::SetBorderStyle(TBorderStyle Value) {
+  FBorderStyle = Value;
+  FScrollBox->setFrameShape(Value == TBorderStyle::bsNone ? QFrame::NoFrame : QFrame::StyledPanel);
+  FScrollBox->setFrameShadow(QFrame::Sunken);
+  FPaintPanel->update();
+}
+
+// Forms.
+
+void THTMLViewer::SubmitForm(const std::string& Action, const std::string& Method,
+                             std::unique_ptr<TStringList> Results) {
+  if (!OnFormSubmit) return;
+  PendingSubmits.push_back({Action, Method, std::move(Results)});
+  QMetaObject::invokeMethod(
+      this, [this] { GuardedCall([this] { DeliverFormSubmit(); }); }, Qt::QueuedConnection);
+}
+
+void THTMLViewer::DeliverFormSubmit() {
+  if (PendingSubmits.empty()) return;
+  TPendingSubmit Submit = std::move(PendingSubmits.front());
+  PendingSubmits.pop_front();
+  if (OnFormSubmit) OnFormSubmit(*this, Submit.Action, Submit.Method, std::move(Submit.Results));
+}
+
+// Events of the window.
+
+void THTMLViewer::resizeEvent(QResizeEvent* Event) {
+  QWidget::resizeEvent(Event);
+  GuardedCall([this] { FScrollBox->setGeometry(rect()); });
+}
+
+void THTMLViewer::keyPressEvent(QKeyEvent* Event) {
+  bool Handled = true;
+  GuardedCall([&] {
+    TThumbScrollBox& Box = *FScrollBox;
+    const int Y = Box.VertPosition();
+    switch (Event->key()) {
+      case Qt::Key_PageUp:
+        Box.SetVertPosition(std::max(0, Y - Box.ClientHeight()));
+        break;
+      case Qt::Key_PageDown:
+        Box.SetVertPosition(std::min(Box.VertRange(), Y + Box.ClientHeight()));
+        break;
+      case Qt::Key_Home:
+        Box.SetVertPosition(0);
+        break;
+      case Qt::Key_End:
+        Box.SetVertPosition(Box.VertRange());
+        break;
+      case Qt::Key_Up:
+        Box.SetVertPosition(Y - TThumbScrollBox::VertIncrement);
+        break;
+      case Qt::Key_Down:
+        Box.SetVertPosition(Y + TThumbScrollBox::VertIncrement);
+        break;
+      case Qt::Key_Left:
+        Box.SetHorzPosition(Box.HorzPosition() - TThumbScrollBox::HorzIncrement);
+        break;
+      case Qt::Key_Right:
+        Box.SetHorzPosition(Box.HorzPosition() + TThumbScrollBox::HorzIncrement);
+        break;
+      default:
+        Handled = false;
+    }
+  });
+  if (!Handled) QWidget::keyPressEvent(Event);
+}
+
+// Painting.
+
+void THTMLViewer::PaintDocument(TCanvas& Canvas, const TRect&) {
+  if (FLayingOut) return;
+  const int Top = FScrollBox->VertPosition();
+  const TRect Visible{PaintLeft, Top, FScrollBox->ClientWidth() - 20,
+                      Top + FScrollBox->ClientHeight()};
+  FSectionList.Paint(Canvas, Visible, PaintClipWidth, PaintLeft, 0);
+}
+
+}  // namespace vellora

@@ -1,0 +1,172 @@
+#pragma once
+// THTMLViewer: the HTML viewer control. It owns one document, reads files and text into it
+// through the document builder, lays it out for the width of its window, shows it in a
+// scroll box (TThumbScrollBox) on a paint panel as large as the document (TPaintPanel) and
+// reports what happens through its events.
+//
+// Everything runs on the GUI thread and is synchronous. Busy holds off re-entry while a
+// document is read or laid out again (loads and re-layouts asked for meanwhile are ignored);
+// LayingOut is set during the layout pass, and nothing is painted while it is.
+
+#include <QWidget>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "platform/Color.h"
+#include "platform/StringList.h"
+#include "viewer/Htmlsubs/SectionList.h"
+#include "viewer/Htmlview/ViewerEvents.h"
+
+namespace vellora {
+
+class TCanvas;
+class TPaintPanel;
+class TThumbScrollBox;
+
+enum class TBorderStyle { bsNone, bsSingle };
+
+class THTMLViewer : public QWidget {
+ public:
+  // Documents up to this height lay out and scroll to their end: the paint panel is a widget
+  // as tall as the document, and no widget can be taller.
+  static constexpr int MaxDocumentHeight = QWIDGETSIZE_MAX;
+  static constexpr size_t MaxDefFontName = 31;
+
+  explicit THTMLViewer(QWidget* Parent = nullptr);
+  ~THTMLViewer() override;
+
+  // Shows the file FileName, optionally followed by "#name" for the anchor to scroll to.
+  // Ignored when Busy or when the name is empty. A file that does not exist raises
+  // EInOutError "Can't locate file: " with its file part, and the document stays as it was;
+  // other failures of reading propagate after the document read so far is shown. The same
+  // file again keeps the scroll position (unless an anchor is given); another goes to the top.
+  void LoadDocument(const std::string& FileName);
+  // Shows Length bytes of HTML text from Buffer, scrolled to the top; CurrentFileName becomes
+  // empty. An open comment at the end raises EParseError after the text before it is shown.
+  void LoadDocumentText(const char* Buffer, int32_t Length);
+  // Empties the document, its title and base (not CurrentFileName); ignored when Busy.
+  virtual void ClearDocument();
+
+  const std::string& DocumentTitle() const { return FDocumentTitle; }
+  const std::string& DocumentBase() const { return FDocumentBase; }
+  // The resolved host path of the file shown; empty after LoadDocumentText.
+  const std::string& CurrentFileName() const { return FCurrentFileName; }
+
+  // The scroll position as the index of the section at the top of the view times 65536 plus
+  // the offset into that section, so that it stays at the same text after a re-layout at
+  // another width. Writing an index beyond the sections is ignored.
+  int32_t ViewPosition() const;
+  void SetViewPosition(int32_t Value);
+
+  bool Busy() const { return FBusy; }
+  bool LayingOut() const { return FLayingOut; }
+
+  // The published properties, with their defaults set by the constructor.
+  const std::string& DefFontName() const { return FDefFontName; }
+  void SetDefFontName(const std::string& Value);  // "Times New Roman"
+  const std::string& DefPreFontName() const { return FDefPreFontName; }
+  void SetDefPreFontName(const std::string& Value);  // "Courier New"
+  int DefFontSize() const { return FDefFontSize; }
+  void SetDefFontSize(int Value);  // 12, at least 6
+  TColor DefFontColor() const { return FDefFontColor; }
+  void SetDefFontColor(TColor Value);  // clBtnText
+  TColor DefHotSpotColor() const { return FDefHotSpotColor; }
+  void SetDefHotSpotColor(TColor Value);  // blue
+  TColor DefBackground() const { return FDefBackground; }
+  void SetDefBackground(TColor Value);  // clBtnFace; ignored while Busy
+  int HistoryMaxCount() const { return FHistoryMaxCount; }
+  void SetHistoryMaxCount(int Value) { FHistoryMaxCount = Value; }  // 0
+  int ImageCacheCount() const { return FImageCacheCount; }
+  void SetImageCacheCount(int Value);  // 5, within 0..20
+  bool ViewImages() const { return FViewImages; }
+  void SetViewImages(bool Value);  // false
+  bool NoSelect() const { return FNoSelect; }
+  void SetNoSelect(bool Value) { FNoSelect = Value; }  // false
+  TBorderStyle BorderStyle() const { return FBorderStyle; }
+  void SetBorderStyle(TBorderStyle Value);  // bsSingle
+
+  TNotifyEvent OnHistoryChange;
+  THotSpotEvent OnHotSpotCovered;
+  THotSpotClickEvent OnHotSpotClick;
+  TProcessingEvent OnProcessing;
+  TGetBitmapEvent OnBitmapRequest;
+  TFormSubmitEvent OnFormSubmit;
+
+  // A form of the document was submitted: OnFormSubmit gets the submission once the current
+  // event has been handled, so the form finishes before the owner acts (say, by loading
+  // another document). Nothing happens while OnFormSubmit is unassigned.
+  void SubmitForm(const std::string& Action, const std::string& Method,
+                  std::unique_ptr<TStringList> Results);
+
+  TThumbScrollBox& ScrollBox() const { return *FScrollBox; }
+  TPaintPanel& PaintPanel() const { return *FPaintPanel; }
+  const TSectionList& Document() const { return FSectionList; }
+
+ protected:
+  void resizeEvent(QResizeEvent* Event) override;
+  void keyPressEvent(QKeyEvent* Event) override;
+
+ private:
+  struct TPendingSubmit {
+    std::string Action;
+    std::string Method;
+    std::unique_ptr<TStringList> Results;
+  };
+
+  // Reads a file (with an optional "#anchor") into the document; used by LoadDocument.
+  void ReadDocumentFile(const std::string& Name);
+  // Empties the document and gives it the default fonts and colours, ready to be built.
+  void PrepareDocument();
+  // After building: title and base, the layout pass.
+  void FinishDocument();
+  // Scrolls to the anchor a loaded name carried: the section of the upper-cased name in
+  // NameList, at its top; an unknown name leaves the view where it is.
+  void ScrollToLoadedAnchor(const std::string& Anchor);
+  // Lays the document out for the scroll box's width and sizes the panel; the height.
+  int LayoutDocument();
+  // Lays out again and comes back to the same text; ignored when Busy.
+  void ReLayout();
+  void ReLayoutKeepingPlace();
+  // The width the document is laid out for: the scroll box's outer width less a vertical
+  // scroll bar and a margin, whether the bar shows or not.
+  int LayoutWidth() const;
+  // After the scroll box was resized: lays out again when the layout width changed.
+  void CheckLayoutWidth();
+  void FitPanel();
+  void RefreshDocumentFonts(bool NeedsLayout);
+  void PaintDocument(TCanvas& Canvas, const TRect& Clip);
+  void BackgroundChanged(TSectionList& Sender);
+  void DeliverFormSubmit();
+
+  TThumbScrollBox* FScrollBox;
+  TPaintPanel* FPaintPanel;
+  TSectionList FSectionList;
+  TStringList NameList;
+
+  std::string FDocumentTitle;
+  std::string FDocumentBase;
+  std::string FCurrentFileName;
+  bool FBusy = false;
+  bool FLayingOut = false;
+  bool TooLargeWarned = false;
+  int LastLayoutWidth = -1;
+  int DocumentHeight = 0;
+  int DocumentWidth = 0;  // widest line + 20
+  std::deque<TPendingSubmit> PendingSubmits;
+
+  std::string FDefFontName;
+  std::string FDefPreFontName;
+  int FDefFontSize = 0;
+  TColor FDefFontColor = 0;
+  TColor FDefHotSpotColor = 0;
+  TColor FDefBackground = 0;
+  int FHistoryMaxCount = 0;
+  int FImageCacheCount = 0;
+  bool FViewImages = false;
+  bool FNoSelect = false;
+  TBorderStyle FBorderStyle = TBorderStyle::bsSingle;
+};
+
+}  // namespace vellora

@@ -1,0 +1,57 @@
+#include "viewer/Htmlview/PaintPanel.h"
+
+#include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "platform/Exceptions.h"
+#include "platform/qt/QtCanvas.h"
+#include "platform/qt/QtColor.h"
+#include "viewer/Htmlview/GuardedCall.h"
+
+namespace vellora {
+
+TColor PaletteRelative(TColor Color) {
+  return IsSystemColor(Color) ? Color : static_cast<TColor>(Color | 0x02000000);
+}
+
+TPaintPanel::TPaintPanel(THTMLViewer& Viewer, QWidget* Parent) : QWidget(Parent), FViewer(Viewer) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::NoFocus);
+  setCursor(Qt::IBeamCursor);
+  setMouseTracking(true);
+}
+
+void TPaintPanel::SetColor(TColor Color) {
+  FColor = PaletteRelative(Color);
+  update();
+}
+
+void TPaintPanel::paintEvent(QPaintEvent* Event) {
+  GuardedCall([&] {
+    const QRect R = Event->rect();
+    if (R.isEmpty()) return;
+    QPainter Screen(this);
+    PaintClip({R.left(), R.top(), R.right() + 1, R.bottom() + 1}, Screen);
+  });
+}
+
+void TPaintPanel::PaintClip(const TRect& Clip, QPainter& Screen) {
+  QImage Image(Clip.Width(), Clip.Height(), QImage::Format_RGB32);
+  if (Image.isNull()) throw EOutOfResources();
+  {
+    QtCanvas Canvas(Image);
+    Canvas.SetWindowOrigin({Clip.Left, Clip.Top});
+    PaintBackground(Canvas, Clip);
+    if (OnPaint) OnPaint(Canvas, Clip);
+  }
+  Screen.drawImage(QPoint(Clip.Left, Clip.Top), Image);
+}
+
+void TPaintPanel::PaintBackground(TCanvas& Canvas, const TRect& Clip) {
+  Canvas.SetBrushStyle(TBrushStyle::Solid);
+  Canvas.SetBrushColor(FColor);
+  Canvas.FillRect(Clip);
+}
+
+}  // namespace vellora

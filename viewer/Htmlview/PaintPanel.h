@@ -1,0 +1,51 @@
+#pragma once
+// TPaintPanel: the widget as large as the whole laid-out document, its coordinates being the
+// document's; the scroll box moves it. It paints without flicker: the exposed rectangle is
+// drawn off-screen into an image of that size, through a canvas whose window origin is the
+// rectangle's top left, first the background and then the document (OnPaint), and the image
+// is copied to the screen. The panel never lets the system erase it, since every paint covers
+// all of the exposed rectangle.
+
+#include <QWidget>
+#include <functional>
+
+#include "platform/Color.h"
+#include "platform/Geometry.h"
+
+namespace vellora {
+
+class TCanvas;
+class THTMLViewer;
+
+class TPaintPanel : public QWidget {
+ public:
+  TPaintPanel(THTMLViewer& Viewer, QWidget* Parent);
+
+  THTMLViewer& Viewer() const { return FViewer; }
+
+  // The background colour, as the display shows it (palette-relative).
+  TColor Color() const { return FColor; }
+  void SetColor(TColor Color);
+
+  // Draws the background and then OnPaint into Canvas for Clip, in document coordinates.
+  // Raises EOutOfResources when the image of Clip cannot be made.
+  void PaintClip(const TRect& Clip, QPainter& Screen);
+
+  // Draws the document into the off-screen canvas after the background.
+  std::function<void(TCanvas& Canvas, const TRect& Clip)> OnPaint;
+
+ protected:
+  void paintEvent(QPaintEvent* Event) override;
+
+ private:
+  void PaintBackground(TCanvas& Canvas, const TRect& Clip);
+
+  THTMLViewer& FViewer;
+  TColor FColor = 0;
+};
+
+// The colour as the shared display palette gives it (top byte 2); system colours stay as
+// they are.
+TColor PaletteRelative(TColor Color);
+
+}  // namespace vellora
