@@ -1,0 +1,191 @@
+// The viewer control without documents: properties, events, the screen canvas, the error
+// wrapper, thumb pacing and painting an empty view.
+#include <QImage>
+#include <QPainter>
+#include <QScrollBar>
+#include <stdexcept>
+
+#include "platform/Exceptions.h"
+#include "platform/qt/QtCanvas.h"
+#include "platform/qt/QtColor.h"
+#include "tests/viewer/Htmlview/ViewerFixture.h"
+#include "viewer/Htmlview/GuardedCall.h"
+
+namespace vellora {
+namespace {
+
+TEST_F(ViewerTest, StartsEmptyWithThePublishedDefaults) {
+  THTMLViewer Fresh;
+  EXPECT_EQ(Fresh.width(), 150);
+  EXPECT_EQ(Fresh.height(), 150);
+  EXPECT_EQ(Fresh.DefFontName(), "Times New Roman");
+  EXPECT_EQ(Fresh.DefPreFontName(), "Courier New");
+  EXPECT_EQ(Fresh.DefFontSize(), 12);
+  EXPECT_EQ(Fresh.DefFontColor(), clBtnText);
+  EXPECT_EQ(Fresh.DefHotSpotColor(), RGB(0, 0, 255));
+  EXPECT_EQ(Fresh.DefBackground(), clBtnFace);
+  EXPECT_EQ(Fresh.HistoryMaxCount(), 0);
+  EXPECT_EQ(Fresh.ImageCacheCount(), 5);
+  EXPECT_FALSE(Fresh.ViewImages());
+  EXPECT_FALSE(Fresh.NoSelect());
+  EXPECT_EQ(Fresh.BorderStyle(), TBorderStyle::bsSingle);
+  EXPECT_EQ(Fresh.DocumentTitle(), "");
+  EXPECT_EQ(Fresh.DocumentBase(), "");
+  EXPECT_EQ(Fresh.CurrentFileName(), "");
+  EXPECT_EQ(Fresh.ViewPosition(), 0);
+  EXPECT_FALSE(Fresh.Busy());
+  EXPECT_FALSE(Fresh.LayingOut());
+  EXPECT_EQ(Fresh.Document().Count(), 0);
+  EXPECT_EQ(Fresh.Document().FontName, "Times New Roman");
+  EXPECT_EQ(Fresh.Document().BaseSize, 12);
+  EXPECT_EQ(Fresh.ScrollBox().verticalScrollBar()->singleStep(), 18);
+}
+
+TEST_F(ViewerTest, SettersClampAndPassToTheDocument) {
+  const std::pair<int, int> Sizes[] = {{4, 6}, {6, 6}, {-1, 6}, {14, 14}};
+  for (auto [Given, Kept] : Sizes) {
+    Viewer->SetDefFontSize(Given);
+    EXPECT_EQ(Viewer->DefFontSize(), Kept) << Given;
+    EXPECT_EQ(Viewer->Document().BaseSize, Kept) << Given;
+  }
+  const std::pair<int, int> Counts[] = {{50, 20}, {-3, 0}, {20, 20}, {0, 0}, {7, 7}};
+  for (auto [Given, Kept] : Counts) {
+    Viewer->SetImageCacheCount(Given);
+    EXPECT_EQ(Viewer->ImageCacheCount(), Kept) << Given;
+  }
+
+  Viewer->SetDefFontName("Arial");
+  Viewer->SetDefFontName("ARIAL");  // the same face: ignored
+  EXPECT_EQ(Viewer->DefFontName(), "Arial");
+  Viewer->SetDefPreFontName(std::string(40, 'F'));
+  EXPECT_EQ(Viewer->DefPreFontName(), std::string(31, 'F'));
+  EXPECT_EQ(Viewer->Document().PreFontName, std::string(31, 'F'));
+
+  Viewer->SetDefFontColor(RGB(1, 2, 3));
+  Viewer->SetDefHotSpotColor(RGB(4, 5, 6));
+  EXPECT_EQ(Viewer->Document().FontColor, RGB(1, 2, 3));
+  EXPECT_EQ(Viewer->Document().LinkColor, RGB(4, 5, 6));
+
+  Viewer->SetDefBackground(RGB(10, 20, 30));
+  EXPECT_EQ(Viewer->Document().Background, RGB(10, 20, 30));
+  EXPECT_EQ(Viewer->PaintPanel().Color(), RGB(10, 20, 30) | 0x02000000);
+
+  Viewer->SetHistoryMaxCount(10);
+  Viewer->SetNoSelect(true);
+  Viewer->SetViewImages(true);
+  EXPECT_EQ(Viewer->HistoryMaxCount(), 10);
+  EXPECT_TRUE(Viewer->NoSelect());
+  EXPECT_TRUE(Viewer->Document().ShowImages);
+}
+
+TEST_F(ViewerTest, BorderStyleGoesToTheScrollBox) {
+  Viewer->SetBorderStyle(TBorderStyle::bsNone);
+  EXPECT_EQ(Box().frameShape(), QFrame::NoFrame);
+  Viewer->SetBorderStyle(TBorderStyle::bsSingle);
+  EXPECT_NE(Box().frameShape(), QFrame::NoFrame);
+}
+
+TEST_F(ViewerTest, InstallsAQtScreenCanvasOnlyWhenNoneIsSet) {
+  { THTMLViewer Another; }
+  EXPECT_EQ(&ScreenCanvas(), &Metrics);
+  SetScreenCanvas(nullptr);
+  { THTMLViewer Another; }
+  EXPECT_NE(dynamic_cast<QtCanvas*>(&ScreenCanvas()), nullptr);
+}
+
+TEST_F(ViewerTest, EveryLayoutPassIsBracketedByProcessing) {
+  std::vector<bool> Calls;
+  std::vector<bool> LayingOut;
+  Viewer->OnProcessing = [&](THTMLViewer& Sender, bool On) {
+    EXPECT_EQ(&Sender, Viewer);
+    Calls.push_back(On);
+    LayingOut.push_back(Sender.LayingOut());
+  };
+  Viewer->resize(300, 300);  // a new width: laid out again
+  EXPECT_EQ(Calls, (std::vector<bool>{true, false}));
+  // LayingOut is set only between the two notifications' pass.
+  EXPECT_EQ(LayingOut, (std::vector<bool>{false, true}));
+  EXPECT_FALSE(Viewer->LayingOut());
+  EXPECT_FALSE(Viewer->Busy());
+}
+
+TEST_F(ViewerTest, HandlerFailuresShowTheErrorBoxAndGoOn) {
+  GuardedCall([] { throw EInOutError("Can't locate file: x.htm"); });
+  GuardedCall([] { throw std::runtime_error("plain"); });
+  GuardedCall([] { throw 42; });
+  ASSERT_EQ(Script.Calls().size(), 3u);
+  EXPECT_EQ(Script.Calls()[0].Text, "Can't locate file: x.htm");
+  EXPECT_EQ(Script.Calls()[0].Type, TMsgDlgType::Error);
+  EXPECT_EQ(Script.Calls()[0].Buttons, std::vector<TMsgDlgBtn>{TMsgDlgBtn::OK});
+  EXPECT_EQ(Script.Calls()[1].Text, "plain");
+  EXPECT_EQ(Script.Calls()[2].Text, "Unknown error");
+
+  // A handler of the owner that fails inside an event of the control.
+  Viewer->OnProcessing = [](THTMLViewer&, bool) { throw EConvertError("bad"); };
+  Viewer->resize(320, 300);
+  ASSERT_EQ(Script.Calls().size(), 4u);
+  EXPECT_EQ(Script.Calls()[3].Text, "bad");
+  EXPECT_FALSE(Viewer->Busy());
+  EXPECT_FALSE(Viewer->LayingOut());
+}
+
+TEST(ThumbPacerTest, OneStepEvery50Milliseconds) {
+  TThumbPacer Pacer;
+  const std::pair<int, bool> Steps[] = {{1000, true}, {1010, false}, {1049, false},
+                                        {1050, true}, {1120, true},  {1169, false}};
+  for (auto [Now, Ready] : Steps) EXPECT_EQ(Pacer.Ready(Now), Ready) << Now;
+}
+
+TEST_F(ViewerTest, DraggedThumbScrollsLiveAndLandsOnRelease) {
+  LoadText("");  // a tall panel stands in for a document here
+  Viewer->PaintPanel().resize(Viewer->PaintPanel().width(), 5000);
+  QScrollBar& Bar = *Box().verticalScrollBar();
+  Bar.setSliderDown(true);
+  Bar.setSliderPosition(700);  // the first step is never held back
+  EXPECT_EQ(Box().VertPosition(), 700);
+  Bar.setSliderPosition(900);
+  Bar.setSliderDown(false);
+  EXPECT_EQ(Box().VertPosition(), 900);
+}
+
+TEST_F(ViewerTest, FormSubmissionArrivesAfterTheCurrentEvent) {
+  std::vector<std::string> Seen;
+  std::unique_ptr<TStringList> Kept;
+  Viewer->SubmitForm("lost.htm", "GET", std::make_unique<TStringList>());  // no handler yet
+  Viewer->OnFormSubmit = [&](THTMLViewer& Sender, const std::string& Action,
+                             const std::string& Method, std::unique_ptr<TStringList> Results) {
+    EXPECT_EQ(&Sender, Viewer);
+    Seen.push_back(Action + " " + Method);
+    Kept = std::move(Results);
+  };
+  auto Results = std::make_unique<TStringList>();
+  Results->Add("name=value");
+  Viewer->SubmitForm("search.htm", "POST", std::move(Results));
+  EXPECT_TRUE(Seen.empty());
+  QApplication::processEvents();
+  EXPECT_EQ(Seen, std::vector<std::string>{"search.htm POST"});
+  ASSERT_TRUE(Kept);
+  EXPECT_EQ(Kept->Strings(0), "name=value");
+}
+
+TEST_F(ViewerTest, EmptyViewPaintsTheBackground) {
+  Viewer->SetDefBackground(RGB(12, 34, 56));
+  const QImage Shot = Viewer->grab().toImage();
+  const QRgb Expected = qRgb(12, 34, 56);
+  EXPECT_EQ(Shot.pixel(Shot.width() / 2, Shot.height() / 2), Expected);
+  EXPECT_EQ(Shot.pixel(20, 20), Expected);
+}
+
+TEST_F(ViewerTest, AnImageThatCannotBeMadeIsOutOfResources) {
+  QImage Screen(4, 4, QImage::Format_RGB32);
+  QPainter Painter(&Screen);
+  try {
+    Viewer->PaintPanel().PaintClip({0, 0, 1 << 20, 1 << 20}, Painter);
+    FAIL() << "no exception";
+  } catch (const EOutOfResources& E) {
+    EXPECT_EQ(E.Message, "Out of Resources");
+  }
+}
+
+}  // namespace
+}  // namespace vellora
