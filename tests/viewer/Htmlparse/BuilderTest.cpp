@@ -1,0 +1,234 @@
+// The document builder, judged by the document it builds: each fixture under
+// fixtures/builder/ is built, laid out 600 wide on the fixed-metrics canvas with the viewer's
+// defaults and dumped; the dump must equal the fixture's .dump file. What a dump does not show
+// (the text itself, anchors, the background, errors) is checked directly.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/Exceptions.h"
+#include "platform/FixedMetricsCanvas.h"
+#include "platform/StringList.h"
+#include "tools/htmlinspect/DocumentDump.h"
+#include "viewer/Htmlparse/Builder.h"
+#include "viewer/Htmlsubs/Fonts.h"
+#include "viewer/Htmlsubs/Section.h"
+#include "viewer/Htmlsubs/SectionList.h"
+
+namespace vellora {
+namespace {
+
+const std::string Fixtures = std::string(VELLORA_FIXTURES) + "/builder/";
+
+std::string ReadFile(const std::string& Name) {
+  std::ifstream In(Name, std::ios::binary);
+  std::ostringstream S;
+  S << In.rdbuf();
+  return S.str();
+}
+
+class BuilderTest : public testing::Test {
+ protected:
+  BuilderTest() {
+    SetScreenCanvas(&Screen);
+    SetViewerDefaults(Doc);
+  }
+  ~BuilderTest() override { SetScreenCanvas(nullptr); }
+
+  void BuildFile(const std::string& Name) { ParseHtmlFile(Doc, Names, Fixtures + Name); }
+  void BuildText(const std::string& Html) { ParseHtmlBuffer(Doc, Names, Html.data(), Html.size()); }
+  std::string Dump() {
+    std::ostringstream Out;
+    LayOutAndDumpDocument(Doc, Screen, 600, Out);
+    return Out.str();
+  }
+  // The text of each text section, "|" for a block section.
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> T;
+    for (const auto& S : Doc) {
+      const auto* Text = dynamic_cast<const TSection*>(S.get());
+      T.push_back(Text ? std::string(Text->Text.data(), static_cast<size_t>(Text->TextLen)) : "|");
+    }
+    return T;
+  }
+  const TSection& Section(int I) const { return dynamic_cast<const TSection&>(*Doc[I]); }
+
+  FixedMetricsCanvas Screen;
+  TSectionList Doc;
+  TStringList Names;
+};
+
+using Strings = std::vector<std::string>;
+
+class BuilderDump : public BuilderTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(BuilderDump, MatchesTheExpectedDump) {
+  const std::string Name = GetParam();
+  BuildFile(Name + ".htm");
+  EXPECT_EQ(Dump(), ReadFile(Fixtures + Name + ".dump"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, BuilderDump,
+                         testing::Values("paragraph-first", "text-before-body", "paragraph-run",
+                                         "center", "bold", "line-breaks", "font-sizes",
+                                         "font-size-out-of-range", "heading-big", "heading",
+                                         "nested-tt", "styles", "anchors", "unclosed-comment",
+                                         "nested-structures"),
+                         [](const auto& Info) {
+                           std::string N = Info.param;
+                           for (char& C : N)
+                             if (C == '-') C = '_';
+                           return N;
+                         });
+
+TEST_F(BuilderTest, TextGoesWhereTheMarksPutIt) {
+  const struct {
+    const char* Fixture;
+    Strings Texts;
+  } Cases[] = {
+      {"paragraph-first.htm", {"", "|", "text "}},
+      {"text-before-body.htm", {"kept", "|", "onignored "}},
+      {"line-breaks.htm", {"line", " ", "next "}},
+      {"heading-big.htm", {"", "|", "xy "}},
+      {"heading.htm", {"before", "|", "Title", "|", "after "}},
+      {"styles.htm", {"iusnptq", "addr", "after "}},
+      {"unclosed-comment.htm", {"shown bold"}},
+      // Lists, PRE, tables and form contents are read past whole.
+      {"nested-structures.htm", {"abcdef", "h "}},
+  };
+  for (const auto& C : Cases) {
+    Doc.Clear();
+    BuildFile(C.Fixture);
+    EXPECT_EQ(Texts(), C.Texts) << C.Fixture;
+  }
+}
+
+TEST_F(BuilderTest, BodyColoursArePaletteRelativeAndALaterBodyIsIgnored) {
+  BuildFile("text-before-body.htm");
+  EXPECT_EQ(Doc.Background, RGB(255, 0, 0) | PaletteRelative);
+  EXPECT_EQ(Doc.FontColor, RGB(0, 128, 0) | PaletteRelative);
+  EXPECT_EQ(Doc.LinkColor, RGB(255, 255, 0) | PaletteRelative);
+}
+
+TEST_F(BuilderTest, BodyBackgroundNamesTheImage) {
+  BuildText("<BODY BACKGROUND=paper.gif BGCOLOR=nonsense>x");
+  EXPECT_EQ(Doc.BackgroundName, "paper.gif");
+  EXPECT_EQ(Doc.Background, clBtnFace);  // a colour that does not parse changes nothing
+}
+
+TEST_F(BuilderTest, AnchorsAreNamedUpperCasedWithTheirSection) {
+  BuildFile("anchors.htm");
+  ASSERT_EQ(Names.Count(), 1);
+  EXPECT_EQ(Names.Strings(0), "TOP");
+  // After the rule no section was open: the anchor made one, which holds the text after it.
+  EXPECT_EQ(Names.Objects(0), Doc[2]);
+  EXPECT_EQ(Texts(), (Strings{"", "|", "Top nebig linkafter "}));
+}
+
+TEST_F(BuilderTest, TitleAndBaseAreThoseOfTheLastDocument) {
+  BuildFile("heading.htm");
+  EXPECT_EQ(ParsedTitle(), "My & page");
+  EXPECT_EQ(ParsedBase(), "docs/");
+  Doc.Clear();
+  BuildText("<TITLE>" + std::string(300, 't') + "</TITLE>");
+  EXPECT_EQ(ParsedTitle(), std::string(255, 't'));
+  EXPECT_EQ(ParsedBase(), "");
+}
+
+TEST_F(BuilderTest, AnOpenCommentEndsAFileQuietlyButNotABuffer) {
+  EXPECT_NO_THROW(BuildFile("unclosed-comment.htm"));
+  Doc.Clear();
+  EXPECT_THROW(BuildText("shown<BR><!-- never closed"), EParseError);
+  // The document read up to the comment is there all the same.
+  EXPECT_EQ(Texts(), Strings{"shown"});
+}
+
+TEST_F(BuilderTest, AMissingFileRaisesAfterClosingTheDocument) {
+  EXPECT_THROW(BuildFile("no-such-file.htm"), EInOutError);
+  EXPECT_EQ(Texts(), Strings{""});
+}
+
+TEST_F(BuilderTest, ParagraphAlignmentTakesOnlyKnownValuesOfP) {
+  const struct {
+    const char* Html;
+    uint8_t Align;
+  } Cases[] = {
+      {"<P ALIGN=Center>x", alCenter},
+      {"<P ALIGN=RIGHT>x", alRight},
+      {"<CENTER><P ALIGN=justify>x", alCenter},  // an unknown value leaves the justification
+      {"<CENTER><P ALIGN=left>x", alLeft},
+      {"<P ALIGN=right></P>x", alRight},  // the run of marks keeps the first one's
+      {"<P ALIGN=right>a</P>x", alLeft},  // an end tag reads no ALIGN
+  };
+  for (const auto& C : Cases) {
+    Doc.Clear();
+    BuildText(C.Html);
+    EXPECT_EQ(Section(Doc.Count() - 1).Align, C.Align) << C.Html;
+  }
+}
+
+TEST_F(BuilderTest, LineBreakCarriesAlignmentAndTakesClear) {
+  BuildText("<P ALIGN=right>a<BR CLEAR=left>b<BR CLEAR=all>c");
+  EXPECT_EQ(Section(3).Align, alRight);
+  EXPECT_EQ(Section(3).ClearMode, cmLeft);
+  EXPECT_EQ(Section(4).ClearMode, cmBoth);
+}
+
+TEST_F(BuilderTest, FontFaceAndColourFromFont) {
+  BuildText("<FONT FACE=Arial COLOR=#00FF00>a<FONT COLOR=bogus FACE=\"\">b</FONT>c</FONT>d");
+  const TFontList& Marks = *Section(0).FontMarks;
+  ASSERT_EQ(Marks.Count(), 3);
+  EXPECT_EQ(Marks[0]->Font->Name(), "Arial");
+  EXPECT_EQ(Marks[0]->Font->Color() & 0xFFFFFF, RGB(0, 255, 0));
+  EXPECT_EQ(Marks[0]->Font->RelSize, 12);  // no SIZE: the size stays
+  // FONT with nothing usable pushed nothing, so its end tag popped Arial: b is still Arial.
+  EXPECT_EQ(Marks[1]->Pos, 2);
+  EXPECT_EQ(Marks[1]->Font->Name(), "Times New Roman");
+  EXPECT_EQ(Marks[2]->Font->Name(), "Times New Roman");
+}
+
+TEST_F(BuilderTest, SizeStepsStopAtTheEndsOfTheTable) {
+  const struct {
+    const char* Html;
+    int RelSize;
+  } Cases[] = {
+      {"<BIG>x", 14},
+      {"<SMALL>x", 10},
+      {"<FONT SIZE=7><BIG>x", 36},
+      {"<FONT SIZE=7><BIG></BIG>x", 12},  // BIG pushed nothing, so its end popped SIZE=7
+      {"<FONT SIZE=1><SMALL>x", 8},
+      {"<FONT SIZE=6><BIG><BIG>x", 36},
+      {"<FONT SIZE=+>x", 12},  // a lone sign is no size
+      {"<BASEFONT SIZE=6><FONT SIZE=+1>x", 36},
+      {"<BASEFONT SIZE=6></FONT><FONT SIZE=-5>x", 8},  // BASEFONT's font: no end tag pops it
+  };
+  for (const auto& C : Cases) {
+    Doc.Clear();
+    BuildText(C.Html);
+    const TFontList& Marks = *Section(0).FontMarks;
+    EXPECT_EQ(Marks.Last()->Font->RelSize, C.RelSize) << C.Html;
+  }
+}
+
+TEST_F(BuilderTest, HeadingsNeedRoomOnTheFontStack) {
+  // 24 fonts pushed leave room for none: the heading starts no space and no section; its end
+  // tag, finding fonts to pop, still ends the line.
+  std::string Html;
+  for (int I = 0; I < 24; ++I) Html += "<TT>";
+  BuildText(Html + "a<H1>b</H1>c");
+  EXPECT_EQ(Texts(), (Strings{"ab", "|", "c"}));
+}
+
+TEST_F(BuilderTest, HeadingWithoutDigitIsOrdinaryText) {
+  BuildText("<H>x</H>y");
+  EXPECT_EQ(Texts(), (Strings{"", "|", "x", "|", "y"}));
+  EXPECT_EQ(Section(2).FontMarks->Get(0)->Font->RelSize, 12);
+  EXPECT_EQ(Section(2).FontMarks->Get(0)->Font->Style(), 0);
+}
+
+}  // namespace
+}  // namespace vellora

@@ -1,0 +1,80 @@
+#include "tools/htmlinspect/DocumentDump.h"
+
+#include <cstdio>
+#include <ostream>
+#include <sstream>
+
+#include "tools/htmlinspect/LayoutDump.h"
+#include "tools/htmlinspect/TokenDump.h"
+#include "viewer/Htmlparse/Builder.h"
+#include "viewer/Htmlsubs/Section.h"
+#include "viewer/Htmlsubs/SectionList.h"
+
+namespace vellora {
+namespace {
+
+std::string ColorText(TColor Color) {
+  if (IsSystemColor(Color)) return std::to_string(Color);
+  char Text[8];
+  std::snprintf(Text, sizeof Text, "$%02X%02X%02X", Color & 0xFF, (Color >> 8) & 0xFF,
+                (Color >> 16) & 0xFF);
+  return Text;
+}
+
+std::string StyleText(TFontStyles Style) {
+  std::string S;
+  if (Style & fsBold) S += 'b';
+  if (Style & fsItalic) S += 'i';
+  if (Style & fsUnderline) S += 'u';
+  return S;
+}
+
+}  // namespace
+
+void SetViewerDefaults(TSectionList& Doc) {
+  Doc.SetFonts("Times New Roman", "Courier New", 12, clBtnText, RGB(0, 0, 255), clBtnFace);
+}
+
+void DumpFontMarks(const TSection& Section, std::ostream& Out) {
+  for (const auto& Mark : *Section.FontMarks) {
+    const TMyFont& F = *Mark->Font;
+    Out << "  font pos=" << Mark->Pos << " rel=" << F.RelSize << " size=" << F.Size()
+        << " face=" << QuoteBytes(F.Name()) << " style=" << StyleText(F.Style())
+        << " color=" << ColorText(F.Color());
+    if (Mark->Link) Out << " link=" << QuoteBytes(*Mark->Link);
+    Out << '\n';
+  }
+}
+
+void DumpDocument(const TSectionList& Doc, const std::string& Title, const std::string& Base,
+                  int Height, std::ostream& Out) {
+  Out << "title=" << QuoteBytes(Title) << '\n'
+      << "base=" << QuoteBytes(Base) << '\n'
+      << "height=" << Height << '\n';
+  // The section dump comes whole; each text section's marks go after its own lines.
+  std::ostringstream Sections;
+  DumpLayout(Doc, Sections);
+  std::istringstream In(Sections.str());
+  int Index = -1;
+  const auto MarksOfPrevious = [&] {
+    if (Index < 0) return;
+    if (const auto* Text = dynamic_cast<const TSection*>(Doc[Index])) DumpFontMarks(*Text, Out);
+  };
+  for (std::string Line; std::getline(In, Line);) {
+    if (Line.starts_with("section ")) {
+      MarksOfPrevious();
+      ++Index;
+    }
+    Out << Line << '\n';
+  }
+  MarksOfPrevious();
+}
+
+void LayOutAndDumpDocument(TSectionList& Doc, TCanvas& Canvas, int Width, std::ostream& Out) {
+  int MaxWidth = 0;
+  int32_t Pos = 0;
+  const int Height = Doc.Layout(Canvas, 0, Width, MaxWidth, Pos);
+  DumpDocument(Doc, ParsedTitle(), ParsedBase(), Height, Out);
+}
+
+}  // namespace vellora

@@ -1,0 +1,42 @@
+#pragma once
+// A built document as text: its title and base, its laid-out height, then the sections in the
+// format of LayoutDump.h, each text section followed by its font marks.
+//
+//   title="Sample"
+//   base=""
+//   height=50
+//   section 0 TSection top=0 height=18 paint=18 pos=0 len=4 level=0 align=1 clear=0
+//     line start=0 count=4 x=0 above=0 text=18 descent=4 below=0 extent=18
+//     font pos=0 rel=12 size=12 face="Times New Roman" style= color=$000000
+//     font pos=2 rel=12 size=12 face="Times New Roman" style=bu color=$0000FF link="x.htm"
+//
+// rel is the mark's RelSize, size its points, style the letters b, i, u of its bold, italic
+// and underline; color is red, green, blue in hexadecimal (a system colour is written as its
+// negative number, as color=-19). link is there only for linked text. Strings are quoted as
+// QuoteBytes quotes them.
+
+#include <iosfwd>
+#include <string>
+
+namespace vellora {
+
+class TCanvas;
+class TSection;
+class TSectionList;
+
+// The viewer's default document settings: faces "Times New Roman" and "Courier New", 12
+// points, text in the system button-text colour, links blue, the page in the button-face
+// colour. Documents are built and laid out with these, as the viewer loads them.
+void SetViewerDefaults(TSectionList& Doc);
+
+// One line per font mark of Section, as above.
+void DumpFontMarks(const TSection& Section, std::ostream& Out);
+
+void DumpDocument(const TSectionList& Doc, const std::string& Title, const std::string& Base,
+                  int Height, std::ostream& Out);
+
+// Lays Doc out from the top for Width on Canvas, then dumps it with the title and base of the
+// document built last.
+void LayOutAndDumpDocument(TSectionList& Doc, TCanvas& Canvas, int Width, std::ostream& Out);
+
+}  // namespace vellora

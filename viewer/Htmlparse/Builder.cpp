@@ -1,0 +1,411 @@
+// The two entry points, the start of a document, the body loop and the elements that open no
+// nested structure.
+
+#include "viewer/Htmlparse/Builder.h"
+
+#include <algorithm>
+
+#include "platform/Exceptions.h"
+#include "platform/StringList.h"
+#include "viewer/Htmlparse/DocumentBuilder.h"
+#include "viewer/Htmlparse/SymbolTables.h"
+#include "viewer/Htmlsubs/BlockSections.h"
+#include "viewer/Htmlsubs/BuilderState.h"
+#include "viewer/Htmlsubs/Section.h"
+#include "viewer/Htmlsubs/SectionList.h"
+
+namespace vellora {
+namespace {
+
+constexpr size_t MaxTitle = 255;
+
+// The title and base of the document built last, kept also when its build failed part way.
+std::string TitleText;
+std::string BaseText;
+
+std::string LowerCase(std::string S) {
+  for (char& C : S)
+    if (C >= 'A' && C <= 'Z') C = static_cast<char>(C - 'A' + 'a');
+  return S;
+}
+
+std::string UpperCase(std::string S) {
+  for (char& C : S)
+    if (C >= 'a' && C <= 'z') C = static_cast<char>(C - 'a' + 'A');
+  return S;
+}
+
+void BuildInto(TSectionList& Cell, TStringList& NameList,
+               const std::function<void(THtmlReader&)>& Open) {
+  TitleText.clear();
+  BaseText.clear();
+  TDocumentBuilder(Cell, NameList).Build(Open);
+}
+
+// The elements that the body loop and the list loop hand to BuildCommon.
+const TTokenSet CommonSet = [] {
+  using enum HtmlSymbol;
+  return TTokenSet{Text,       ImgTag,     InputTag,     SelectTag,   TextAreaTag, TextAreaEndTag,
+                   FormTag,    FormEndTag, PTag,         PEndTag,     CenterTag,   CenterEndTag,
+                   BRTag,      BTag,       BEndTag,      ITag,        IEndTag,     EmTag,
+                   EmEndTag,   StrongTag,  StrongEndTag, UTag,        UEndTag,     CiteTag,
+                   CiteEndTag, VarTag,     VarEndTag,    SubTag,      SubEndTag,   SupTag,
+                   SupEndTag,  TTTag,      TTEndTag,     CodeTag,     CodeEndTag,  KbdTag,
+                   KbdEndTag,  SampTag,    SampEndTag,   FontTag,     FontEndTag,  BaseFontTag,
+                   BigTag,     BigEndTag,  SmallTag,     SmallEndTag, AddressTag,  AddressEndTag,
+                   ATag,       AEndTag,    HTag,         HEndTag,     PreTag,      TableTag};
+}();
+
+}  // namespace
+
+void ParseHtmlFile(TSectionList& Cell, TStringList& NameList, const std::string& FileName) {
+  try {
+    BuildInto(Cell, NameList, [&](THtmlReader& R) { R.OpenFileSource(FileName); });
+  } catch (const EParseError&) {
+    // A comment left open at the end: the document read up to it stands.
+  }
+}
+
+void ParseHtmlBuffer(TSectionList& Cell, TStringList& NameList, const char* Buffer, size_t Length) {
+  BuildInto(Cell, NameList, [&](THtmlReader& R) { R.OpenBufferSource(Buffer, Length); });
+}
+
+const std::string& ParsedTitle() {
+  return TitleText;
+}
+const std::string& ParsedBase() {
+  return BaseText;
+}
+
+TDocumentBuilder::TDocumentBuilder(TSectionList& Cell, TStringList& ANameList)
+    : MasterList(&Cell), CurrentCell(&Cell), NameList(&ANameList), Justification(alLeft) {
+  auto BaseFont = std::make_unique<TMyFont>();
+  BaseFont->RelSize = NormalFontSize;
+  BaseFont->Refresh(Cell, Cell.FontColor);
+  FontStack.push_back(std::move(BaseFont));
+  BuilderState() = {};
+  CurrentSection = NewSection(0, alLeft);
+}
+
+TDocumentBuilder::~TDocumentBuilder() = default;
+
+void TDocumentBuilder::Build(const std::function<void(THtmlReader&)>& Open) {
+  struct TFinish {
+    TDocumentBuilder& B;
+    ~TFinish() {
+      B.Reader.CloseSource();
+      B.AddCurrentSection();
+    }
+  } Finish{*this};
+  Open(Reader);
+  Reader.AdvanceChar();
+  Next();
+  BuildBody({});
+}
+
+void TDocumentBuilder::BuildBody(const TTokenSet& StopSet) {
+  while (Token() != HtmlSymbol::EndOfInput && Token() != HtmlSymbol::BodyEndTag) {
+    switch (Token()) {
+      case HtmlSymbol::TitleTag:
+        ReadTitle();
+        break;
+      case HtmlSymbol::BodyTag:
+        ApplyBody();
+        Next();
+        break;
+      case HtmlSymbol::HRTag:
+        AddCurrentSection();
+        AddSection(std::make_unique<THorzLine>());
+        Next();
+        break;
+      case HtmlSymbol::BaseTag: {
+        const TAttribute* Href = nullptr;
+        if (Reader.Attributes.FindSymbol(HtmlSymbol::HrefAttr, Href)) BaseText = Href->Text;
+        Next();
+        break;
+      }
+      case HtmlSymbol::OLTag:
+      case HtmlSymbol::ULTag:
+      case HtmlSymbol::DirTag:
+      case HtmlSymbol::MenuTag:
+      case HtmlSymbol::DLTag:
+        BuildList(1, Token(), StopSet);
+        Next();
+        break;
+      case HtmlSymbol::BlockQuoteTag:
+        AddCurrentSection();
+        BuildList(1, HtmlSymbol::BlockQuoteTag, StopSet);
+        Next();
+        break;
+      default:
+        if (CommonSet.Contains(Token())) {
+          BuildCommon(0);
+        } else {
+          if (StopSet.Contains(Token())) return;
+          Next();
+        }
+    }
+  }
+  Next();
+}
+
+void TDocumentBuilder::ReadTitle() {
+  Next();
+  while (Token() == HtmlSymbol::Text) {
+    TitleText += Reader.TokenText;
+    TitleText.resize(std::min(TitleText.size(), MaxTitle));
+    Next();
+  }
+}
+
+void TDocumentBuilder::ApplyBody() {
+  if (!CurrentCell->Empty()) return;  // a second BODY, or one after content, is ignored
+  CurrentSection.reset();             // text read before BODY is dropped
+  for (const auto& A : Reader.Attributes) {
+    if (A->Symbol == HtmlSymbol::BackgroundAttr) {
+      MasterList->SetBackgroundImage(A->Text);
+      continue;
+    }
+    const std::optional<TColor> Color = ParseColor(A->Text);
+    if (!Color) continue;
+    const TColor Relative = *Color | PaletteRelative;
+    switch (A->Symbol) {
+      case HtmlSymbol::TextAttr:
+        TopFont().SetColor(Relative);
+        MasterList->FontColor = Relative;
+        break;
+      case HtmlSymbol::BgColorAttr:
+        MasterList->SetBackground(Relative);
+        break;
+      case HtmlSymbol::LinkAttr:
+        MasterList->LinkColor = Relative;
+        break;
+      default:
+        break;
+    }
+  }
+  CurrentSection = std::make_unique<TSection>(0, *FontStack.front(), std::string(), Justification);
+}
+
+void TDocumentBuilder::BuildCommon(int Level) {
+  using enum HtmlSymbol;
+  switch (Token()) {
+    case Text:
+      EnsureSection(Level);
+      CurrentSection->AppendText(Reader.TokenText);
+      break;
+    case ImgTag:
+    case InputTag:
+      // Images and controls take their position once their objects exist.
+      EnsureSection(Level);
+      break;
+    case SelectTag:
+      EnsureSection(Level);
+      ReadOptions();
+      break;
+    case TextAreaTag:
+      EnsureSection(Level);
+      ReadTextArea();
+      break;
+    case PTag:
+    case PEndTag:
+      Paragraph(Level);
+      return;  // it has read the token after the paragraph marks
+    case CenterTag:
+    case CenterEndTag:
+      AddCurrentSection();
+      Justification = Token() == CenterTag ? alCenter : alLeft;
+      CurrentSection = NewSection(Level, Justification);
+      break;
+    case BRTag:
+      LineBreak(Level);
+      break;
+    case BTag:
+    case StrongTag:
+      SetStyle(fsBold, true);
+      break;
+    case BEndTag:
+    case StrongEndTag:
+      SetStyle(fsBold, false);
+      break;
+    case ITag:
+    case EmTag:
+    case CiteTag:
+    case VarTag:
+      SetStyle(fsItalic, true);
+      break;
+    case IEndTag:
+    case EmEndTag:
+    case CiteEndTag:
+    case VarEndTag:
+      SetStyle(fsItalic, false);
+      break;
+    case UTag:
+      SetStyle(fsUnderline, true);
+      break;
+    case UEndTag:
+      SetStyle(fsUnderline, false);
+      break;
+    case SubTag:
+    case SupTag:
+    case SubEndTag:
+    case SupEndTag:
+      BuilderState().CurrentScript = Token() == SubTag ? 1 : Token() == SupTag ? 2 : 0;
+      RecordFont();
+      break;
+    case TTTag:
+    case CodeTag:
+    case KbdTag:
+    case SampTag:
+      if (PushFont()) {
+        MakeTopFontFixed();
+        RecordFont();
+      }
+      break;
+    case TTEndTag:
+    case CodeEndTag:
+    case KbdEndTag:
+    case SampEndTag:
+    case FontEndTag:
+    case BigEndTag:
+    case SmallEndTag:
+      PopFont();
+      RecordFont();
+      break;
+    case FontTag:
+    case BaseFontTag:
+      if (ApplyFontAttributes(Token() == BaseFontTag, false)) RecordFont();
+      break;
+    case BigTag:
+    case SmallTag:
+      if (StepSize(Token() == BigTag)) RecordFont();
+      break;
+    case AddressTag:
+      AddCurrentSection();
+      PushFont();  // when the stack is full, the font in force turns italic itself
+      TopFont().SetStyle(TopFont().Style() | fsItalic);
+      CurrentSection = NewSection(Level, Justification);
+      break;
+    case AddressEndTag:
+      AddCurrentSection();
+      PopFont();
+      break;
+    case ATag:
+      Anchor(Level);
+      break;
+    case AEndTag:
+      EndAnchor();
+      break;
+    case HTag:
+      Heading(Level);
+      break;
+    case HEndTag:
+      EndHeading();
+      break;
+    case PreTag:
+      BuildPreformatted();
+      return;
+    case TableTag:
+      BuildTable();
+      return;
+    default:  // TEXTAREA's end tag, FORM and its end tag: nothing to build
+      break;
+  }
+  Next();
+}
+
+void TDocumentBuilder::SetStyle(TFontStyles Style, bool On) {
+  TFontStyles& Current = BuilderState().CurrentStyle;
+  Current = On ? Current | Style : Current & ~Style;
+  RecordFont();
+}
+
+void TDocumentBuilder::Paragraph(int Level) {
+  AddCurrentSection();
+  AddSection(std::make_unique<TParagraphSpace>());
+  const uint8_t Align = Token() == HtmlSymbol::PTag ? AlignAttribute(Justification) : Justification;
+  CurrentSection = NewSection(Level, Align);
+  // A run of paragraph marks makes one paragraph; blanks at its start are skipped.
+  do {
+    Reader.SkipBlanks();
+    Next();
+  } while (Token() == HtmlSymbol::PTag || Token() == HtmlSymbol::PEndTag);
+}
+
+void TDocumentBuilder::LineBreak(int Level) {
+  // An empty line keeps its height, and the next line keeps the alignment.
+  const uint8_t Align = CurrentSection ? CurrentSection->EnsureContent() : Justification;
+  AddCurrentSection();
+  CurrentSection = NewSection(Level, Align);
+  CurrentSection->ApplyClear(Reader.Attributes);
+}
+
+void TDocumentBuilder::Anchor(int Level) {
+  for (const auto& A : Reader.Attributes) {
+    if (A->Text.empty()) continue;
+    if (A->Symbol == HtmlSymbol::NameAttr) {
+      EnsureSection(Level);
+      NameList->AddObject(UpperCase(A->Text), CurrentSection.get());
+    } else if (A->Symbol == HtmlSymbol::HrefAttr) {
+      LinkTarget = A->Text;
+      PushFont();
+      TopFont().SetStyle(TopFont().Style() | fsUnderline);
+      TopFont().SetColor(MasterList->LinkColor);
+      if (CurrentSection)
+        CurrentSection->SetLink(HtmlSymbol::ATag, *MasterList, LinkTarget, TopFont());
+    }
+  }
+}
+
+void TDocumentBuilder::EndAnchor() {
+  if (!LinkTarget.empty()) {
+    LinkTarget.clear();
+    PopFont();
+  }
+  if (CurrentSection)
+    CurrentSection->SetLink(HtmlSymbol::AEndTag, *MasterList, std::string(), TopFont());
+}
+
+void TDocumentBuilder::Heading(int Level) {
+  if (static_cast<int>(FontStack.size()) >= MaxFonts) return;  // no room: no heading at all
+  AddCurrentSection();
+  PushHeadingFont(Reader.HeadingLevel);
+  AddSection(std::make_unique<THeadingSpace>(Reader.HeadingLevel));
+  CurrentSection = NewSection(Level, AlignAttribute(Justification));
+}
+
+void TDocumentBuilder::EndHeading() {
+  if (FontStack.size() <= 1) return;
+  AddCurrentSection();
+  // The space after a heading has the level of its end tag.
+  AddSection(std::make_unique<THeadingSpace>(Reader.HeadingLevel));
+  PopFont();
+}
+
+void TDocumentBuilder::EnsureSection(int Level) {
+  if (!CurrentSection) CurrentSection = NewSection(Level, Justification);
+}
+
+std::unique_ptr<TSection> TDocumentBuilder::NewSection(int Level, uint8_t Align) {
+  return std::make_unique<TSection>(Level, TopFont(), LinkTarget, Align);
+}
+
+void TDocumentBuilder::AddCurrentSection() {
+  CurrentCell->AddSection(std::move(CurrentSection));
+}
+
+void TDocumentBuilder::AddSection(std::unique_ptr<TSectionBase> Section) {
+  CurrentCell->AddSection(std::move(Section));
+}
+
+uint8_t TDocumentBuilder::AlignAttribute(uint8_t Default) const {
+  const TAttribute* Align = nullptr;
+  if (!Reader.Attributes.FindSymbol(HtmlSymbol::AlignAttr, Align)) return Default;
+  const std::string Value = LowerCase(Align->Text);
+  if (Value == "left") return alLeft;
+  if (Value == "center") return alCenter;
+  if (Value == "right") return alRight;
+  return Default;
+}
+
+}  // namespace vellora

@@ -1,0 +1,115 @@
+#pragma once
+// TDocumentBuilder: the state of one document build and the recursive-descent routines that
+// read the token stream into it. It decides, token by token, which section is open, which
+// font is current and which styles apply; what a section does with text, a font change or a
+// link is the section's business. The styles and script that sections read when they make
+// font marks live in BuilderState(), which the builder sets.
+//
+// Routines by file: Builder.cpp (entry points, body loop, common elements), BuilderFonts.cpp
+// (font stack and sizes), BuilderLists.cpp (lists, PRE), BuilderTables.cpp (tables),
+// BuilderForms.cpp (contents of SELECT and TEXTAREA).
+
+#include <bitset>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "viewer/HTMLUn2/HtmlSymbol.h"
+#include "viewer/Htmlparse/HtmlReader.h"
+#include "viewer/Htmlsubs/Fonts.h"
+
+namespace vellora {
+
+class TCell;
+class TSection;
+class TSectionBase;
+class TSectionList;
+class TStringList;
+
+// Tokens that end a body loop; the loop returns with the token current.
+class TTokenSet {
+ public:
+  TTokenSet() = default;
+  TTokenSet(std::initializer_list<HtmlSymbol> Tokens) {
+    for (HtmlSymbol T : Tokens) Bits.set(static_cast<size_t>(T));
+  }
+  bool Contains(HtmlSymbol T) const { return Bits.test(static_cast<size_t>(T)); }
+
+ private:
+  std::bitset<256> Bits;
+};
+
+class TDocumentBuilder {
+ public:
+  // The font stack holds at most this many fonts, the base font included.
+  static constexpr int MaxFonts = 25;
+
+  TDocumentBuilder(TSectionList& Cell, TStringList& ANameList);
+  ~TDocumentBuilder();
+  TDocumentBuilder(const TDocumentBuilder&) = delete;
+  TDocumentBuilder& operator=(const TDocumentBuilder&) = delete;
+
+  // Reads the source that Open opens into the document. Whatever happens, the source is
+  // closed and the open section joins the document before this returns or throws.
+  void Build(const std::function<void(THtmlReader&)>& Open);
+
+ private:
+  // Builder.cpp
+  void BuildBody(const TTokenSet& StopSet);
+  void BuildCommon(int Level);
+  void ReadTitle();
+  void ApplyBody();
+  void Paragraph(int Level);
+  void LineBreak(int Level);
+  void Anchor(int Level);
+  void EndAnchor();
+  void Heading(int Level);
+  void EndHeading();
+  void SetStyle(TFontStyles Style, bool On);
+
+  void EnsureSection(int Level);
+  std::unique_ptr<TSection> NewSection(int Level, uint8_t Align);
+  void AddCurrentSection();
+  void AddSection(std::unique_ptr<TSectionBase> Section);
+  // ALIGN of the current tag ("left", "center", "right" in any case), else Default.
+  uint8_t AlignAttribute(uint8_t Default) const;
+
+  // BuilderFonts.cpp
+  TMyFont& TopFont() { return *FontStack.back(); }
+  bool PushFont();
+  void PopFont();
+  void RecordFont();
+  void PushHeadingFont(int HeadingLevel);
+  void MakeTopFontFixed();
+  // FONT or BASEFONT: true when a font was pushed. FixedTable sizes by the preformatted table.
+  bool ApplyFontAttributes(bool IsBaseFont, bool FixedTable);
+  // BIG (Bigger) or SMALL: true when a font was pushed.
+  bool StepSize(bool Bigger);
+
+  // BuilderLists.cpp
+  void BuildList(int Level, HtmlSymbol ListKind, const TTokenSet& StopSet);
+  void BuildPreformatted();
+  // BuilderTables.cpp
+  void BuildTable();
+  // BuilderForms.cpp
+  void ReadOptions();
+  void ReadTextArea();
+
+  THtmlReader Reader;
+  HtmlSymbol Token() const { return Reader.Token; }
+  void Next() { Reader.NextToken(); }
+
+  TSectionList* MasterList;
+  TCell* CurrentCell;
+  std::unique_ptr<TSection> CurrentSection;
+  TStringList* NameList;
+  std::vector<std::unique_ptr<TMyFont>> FontStack;  // the base font first
+  std::string LinkTarget;
+  uint8_t Justification;
+  int BaseFontSize = 3;
+};
+
+}  // namespace vellora
