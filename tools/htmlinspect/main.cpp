@@ -1,15 +1,36 @@
 // htmlinspect: looks inside the reader and the document engine, for tests and for people.
 //
-//   htmlinspect tokens [--pre] FILE     the token stream of FILE
+//   htmlinspect tokens [--pre] FILE                           the token stream of FILE
+//   htmlinspect layout [--metrics fixed|screen] [--width N] FILE
+//                                 the document laid out N wide (600), on exact fixed metrics
+//                                 or on the screen's fonts (DocumentDump.h gives the format)
+//   htmlinspect render [--width N] [--height H] --out FILE.png FILE
+//                                 the document painted as a viewer N wide (800) shows it, into
+//                                 a picture H high (the whole document)
+//
+// Documents are read with the viewer's default faces, size and colours.
+// A file that cannot be read ends the command with status 2 and the error on stderr.
 
+#include <algorithm>
+#include <charconv>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <QImage>
+
 #include "platform/Exceptions.h"
+#include "platform/FixedMetricsCanvas.h"
+#include "platform/StringList.h"
+#include "tools/htmlinspect/DocumentDump.h"
+#include "tools/htmlinspect/Render.h"
 #include "tools/htmlinspect/TokenDump.h"
+#include "viewer/Htmlparse/Builder.h"
 #include "viewer/Htmlparse/HtmlReader.h"
+#include "viewer/Htmlsubs/SectionList.h"
 
 namespace {
 
@@ -17,17 +38,35 @@ constexpr int UsageError = 2;
 constexpr int FileError = 2;
 
 int Usage() {
-  std::cerr << "usage: htmlinspect tokens [--pre] FILE\n";
+  std::cerr << "usage: htmlinspect tokens [--pre] FILE\n"
+               "       htmlinspect layout [--metrics fixed|screen] [--width N] FILE\n"
+               "       htmlinspect render [--width N] [--height H] --out FILE.png FILE\n";
   return UsageError;
+}
+
+int FailedToRead(const vellora::EInOutError& E) {
+  std::cout.flush();
+  std::cerr << "htmlinspect: " << E.Message << '\n';
+  return FileError;
+}
+
+std::optional<int> PositiveNumber(std::string_view Text) {
+  int N = 0;
+  const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), N);
+  if (Error != std::errc() || End != Text.data() + Text.size() || N <= 0) return std::nullopt;
+  return N;
 }
 
 int Tokens(const std::vector<std::string_view>& Args) {
   bool Pre = false;
   std::string File;
   for (auto Arg : Args) {
-    if (Arg == "--pre") Pre = true;
-    else if (File.empty() && !Arg.starts_with("--")) File = Arg;
-    else return Usage();
+    if (Arg == "--pre")
+      Pre = true;
+    else if (File.empty() && !Arg.starts_with("--"))
+      File = Arg;
+    else
+      return Usage();
   }
   if (File.empty()) return Usage();
 
@@ -37,10 +76,93 @@ int Tokens(const std::vector<std::string_view>& Args) {
     Reader.InPreformatted = Pre;
     return vellora::DumpTokens(Reader, std::cout);
   } catch (const vellora::EInOutError& E) {
-    std::cout.flush();
-    std::cerr << "htmlinspect: " << E.Message << '\n';
+    return FailedToRead(E);
+  }
+}
+
+// Options with a value, then one file name. False for anything else.
+struct TOptions {
+  std::optional<std::string_view> Metrics;
+  std::optional<int> Width;
+  std::optional<int> Height;
+  std::optional<std::string_view> Out;
+  std::string File;
+};
+
+bool ReadOptions(const std::vector<std::string_view>& Args,
+                 const std::vector<std::string_view>& Allowed, TOptions& O) {
+  const auto IsAllowed = [&](std::string_view Name) {
+    return std::find(Allowed.begin(), Allowed.end(), Name) != Allowed.end();
+  };
+  for (size_t I = 0; I < Args.size(); ++I) {
+    const std::string_view Arg = Args[I];
+    if (!Arg.starts_with("--")) {
+      if (!O.File.empty()) return false;
+      O.File = Arg;
+      continue;
+    }
+    if (!IsAllowed(Arg) || I + 1 == Args.size()) return false;
+    const std::string_view Value = Args[++I];
+    if (Arg == "--metrics") {
+      if (Value != "fixed" && Value != "screen") return false;
+      O.Metrics = Value;
+    } else if (Arg == "--out") {
+      O.Out = Value;
+    } else {
+      const std::optional<int> N = PositiveNumber(Value);
+      if (!N) return false;
+      (Arg == "--width" ? O.Width : O.Height) = N;
+    }
+  }
+  return !O.File.empty();
+}
+
+// Builds FILE into Doc with the viewer's defaults; false when it cannot be read.
+bool Load(const std::string& File, vellora::TSectionList& Doc, int& Status) {
+  vellora::TStringList Names;
+  vellora::SetViewerDefaults(Doc);
+  try {
+    vellora::ParseHtmlFile(Doc, Names, File);
+    return true;
+  } catch (const vellora::EInOutError& E) {
+    Status = FailedToRead(E);
+    return false;
+  }
+}
+
+int Layout(const std::vector<std::string_view>& Args) {
+  TOptions O;
+  if (!ReadOptions(Args, {"--metrics", "--width"}, O)) return Usage();
+  std::unique_ptr<vellora::TQtScreen> Qt;
+  vellora::FixedMetricsCanvas Fixed;
+  vellora::TCanvas* Canvas = &Fixed;
+  if (O.Metrics == "screen") {
+    Qt = std::make_unique<vellora::TQtScreen>();
+    Canvas = &Qt->Canvas();
+  } else {
+    vellora::SetScreenCanvas(&Fixed);
+  }
+  vellora::TSectionList Doc;
+  int Status = 0;
+  if (!Load(O.File, Doc, Status)) return Status;
+  vellora::LayOutAndDumpDocument(Doc, *Canvas, O.Width.value_or(600), std::cout);
+  return 0;
+}
+
+int Render(const std::vector<std::string_view>& Args) {
+  TOptions O;
+  if (!ReadOptions(Args, {"--width", "--height", "--out"}, O) || !O.Out) return Usage();
+  vellora::TQtScreen Qt;
+  vellora::TSectionList Doc;
+  int Status = 0;
+  if (!Load(O.File, Doc, Status)) return Status;
+  const QImage Picture = vellora::RenderDocument(Doc, O.Width.value_or(800), O.Height.value_or(0));
+  if (!Picture.save(QString::fromLocal8Bit(O.Out->data(), static_cast<qsizetype>(O.Out->size())),
+                    "PNG")) {
+    std::cerr << "htmlinspect: cannot write " << *O.Out << '\n';
     return FileError;
   }
+  return 0;
 }
 
 }  // namespace
@@ -51,5 +173,7 @@ int main(int argc, char** argv) {
   const std::string_view Command = argv[1];
   const std::vector<std::string_view> Args(argv + 2, argv + argc);
   if (Command == "tokens") return Tokens(Args);
+  if (Command == "layout") return Layout(Args);
+  if (Command == "render") return Render(Args);
   return Usage();
 }

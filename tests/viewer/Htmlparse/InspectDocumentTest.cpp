@@ -1,0 +1,95 @@
+// htmlinspect's document commands as people and scripts run them: layout prints the builder's
+// document dump, render writes a PNG, and a file that cannot be read gives status 2.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct Outcome {
+  std::string Out;  // stdout and stderr
+  int Status;
+};
+
+Outcome Inspect(const std::string& Args) {
+  const std::string Command = std::string(HTMLINSPECT) + " " + Args + " 2>&1";
+  FILE* Pipe = ::popen(Command.c_str(), "r");
+  Outcome R{"", -1};
+  std::array<char, 4096> Buffer;
+  size_t N;
+  while ((N = std::fread(Buffer.data(), 1, Buffer.size(), Pipe)) > 0)
+    R.Out.append(Buffer.data(), N);
+  const int Raw = ::pclose(Pipe);
+  R.Status = WIFEXITED(Raw) ? WEXITSTATUS(Raw) : -1;
+  return R;
+}
+
+std::string ReadFile(const std::string& Name) {
+  std::ifstream In(Name, std::ios::binary);
+  std::ostringstream S;
+  S << In.rdbuf();
+  return S.str();
+}
+
+// Width and height from a PNG's header chunk.
+std::pair<uint32_t, uint32_t> PngSize(const std::string& Png) {
+  const auto At = [&](size_t I) {
+    uint32_t V = 0;
+    for (size_t K = 0; K < 4; ++K) V = V << 8 | static_cast<unsigned char>(Png.at(I + K));
+    return V;
+  };
+  return {At(16), At(20)};
+}
+
+const std::string Fixtures = std::string(VELLORA_FIXTURES) + "/builder/";
+
+TEST(HtmlInspectLayout, PrintsTheDocumentDump) {
+  const Outcome R = Inspect("layout " + Fixtures + "anchors.htm");
+  EXPECT_EQ(R.Status, 0);
+  EXPECT_EQ(R.Out, ReadFile(Fixtures + "anchors.dump"));
+}
+
+TEST(HtmlInspectLayout, WidthAndScreenMetrics) {
+  // "a" (8 pixels) centred in 100.
+  EXPECT_NE(Inspect("layout --width 100 " + Fixtures + "center.htm").Out.find("x=46 "),
+            std::string::npos);
+  const Outcome Screen = Inspect("layout --metrics screen " + Fixtures + "heading.htm");
+  EXPECT_EQ(Screen.Status, 0);
+  // Qt may add notes of its own on stderr.
+  EXPECT_NE(Screen.Out.find("title=\"My & page\"\nbase=\"docs/\"\nheight="), std::string::npos)
+      << Screen.Out;
+}
+
+TEST(HtmlInspectLayout, UnreadableFileAndBadUsageGiveStatusTwo) {
+  const Outcome Missing = Inspect("layout " + Fixtures + "no-such-file.htm");
+  EXPECT_EQ(Missing.Status, 2);
+  EXPECT_NE(Missing.Out.find("no-such-file.htm"), std::string::npos) << Missing.Out;
+  EXPECT_EQ(Inspect("render --out /dev/null " + Fixtures + "no-such-file.htm").Status, 2);
+  EXPECT_EQ(Inspect("layout --metrics bogus " + Fixtures + "center.htm").Status, 2);
+  EXPECT_EQ(Inspect("layout --width 0 " + Fixtures + "center.htm").Status, 2);
+  EXPECT_EQ(Inspect("render " + Fixtures + "center.htm").Status, 2);  // no --out
+}
+
+TEST(HtmlInspectRender, WritesAPictureOfTheWholeDocumentOrOfTheGivenHeight) {
+  const std::string Png =
+      testing::TempDir() + "inspect-render-" + std::to_string(::getpid()) + ".png";
+  // Three lines of 18 pixels on the fixed canvas; the screen's fonts are near enough.
+  ASSERT_EQ(Inspect("render --width 300 --out " + Png + " " + Fixtures + "center.htm").Status, 0);
+  const auto [W, H] = PngSize(ReadFile(Png));
+  EXPECT_EQ(W, 300u);
+  EXPECT_GT(H, 30u);
+  EXPECT_LT(H, 90u);
+  ASSERT_EQ(Inspect("render --height 40 --out " + Png + " " + Fixtures + "center.htm").Status, 0);
+  EXPECT_EQ(PngSize(ReadFile(Png)), std::make_pair(800u, 40u));
+  std::remove(Png.c_str());
+}
+
+}  // namespace
