@@ -21,9 +21,9 @@ char AsciiUpper(char C) {
 }
 
 bool SameIgnoringCase(std::string_view A, std::string_view B) {
-  return A.size() == B.size() &&
-         std::equal(A.begin(), A.end(), B.begin(),
-                    [](char X, char Y) { return AsciiUpper(X) == AsciiUpper(Y); });
+  return A.size() == B.size() && std::equal(A.begin(), A.end(), B.begin(), [](char X, char Y) {
+           return AsciiUpper(X) == AsciiUpper(Y);
+         });
 }
 
 bool HasDrive(std::string_view Name) {

@@ -230,21 +230,20 @@ void THTMLViewer::FitPanel() {
                       std::max(DocumentHeight, FScrollBox->ClientHeight()));
 }
 
-void THTMLViewer::ReLayout() {
+void THTMLViewer::ReLayout(int32_t Position) {
   if (FBusy) return;
   FBusy = true;
   const TClearOnExit ClearBusy{FBusy};
-  ReLayoutKeepingPlace();
+  LayOutAt(Position);
 }
 
-void THTMLViewer::ReLayoutKeepingPlace() {
-  const int32_t Position = ViewPosition();
+void THTMLViewer::LayOutAt(int32_t Position) {
   LayoutDocument();
   SetViewPosition(Position);
 }
 
 void THTMLViewer::CheckLayoutWidth() {
-  if (LayoutWidth() != LastLayoutWidth) ReLayout();
+  if (LayoutWidth() != LastLayoutWidth) ReLayout(ViewPosition());
 }
 
 // The view position.
@@ -270,8 +269,10 @@ void THTMLViewer::SetViewPosition(int32_t Value) {
 // Properties.
 
 void THTMLViewer::RefreshDocumentFonts(bool NeedsLayout) {
+  // The place is taken first: new fonts resize the sections before the layout pass.
+  const int32_t Position = ViewPosition();
   FSectionList.RefreshFonts();
-  if (NeedsLayout && FSectionList.Count() > 0) ReLayout();
+  if (NeedsLayout && FSectionList.Count() > 0) ReLayout(Position);
   FPaintPanel->update();
 }
 
@@ -316,12 +317,11 @@ void THTMLViewer::SetDefBackground(TColor Value) {
 }
 
 void THTMLViewer::BackgroundChanged(TSectionList& Sender) {
-  const TColor Color = PaletteRelative(Sender.Background);
+  FPaintPanel->SetColor(Sender.Background);
   QPalette Palette = FScrollBox->viewport()->palette();
-  Palette.setColor(QPalette::Window, ToQColor(Color));
-  Palette.setColor(QPalette::Base, ToQColor(Color));
+  Palette.setColor(QPalette::Window, ToQColor(FPaintPanel->Color()));
+  Palette.setColor(QPalette::Base, ToQColor(FPaintPanel->Color()));
   FScrollBox->viewport()->setPalette(Palette);
-  FPaintPanel->SetColor(Color);
 }
 
 void THTMLViewer::SetImageCacheCount(int Value) {
@@ -336,7 +336,7 @@ void THTMLViewer::SetViewImages(bool Value) {
   FViewImages = Value;
   FSectionList.ShowImages = Value;
   if (FSectionList.Count() > 0) {
-    ReLayoutKeepingPlace();
+    LayOutAt(ViewPosition());
     FPaintPanel->update();
   }
 }

@@ -126,9 +126,10 @@ class THTMLViewer : public QWidget {
   void ScrollToLoadedAnchor(const std::string& Anchor);
   // Lays the document out for the scroll box's width and sizes the panel; the height.
   int LayoutDocument();
-  // Lays out again and comes back to the same text; ignored when Busy.
-  void ReLayout();
-  void ReLayoutKeepingPlace();
+  // Lays out again and comes back to Position (a view position taken before the change that
+  // needs it); ignored when Busy.
+  void ReLayout(int32_t Position);
+  void LayOutAt(int32_t Position);
   // The width the document is laid out for: the scroll box's outer width less a vertical
   // scroll bar and a margin, whether the bar shows or not.
   int LayoutWidth() const;

@@ -6,14 +6,10 @@
 
 #include "platform/Exceptions.h"
 #include "platform/qt/QtCanvas.h"
-#include "platform/qt/QtColor.h"
+#include "viewer/Htmlsubs/Fonts.h"
 #include "viewer/Htmlview/GuardedCall.h"
 
 namespace vellora {
-
-TColor PaletteRelative(TColor Color) {
-  return IsSystemColor(Color) ? Color : static_cast<TColor>(Color | 0x02000000);
-}
 
 TPaintPanel::TPaintPanel(THTMLViewer& Viewer, QWidget* Parent) : QWidget(Parent), FViewer(Viewer) {
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -23,7 +19,7 @@ TPaintPanel::TPaintPanel(THTMLViewer& Viewer, QWidget* Parent) : QWidget(Parent)
 }
 
 void TPaintPanel::SetColor(TColor Color) {
-  FColor = PaletteRelative(Color);
+  FColor = Color | PaletteRelative;
   update();
 }
 

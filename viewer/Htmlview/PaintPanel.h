@@ -23,7 +23,7 @@ class TPaintPanel : public QWidget {
 
   THTMLViewer& Viewer() const { return FViewer; }
 
-  // The background colour, as the display shows it (palette-relative).
+  // The background colour, made palette-relative (a system colour stays as it is).
   TColor Color() const { return FColor; }
   void SetColor(TColor Color);
 
@@ -43,9 +43,5 @@ class TPaintPanel : public QWidget {
   THTMLViewer& FViewer;
   TColor FColor = 0;
 };
-
-// The colour as the shared display palette gives it (top byte 2); system colours stay as
-// they are.
-TColor PaletteRelative(TColor Color);
 
 }  // namespace vellora

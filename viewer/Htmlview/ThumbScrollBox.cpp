@@ -31,13 +31,27 @@ void TThumbScrollBox::ThumbMoved(int Position) {
   if (Pacer.Ready(Clock.elapsed())) verticalScrollBar()->setValue(Position);
 }
 
-int TThumbScrollBox::ClientWidth() const { return viewport()->width(); }
-int TThumbScrollBox::ClientHeight() const { return viewport()->height(); }
-int TThumbScrollBox::VertPosition() const { return verticalScrollBar()->value(); }
-void TThumbScrollBox::SetVertPosition(int Y) { verticalScrollBar()->setValue(Y); }
-int TThumbScrollBox::HorzPosition() const { return horizontalScrollBar()->value(); }
-void TThumbScrollBox::SetHorzPosition(int X) { horizontalScrollBar()->setValue(X); }
-int TThumbScrollBox::VertRange() const { return verticalScrollBar()->maximum(); }
+int TThumbScrollBox::ClientWidth() const {
+  return viewport()->width();
+}
+int TThumbScrollBox::ClientHeight() const {
+  return viewport()->height();
+}
+int TThumbScrollBox::VertPosition() const {
+  return verticalScrollBar()->value();
+}
+void TThumbScrollBox::SetVertPosition(int Y) {
+  verticalScrollBar()->setValue(Y);
+}
+int TThumbScrollBox::HorzPosition() const {
+  return horizontalScrollBar()->value();
+}
+void TThumbScrollBox::SetHorzPosition(int X) {
+  horizontalScrollBar()->setValue(X);
+}
+int TThumbScrollBox::VertRange() const {
+  return verticalScrollBar()->maximum();
+}
 
 void TThumbScrollBox::resizeEvent(QResizeEvent* Event) {
   QScrollArea::resizeEvent(Event);

@@ -1,0 +1,229 @@
+// The viewer control with documents: loading files and text, the layout pass and its width
+// checks, the view position, scrolling by keyboard and wheel, and painting.
+#include <QImage>
+#include <QKeyEvent>
+#include <QWheelEvent>
+
+#include "platform/Exceptions.h"
+#include "platform/FileNames.h"
+#include "tests/viewer/Htmlview/ViewerFixture.h"
+#include "viewer/Htmlsubs/Section.h"
+
+namespace vellora {
+namespace {
+
+const std::string Sections = std::string(VELLORA_FIXTURES) + "/viewer/sections.htm";
+
+void Press(QWidget& Target, int Key) {
+  QKeyEvent Event(QEvent::KeyPress, Key, Qt::NoModifier);
+  QApplication::sendEvent(&Target, &Event);
+}
+
+TEST_F(ViewerTest, LoadsAFileWithItsTitleBaseAndResolvedName) {
+  Viewer->LoadDocument(Sections);
+  EXPECT_EQ(Viewer->DocumentTitle(), "Two Sections");
+  EXPECT_EQ(Viewer->DocumentBase(), "C:\\DOCS\\");
+  EXPECT_EQ(Viewer->CurrentFileName(), ResolveFileName(Sections));
+  EXPECT_GT(Viewer->Document().Count(), 60);
+  EXPECT_GT(DocumentHeight(), Box().ClientHeight());
+  EXPECT_EQ(Box().VertPosition(), 0);
+  EXPECT_TRUE(Script.Calls().empty());
+}
+
+TEST_F(ViewerTest, AMissingFileLeavesTheDocumentAlone) {
+  Viewer->LoadDocument(Sections);
+  Box().SetVertPosition(300);
+  const int Sections = Viewer->Document().Count();
+  const std::string Names[] = {"nothere.htm", "C:\\NOWHERE\\nothere.htm", "sub/nothere.htm"};
+  for (const std::string& Name : Names) {
+    try {
+      Viewer->LoadDocument(Name);
+      ADD_FAILURE() << Name;
+    } catch (const EInOutError& E) {
+      EXPECT_EQ(E.Message, "Can't locate file: nothere.htm");
+    }
+  }
+  EXPECT_EQ(Viewer->Document().Count(), Sections);
+  EXPECT_EQ(Viewer->DocumentTitle(), "Two Sections");
+  EXPECT_EQ(Viewer->CurrentFileName(), ResolveFileName(::vellora::Sections));
+  EXPECT_EQ(Box().VertPosition(), 300);
+  EXPECT_FALSE(Viewer->Busy());
+}
+
+TEST_F(ViewerTest, TheSameFileKeepsItsPlaceAnotherGoesToTheTop) {
+  const std::string First = Write("first.htm", Paragraphs(100));
+  const std::string Second = Write("second.htm", Paragraphs(100));
+  Viewer->LoadDocument(First);
+  Box().SetVertPosition(500);
+  Viewer->LoadDocument(First);
+  EXPECT_EQ(Box().VertPosition(), 500);
+  // The same file under a DOS name of another case is still the same file.
+  Viewer->LoadDocument(ExtractFilePath(First) + "FIRST.HTM");
+  EXPECT_EQ(Box().VertPosition(), 500);
+  Viewer->LoadDocument(Second);
+  EXPECT_EQ(Box().VertPosition(), 0);
+  EXPECT_EQ(Viewer->CurrentFileName(), Second);
+}
+
+TEST_F(ViewerTest, AnAnchorScrollsToItsSection) {
+  Viewer->LoadDocument(Sections + "#Sec2");
+  EXPECT_EQ(Viewer->CurrentFileName(), ResolveFileName(Sections));
+  const int32_t Position = Viewer->ViewPosition();
+  ASSERT_GT(Position >> 16, 30);
+  EXPECT_EQ(Position & 0xFFFF, 0);  // the top of the section the anchor stands in
+  const auto& Heading = dynamic_cast<const TSection&>(*Viewer->Document()[Position >> 16]);
+  EXPECT_EQ(std::string(Heading.Text.data(), 11), "Section two");
+  // An anchor the document lacks leaves the view where the load put it.
+  Viewer->LoadDocument(Sections + "#nowhere");
+  EXPECT_EQ(Viewer->ViewPosition(), Position);
+}
+
+TEST_F(ViewerTest, TextLoadsScrollToTheTopWithoutAFileName) {
+  Viewer->LoadDocument(Sections);
+  Box().SetVertPosition(200);
+  Viewer->LoadDocumentText("", 0);
+  EXPECT_EQ(Viewer->CurrentFileName(), "");
+  EXPECT_EQ(Viewer->DocumentTitle(), "");
+  EXPECT_EQ(Box().VertPosition(), 0);
+  EXPECT_EQ(DocumentHeight(), Box().ClientHeight());
+  EXPECT_EQ(Box().VertRange(), 0);
+  Viewer->LoadDocumentText(nullptr, 100);
+  EXPECT_EQ(Box().VertRange(), 0);
+
+  LoadText("<TITLE>Memo</TITLE><P>One<P>Two");
+  EXPECT_EQ(Viewer->DocumentTitle(), "Memo");
+  EXPECT_GT(Viewer->Document().Count(), 0);
+}
+
+TEST_F(ViewerTest, AnOpenCommentInTextFailsAfterShowingWhatCameBefore) {
+  EXPECT_THROW(LoadText("<P>Before the comment<!-- never closed"), EParseError);
+  EXPECT_GT(Viewer->Document().Count(), 0);
+  EXPECT_FALSE(Viewer->Busy());
+  EXPECT_FALSE(Viewer->LayingOut());
+}
+
+TEST_F(ViewerTest, ClearDocumentKeepsTheFileName) {
+  Viewer->LoadDocument(Sections);
+  Box().SetVertPosition(400);
+  Viewer->ClearDocument();
+  EXPECT_EQ(Viewer->Document().Count(), 0);
+  EXPECT_EQ(Viewer->DocumentTitle(), "");
+  EXPECT_EQ(Viewer->DocumentBase(), "");
+  EXPECT_EQ(Viewer->CurrentFileName(), ResolveFileName(Sections));
+  EXPECT_EQ(Box().VertPosition(), 0);
+  EXPECT_EQ(DocumentHeight(), Box().ClientHeight());
+}
+
+TEST_F(ViewerTest, OnlyAWidthChangeLaysOutAgainAndTheTextStaysAtTheTop) {
+  LoadText(Paragraphs(80, 12));
+  int Passes = 0;
+  Viewer->OnProcessing = [&](THTMLViewer&, bool On) { Passes += On; };
+  Viewer->SetViewPosition(40 << 16);
+  const int Top = Box().VertPosition();
+  const int Height = DocumentHeight();
+
+  Viewer->resize(Viewer->width(), 200);
+  Viewer->resize(Viewer->width(), 350);
+  EXPECT_EQ(Passes, 0);
+  EXPECT_EQ(Box().VertPosition(), Top);
+
+  Viewer->resize(200, 350);
+  EXPECT_EQ(Passes, 1);
+  EXPECT_GT(DocumentHeight(), Height);  // narrower lines, more of them
+  EXPECT_EQ(Viewer->ViewPosition(), 40 << 16);
+  EXPECT_GT(Box().VertPosition(), Top);
+}
+
+TEST_F(ViewerTest, FontChangesLayOutAgainAtTheSamePlace) {
+  LoadText(Paragraphs(80, 12));
+  Viewer->SetViewPosition(30 << 16 | 5);
+  const int Height = DocumentHeight();
+  Viewer->SetDefFontSize(24);
+  EXPECT_GT(DocumentHeight(), Height);
+  EXPECT_EQ(Viewer->ViewPosition(), 30 << 16 | 5);
+  // Colours repaint only.
+  int Passes = 0;
+  Viewer->OnProcessing = [&](THTMLViewer&, bool On) { Passes += On; };
+  Viewer->SetDefFontColor(RGB(200, 0, 0));
+  EXPECT_EQ(Passes, 0);
+}
+
+TEST_F(ViewerTest, ViewPositionOutsideTheDocumentIsIgnored) {
+  LoadText(Paragraphs(20));
+  Viewer->SetViewPosition(3 << 16);
+  const int Top = Box().VertPosition();
+  EXPECT_GT(Top, 0);
+  Viewer->SetViewPosition(static_cast<int32_t>(Viewer->Document().Count()) << 16);
+  Viewer->SetViewPosition(-1);
+  EXPECT_EQ(Box().VertPosition(), Top);
+}
+
+TEST_F(ViewerTest, ATallDocumentScrollsToItsEndWithoutAWarning) {
+  LoadText(Paragraphs(2000));
+  EXPECT_GT(DocumentHeight(), 40000);
+  EXPECT_TRUE(Script.Calls().empty());
+  Press(*Viewer, Qt::Key_End);
+  EXPECT_EQ(Box().VertPosition(), DocumentHeight() - Box().ClientHeight());
+  // The last paragraph is the one at the top of the view's bottom line.
+  int Top = 0, Index = 0;
+  Viewer->Document().SectionAtY(DocumentHeight() - 1, Top, Index);
+  EXPECT_EQ(Index, Viewer->Document().Count() - 1);
+}
+
+TEST_F(ViewerTest, KeyboardAndWheelScrollByTheirAmounts) {
+  LoadText(Paragraphs(300));
+  const int Page = Box().ClientHeight();
+  struct Step {
+    int Key;
+    int Y;
+  };
+  const Step Steps[] = {
+      {Qt::Key_Down, 18},   {Qt::Key_Down, 36},  {Qt::Key_Up, 18}, {Qt::Key_PageDown, 18 + Page},
+      {Qt::Key_PageUp, 18}, {Qt::Key_PageUp, 0}, {Qt::Key_Up, 0},  {Qt::Key_Home, 0}};
+  for (const Step& S : Steps) {
+    Press(*Viewer, S.Key);
+    EXPECT_EQ(Box().VertPosition(), S.Y) << S.Key;
+  }
+  Press(*Viewer, Qt::Key_End);
+  EXPECT_EQ(Box().VertPosition(), Box().VertRange());
+  Press(*Viewer, Qt::Key_PageDown);
+  EXPECT_EQ(Box().VertPosition(), Box().VertRange());
+  Press(*Viewer, Qt::Key_Home);
+  EXPECT_EQ(Box().VertPosition(), 0);
+
+  // One notch of the wheel: three lines of 18.
+  const QPointF At(50, 50);
+  QWheelEvent Wheel(At, Box().viewport()->mapToGlobal(At), QPoint(), QPoint(0, -120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(Box().viewport(), &Wheel);
+  EXPECT_EQ(Box().VertPosition(), 54);
+}
+
+TEST_F(ViewerTest, PaintsTheTextOverTheBackground) {
+  Viewer->SetDefBackground(RGB(200, 220, 240));
+  Viewer->SetDefFontColor(RGB(0, 0, 0));
+  LoadText("<P>HHHHHHHHHHHHHHHHHHHH HHHHHHHHHHHHHHHHHHHH");
+  const QImage Shot = Viewer->PaintPanel().grab(QRect(0, 0, 300, 60)).toImage();
+  const QRgb Background = qRgb(200, 220, 240);
+  int Ink = 0;
+  for (int Y = 0; Y < 60; ++Y)
+    for (int X = 0; X < 300; ++X) Ink += qGray(Shot.pixel(X, Y)) < 100;
+  EXPECT_GT(Ink, 50);
+  EXPECT_EQ(Shot.pixel(5, 30), Background);  // left of the document's edge at x = 10
+  EXPECT_EQ(Shot.pixel(299, 59), Background);
+
+  // While the document is laid out only the background is painted.
+  int InkWhileLayingOut = -1;
+  Viewer->OnProcessing = [&](THTMLViewer& Sender, bool On) {
+    if (On || !Sender.LayingOut()) return;
+    const QImage During = Sender.PaintPanel().grab(QRect(0, 0, 300, 60)).toImage();
+    InkWhileLayingOut = 0;
+    for (int Y = 0; Y < 60; ++Y)
+      for (int X = 0; X < 300; ++X) InkWhileLayingOut += During.pixel(X, Y) != Background;
+  };
+  Viewer->resize(380, 300);
+  EXPECT_EQ(InkWhileLayingOut, 0);
+}
+
+}  // namespace
+}  // namespace vellora
