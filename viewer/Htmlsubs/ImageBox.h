@@ -15,6 +15,15 @@ class TCanvas;
 class TFontObj;
 class TSectionList;
 
+// Where a point falls on an image as it was last drawn: relative to the box's top-left corner,
+// and whether the image is a server-side map (its link then carries the point).
+struct TImageHit {
+  int OffsetX = 0;
+  int OffsetY = 0;
+  int TextPos = 0;
+  bool IsMap = false;
+};
+
 // ImageAlign values. Left and right take the image out of the line and float it against the
 // container's boundary; the others align it within the line.
 constexpr int ImageAlignTop = 0;
@@ -40,6 +49,9 @@ class TImageBox {
   // baseline is Baseline; Mark is the font in effect at the image's position.
   virtual void Draw(TCanvas& /*Canvas*/, int /*X*/, int /*Top*/, int /*Baseline*/,
                     const TFontObj& /*Mark*/) {}
+  // Whether (X, Y), in document coordinates, lies on the image where it was last drawn; if so
+  // fills in Hit's offsets and IsMap. A plain box is never hit: it draws nothing.
+  virtual bool HitTest(int /*X*/, int /*Y*/, TImageHit& /*Hit*/) const { return false; }
 
   bool Floats() const { return ImageAlign == ImageAlignLeft || ImageAlign == ImageAlignRight; }
 
@@ -82,6 +94,16 @@ class TImageList : public TFreeList<TImageBox> {
   template <class F>
   void ForEachIn(int From, int To, F&& Each) const {
     for (auto It = FirstFrom(From); It != end() && (*It)->TextPos < To; ++It) Each(**It);
+  }
+  // The first image in list order under (X, Y), with its TextPos in Hit.
+  bool HitTest(int X, int Y, TImageHit& Hit) const {
+    for (const auto& Image : *this) {
+      if (Image->HitTest(X, Y, Hit)) {
+        Hit.TextPos = Image->TextPos;
+        return true;
+      }
+    }
+    return false;
   }
   std::unique_ptr<TImageList> Duplicate() const {
     auto Copy = std::make_unique<TImageList>();

@@ -60,6 +60,32 @@ class TSection : public TSectionBase {
   void RefreshFonts() override;
   void WidthRange(TCanvas& Canvas, int& MinWidth, int& MaxWidth) override;
 
+  // The queries replay the last layout's lines where the last painting put them (DrawX).
+  // The link under (X, Y): an image's first, then the text's. X is a document X, Y relative
+  // to the section's top; URL is cut to 255 characters.
+  bool LinkAt(TCanvas& Canvas, int X, int Y, std::string& URL) override;
+  // The document position of the caret for a click at (X, Y): before the character under the
+  // point, after it on its right half; at the end of a line right of its end. -1 above or below
+  // the text or left of a line's start. CaretY is relative to the section's top; InCell is the
+  // container's to fill.
+  int32_t CaretAt(TCanvas& Canvas, int X, int Y, int& CaretX, int& CaretY, int& CaretHeight,
+                  TCell*& InCell) override;
+  // The first match at or after From within this section's text, ignoring ASCII case unless
+  // MatchCase; image and control marks take part and match nothing. An empty ToFind finds
+  // nothing.
+  int32_t FindText(int32_t From, const std::string& ToFind, bool MatchCase) override;
+  // Where the character at document position Pos begins: X from the layout's line X, Y the
+  // top of its line, space above included. A Pos before the section gives its first line's
+  // start, so a position between text sections lands on the next one.
+  bool CaretPoint(TCanvas& Canvas, int32_t Pos, int& X, int& Y) override;
+  // Each line holding selected characters, indented three spaces per 35 pixels of its X when
+  // copied from its start, ending with a line end.
+  void CopySelection() override;
+  // How many of the N characters from P fit in W, as the layout's fit count walks them: an
+  // inline image or a control that takes the total beyond W is not counted and ends the
+  // count; a floating image takes no room. Never more than N.
+  int CountUpTo(TCanvas& Canvas, int W, int P, int N) const;
+
   // Appends a run of at most 255 characters. A leading space is dropped where it would follow
   // the start of the section, a space, or nothing but floating images.
   virtual void AppendText(std::string_view S);
