@@ -91,7 +91,10 @@ THTMLViewer::THTMLViewer(QWidget* Parent)
   SetBorderStyle(TBorderStyle::bsSingle);
 }
 
-THTMLViewer::~THTMLViewer() = default;
+// The widgets go first: what lives on the panel may still reach the document.
+THTMLViewer::~THTMLViewer() {
+  delete FScrollBox;
+}
 
 // Loading.
 

@@ -102,6 +102,26 @@ TEST_F(ViewerTest, AnOpenCommentInTextFailsAfterShowingWhatCameBefore) {
   EXPECT_FALSE(Viewer->LayingOut());
 }
 
+TEST_F(ViewerTest, BusyRefusesLoadsClearsAndBackgrounds) {
+  const std::string Other = Write("other.htm", "<TITLE>Other</TITLE><P>Other");
+  bool Tried = false;
+  Viewer->OnProcessing = [&](THTMLViewer& Sender, bool On) {
+    if (!On || Tried) return;
+    Tried = true;
+    EXPECT_TRUE(Sender.Busy());
+    Sender.LoadDocument(Other);
+    Sender.LoadDocumentText("<P>x", 4);
+    Sender.ClearDocument();
+    Sender.SetDefBackground(RGB(1, 1, 1));
+  };
+  Viewer->LoadDocument(Sections);
+  EXPECT_TRUE(Tried);
+  EXPECT_EQ(Viewer->DocumentTitle(), "Two Sections");
+  EXPECT_GT(Viewer->Document().Count(), 60);
+  EXPECT_EQ(Viewer->DefBackground(), clBtnFace);
+  EXPECT_FALSE(Viewer->Busy());
+}
+
 TEST_F(ViewerTest, ClearDocumentKeepsTheFileName) {
   Viewer->LoadDocument(Sections);
   Box().SetVertPosition(400);
