@@ -101,6 +101,19 @@ int RunWidth(TCanvas& Canvas, const TFontObj& Mark, const char* Text, int N) {
   return Canvas.TextExtent(Text, N) - Mark.Overhang;
 }
 
+int FitInRun(TCanvas& Canvas, const TFontObj& Mark, const char* Run, int Max, int Room) {
+  Canvas.SelectFont(*Mark.Font);
+  int Lo = 0, Hi = Max - 1;
+  while (Lo <= Hi) {
+    const int Mid = (Lo + Hi) / 2;
+    if (Canvas.TextExtent(Run, Mid + 1) - Mark.Overhang > Room)
+      Hi = Mid - 1;
+    else
+      Lo = Mid + 1;
+  }
+  return Lo;
+}
+
 int HeadingRelSize(int Level) {
   return Level >= 1 && Level <= 6 ? HeadingSizes[Level - 1] : NormalFontSize;
 }

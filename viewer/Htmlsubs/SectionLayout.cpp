@@ -111,17 +111,8 @@ class TLineBreaker {
         const int Max =
             std::min({S.FontMarks->RunLength(At, S.TextLen), S.ImageList->DistanceToNext(At),
                       S.ControlList.DistanceToNext(At)});
-        Canvas.SelectFont(*Mark.Font);
         const char* Run = S.Text.data() + At;
-        const int Room = Avail - W;
-        int Lo = 0, Hi = Max - 1;
-        while (Lo <= Hi) {
-          const int Mid = (Lo + Hi) / 2;
-          if (Canvas.TextExtent(Run, Mid + 1) - Mark.Overhang > Room)
-            Hi = Mid - 1;
-          else
-            Lo = Mid + 1;
-        }
+        const int Lo = FitInRun(Canvas, Mark, Run, Max, Avail - W);
         if (Count + Lo >= MaxChars) return MaxChars;
         Count += Lo;
         if (Lo < Max) return Count;

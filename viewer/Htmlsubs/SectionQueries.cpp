@@ -59,21 +59,11 @@ int TSection::CountUpTo(TCanvas& Canvas, int W, int P, int N) const {
       if (Used > W) break;
       ++Count;
     } else {
-      // The most of the run that fits, by a binary search over its extents.
       const TFontObj& Mark = *FontMarks->MarkAt(At);
       const int Max = std::min({FontMarks->RunLength(At, TextLen), ImageList->DistanceToNext(At),
                                 ControlList.DistanceToNext(At), N - Count});
-      Canvas.SelectFont(*Mark.Font);
       const char* Run = Text.data() + At;
-      const int Room = W - Used;
-      int Lo = 0, Hi = Max - 1;
-      while (Lo <= Hi) {
-        const int Mid = (Lo + Hi) / 2;
-        if (Canvas.TextExtent(Run, Mid + 1) - Mark.Overhang > Room)
-          Hi = Mid - 1;
-        else
-          Lo = Mid + 1;
-      }
+      const int Lo = FitInRun(Canvas, Mark, Run, Max, W - Used);
       Count += Lo;
       if (Lo < Max) break;
       Used += Canvas.TextExtent(Run, Lo) - Mark.Overhang;
