@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -89,6 +90,21 @@ TEST(HtmlInspectRender, WritesAPictureOfTheWholeDocumentOrOfTheGivenHeight) {
   EXPECT_LT(H, 90u);
   ASSERT_EQ(Inspect("render --height 40 --out " + Png + " " + Fixtures + "center.htm").Status, 0);
   EXPECT_EQ(PngSize(ReadFile(Png)), std::make_pair(800u, 40u));
+  std::remove(Png.c_str());
+}
+
+TEST(HtmlInspectRender, EveryBundledSampleRenders) {
+  const std::string Png =
+      testing::TempDir() + "inspect-sample-" + std::to_string(::getpid()) + ".png";
+  int Samples = 0;
+  for (const auto& Entry : std::filesystem::directory_iterator(VELLORA_RESOURCES "/samples")) {
+    if (Entry.path().extension() != ".htm") continue;
+    ++Samples;
+    const Outcome R = Inspect("render --out " + Png + " " + Entry.path().string());
+    EXPECT_EQ(R.Status, 0) << Entry.path() << '\n' << R.Out;
+    EXPECT_EQ(PngSize(ReadFile(Png)).first, 800u) << Entry.path();
+  }
+  EXPECT_GT(Samples, 0);
   std::remove(Png.c_str());
 }
 
