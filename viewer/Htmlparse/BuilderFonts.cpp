@@ -52,9 +52,7 @@ bool TDocumentBuilder::ApplyFontAttributes(bool IsBaseFont, bool FixedTable) {
   for (const auto& A : Reader.Attributes) {
     switch (A->Symbol) {
       case HtmlSymbol::SizeAttr: {
-        // A lone "+" or "-" is no relative size: its number, 0, is no size at all.
-        const std::string& Sign = A->Text.size() >= 2 ? A->Text : std::string();
-        if (const auto S = ResolveFontSize(Sign, A->Number, BaseFontSize)) {
+        if (const auto S = ResolveFontSize(A->Text, A->Number, BaseFontSize)) {
           Size = S;
           if (IsBaseFont) BaseFontSize = *S;
         }

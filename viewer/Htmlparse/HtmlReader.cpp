@@ -15,6 +15,8 @@
 namespace vellora {
 namespace {
 
+constexpr const char* OpenCommentMessage = "Open Comment at End of HTML File";
+
 // Characters that may belong to a text run: all but the control characters other than the line
 // end, and the three that start entities and delimit tags.
 constexpr std::array<bool, 256> TextCharTable = [] {
@@ -75,6 +77,7 @@ THtmlReader::~THtmlReader() { CloseSource(); }
 void THtmlReader::StartSource() {
   PendingChar = 0;
   CommentOpen = false;
+  OpenCommentPending = false;
   CurrentChar = CurrentUpper = EndOfInputChar;
   Token = HtmlSymbol::EndOfInput;
   TokenText.clear();
@@ -140,7 +143,7 @@ uint8_t THtmlReader::NormaliseControl(uint8_t C) {
   if (C == '\t') return ' ';
   if (C == EndOfInputChar) {
     EndReached();
-    if (CommentOpen) throw EParseError("Open Comment at End of HTML File");
+    if (CommentOpen) throw EParseError(OpenCommentMessage);
   }
   return C;
 }
@@ -198,6 +201,10 @@ void THtmlReader::SkipComment() {
 }
 
 void THtmlReader::NextToken() {
+  if (OpenCommentPending) {
+    OpenCommentPending = false;
+    throw EParseError(OpenCommentMessage);
+  }
   TokenText.clear();
   HeadingLevel = 0;
   if (CurrentChar == EndOfInputChar) {
@@ -414,15 +421,21 @@ void THtmlReader::ReadEntity() {
 bool THtmlReader::ReadTextRun() {
   char Run[MaxTextRun];
   size_t Length = 0;
-  while (Length < MaxTextRun && TextCharTable[CurrentChar]) {
-    if (InPreformatted || !IsBlank(CurrentChar)) {
-      Run[Length++] = static_cast<char>(CurrentChar);
-      Length = CopyPlainText(Run, Length);
-      AdvanceChar();
-    } else {
-      Run[Length++] = ' ';
-      SkipBlanks();
+  try {
+    while (Length < MaxTextRun && TextCharTable[CurrentChar]) {
+      if (InPreformatted || !IsBlank(CurrentChar)) {
+        Run[Length++] = static_cast<char>(CurrentChar);
+        Length = CopyPlainText(Run, Length);
+        AdvanceChar();
+      } else {
+        Run[Length++] = ' ';
+        SkipBlanks();
+      }
     }
+  } catch (const EParseError&) {
+    // The text before an unterminated comment is part of the document read so far.
+    if (Length == 0) throw;
+    OpenCommentPending = true;
   }
   TokenText.append(Run, Length);
   return Length != 0;

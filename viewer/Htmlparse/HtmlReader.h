@@ -118,6 +118,9 @@ class THtmlReader {
   std::string FileName;
   std::unique_ptr<uint8_t[]> FileBuffer;
   bool CommentOpen = false;
+  // The open comment was met while text was being collected: that text is handed over first,
+  // and the error comes with the next token.
+  bool OpenCommentPending = false;
   // The attribute value being read, no longer than an attribute's text may be.
   char Value[MaxAttributeText];
   size_t ValueLength = 0;

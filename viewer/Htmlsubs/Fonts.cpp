@@ -119,7 +119,8 @@ int HeadingRelSize(int Level) {
 }
 
 std::optional<int> ResolveFontSize(const std::string& SizeText, int SizeNumber, int BaseFontSize) {
-  const bool Relative = !SizeText.empty() && (SizeText[0] == '+' || SizeText[0] == '-');
+  // A lone "+" or "-" is not relative: its number, 0, is no size at all.
+  const bool Relative = SizeText.size() >= 2 && (SizeText[0] == '+' || SizeText[0] == '-');
   const int Size = Relative ? BaseFontSize + SizeNumber : SizeNumber;
   if (Size < 1 || Size > 7) return std::nullopt;
   return Size;

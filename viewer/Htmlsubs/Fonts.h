@@ -92,8 +92,9 @@ constexpr int NormalFontSize = 12;
 constexpr int FixedFontSize = 10;  // PRE, TT, CODE, KBD, SAMP
 // RelSize of a heading of level 1..6; other levels give normal text.
 int HeadingRelSize(int Level);
-// The FONT/BASEFONT SIZE a value leads to, or nothing when it is not 1..7. Text written with a
-// leading "+" or "-" is relative to the current base font size (3 when a document starts).
+// The FONT/BASEFONT SIZE a value leads to, or nothing when it is not 1..7. Text of two or more
+// characters with a leading "+" or "-" is relative to the current base font size (3 when a
+// document starts).
 std::optional<int> ResolveFontSize(const std::string& SizeText, int SizeNumber, int BaseFontSize);
 // RelSize for a FONT size 1..7, from the normal table or, inside PRE, the preformatted one.
 int RelSizeOfFontSize(int Size, bool InPreformatted);

@@ -43,7 +43,7 @@ TEST(HtmlInspectTokens, PreKeepsBlanks) {
 TEST(HtmlInspectTokens, ParseErrorIsTheLastLineAndStatusOne) {
   const Outcome R = Inspect("tokens " + Fixtures + "open-comment.htm");
   EXPECT_EQ(R.Status, 1);
-  EXPECT_EQ(R.Out, "EParseError: Open Comment at End of HTML File\n");
+  EXPECT_EQ(R.Out, "Text \"a\"\nEParseError: Open Comment at End of HTML File\n");
 }
 
 TEST(HtmlInspectTokens, MissingFileAndBadUsageGiveStatusTwo) {

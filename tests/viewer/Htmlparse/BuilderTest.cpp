@@ -96,7 +96,7 @@ TEST_F(BuilderTest, TextGoesWhereTheMarksPutIt) {
       {"heading-big.htm", {"", "|", "xy "}},
       {"heading.htm", {"before", "|", "Title", "|", "after "}},
       {"styles.htm", {"iusnptq", "addr", "after "}},
-      {"unclosed-comment.htm", {"shown bold"}},
+      {"unclosed-comment.htm", {"shown bold tail"}},
       // Lists, PRE, tables and form contents are read past whole.
       {"nested-structures.htm", {"abcdef", "h "}},
   };

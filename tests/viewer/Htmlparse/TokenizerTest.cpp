@@ -120,7 +120,9 @@ const Case Cases[] = {
      "TEXTAREA\n  NAME number=0 text=\"t\"\nText \"a &amp; \"\nUnknownTag \"<b\"\nText \">\"\n"
      "TextAreaLineEnd\nText \"line\"\n/TEXTAREA \"</textarea\"\nText \"after\"\nEndOfInput\n"},
     {"TextAreaEndsAtEndOfInput", "<textarea>x<xyz", "TEXTAREA\nText \"x\"\nUnknownTag \"<xyz\"\nEndOfInput\n"},
-    {"UnterminatedComment", "a<!-- never closed",
+    {"UnterminatedCommentAfterText", "a b<!-- never closed",
+     "Text \"a b\"\nEParseError: Open Comment at End of HTML File\n"},
+    {"UnterminatedCommentInTag", "<b x=\"<!-- never closed",
      "EParseError: Open Comment at End of HTML File\n"},
     {"UnterminatedDeclaration", "<!DOCTYPE", "EParseError: Open Comment at End of HTML File\n"},
 };

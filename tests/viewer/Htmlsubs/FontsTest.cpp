@@ -55,6 +55,7 @@ TEST(SizeModel, FontSizeAttribute) {
   EXPECT_EQ(ResolveFontSize("-5", -5, 3), std::nullopt);
   EXPECT_EQ(ResolveFontSize("8", 8, 3), std::nullopt);
   EXPECT_EQ(ResolveFontSize("2", 2, 6), 2);  // absolute whatever the base font size
+  EXPECT_EQ(ResolveFontSize("+", 0, 3), std::nullopt);  // a lone sign is size 0
   EXPECT_EQ(RelSizeOfFontSize(7, true), 30);
 }
 
