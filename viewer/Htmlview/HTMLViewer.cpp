@@ -12,7 +12,6 @@
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "platform/FileNames.h"
-#include "platform/Win1252.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtColor.h"
 #include "viewer/Htmlparse/Builder.h"
@@ -55,11 +54,6 @@ void UseQtScreenCanvasUnlessSet() {
   SetScreenCanvas(Canvas);
 }
 
-std::string UpperCase(std::string S) {
-  for (char& C : S) C = static_cast<char>(Win1252UpperCase(static_cast<uint8_t>(C)));
-  return S;
-}
-
 }  // namespace
 
 THTMLViewer::THTMLViewer(QWidget* Parent)
@@ -76,10 +70,15 @@ THTMLViewer::THTMLViewer(QWidget* Parent)
   FPaintPanel->OnPaint = [this](TCanvas& Canvas, const TRect& Clip) {
     PaintDocument(Canvas, Clip);
   };
+  FPaintPanel->OnMouseDown = [this](const QMouseEvent& Event) { PanelMouseDown(Event); };
+  FPaintPanel->OnMouseMove = [this](const QMouseEvent& Event) { PanelMouseMove(Event); };
+  FPaintPanel->OnMouseUp = [this](const QMouseEvent& Event) { PanelMouseUp(Event); };
+  FPaintPanel->OnMouseLeave = [this] { PanelMouseLeave(); };
   FScrollBox->OnResize = [this] { CheckLayoutWidth(); };
   FScrollBox->OnClientResize = [this] { FitPanel(); };
   FSectionList.OnBackgroundChange = [this](TSectionList& Sender) { BackgroundChanged(Sender); };
   NameList.SetSorted(true);
+  FHistoryFiles.OwnsObjects = true;
 
   SetDefFontColor(clBtnText);
   SetDefHotSpotColor(RGB(0, 0, 255));
@@ -100,7 +99,11 @@ THTMLViewer::~THTMLViewer() {
 
 void THTMLViewer::LoadDocument(const std::string& FileName) {
   if (FBusy || FileName.empty()) return;
+  const std::string OldFile = FCurrentFileName;
+  const std::string OldTitle = FDocumentTitle;
+  const int32_t OldPosition = ViewPosition();
   ReadDocumentFile(FileName);
+  if (FCurrentFileName != OldFile) RecordHistoryStep(OldFile, OldTitle, OldPosition);
 }
 
 void THTMLViewer::ReadDocumentFile(const std::string& Name) {
@@ -124,7 +127,7 @@ void THTMLViewer::ReadDocumentFile(const std::string& Name) {
   const std::string OldName = std::exchange(FCurrentFileName, HostName);
   FinishDocument();
   if (!Anchor.empty()) {
-    ScrollToLoadedAnchor(Anchor);
+    ScrollToAnchor(Anchor);
   } else if (HostName != OldName) {
     FScrollBox->SetVertPosition(0);
     FScrollBox->SetHorzPosition(0);
@@ -178,15 +181,6 @@ void THTMLViewer::FinishDocument() {
   FDocumentBase = ParsedBase();
   TooLargeWarned = false;
   LayoutDocument();
-}
-
-void THTMLViewer::ScrollToLoadedAnchor(const std::string& Anchor) {
-  int Index = 0;
-  if (!NameList.Find(UpperCase(Anchor), Index)) return;
-  const auto* Section = dynamic_cast<const TSectionBase*>(NameList.Objects(Index));
-  if (!Section) return;
-  FScrollBox->SetVertPosition(Section->TopY);
-  FScrollBox->SetHorzPosition(0);
 }
 
 // Layout.

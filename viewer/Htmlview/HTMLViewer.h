@@ -7,6 +7,12 @@
 // Everything runs on the GUI thread and is synchronous. Busy holds off re-entry while a
 // document is read or laid out again (loads and re-layouts asked for meanwhile are ignored);
 // LayingOut is set during the layout pass, and nothing is painted while it is.
+//
+// Links: moving the mouse over the paint panel shows the link cursor over a link and reports
+// the target under the pointer (OnHotSpotCovered); releasing a button over a link follows it
+// (FollowHotSpot). The viewer opens local .HTM files and anchors itself and leaves every other
+// link to its owner (OnHotSpotClick). Documents shown through LoadDocument and followed links
+// are kept in a history (HistoryFiles, HistoryTitles, HistoryCursor), newest first.
 
 #include <QWidget>
 #include <cstdint>
@@ -15,9 +21,12 @@
 #include <string>
 
 #include "platform/Color.h"
+#include "platform/Object.h"
 #include "platform/StringList.h"
 #include "viewer/Htmlsubs/SectionList.h"
 #include "viewer/Htmlview/ViewerEvents.h"
+
+class QMouseEvent;
 
 namespace vellora {
 
@@ -26,6 +35,13 @@ class TPaintPanel;
 class TThumbScrollBox;
 
 enum class TBorderStyle { bsNone, bsSingle };
+
+// The object of each HistoryFiles entry: the view position its document was left at.
+class THistoryPosition : public TObject {
+ public:
+  explicit THistoryPosition(int32_t APosition) : Position(APosition) {}
+  int32_t Position;
+};
 
 class THTMLViewer : public QWidget {
  public:
@@ -59,6 +75,35 @@ class THTMLViewer : public QWidget {
   // another width. Writing an index beyond the sections is ignored.
   int32_t ViewPosition() const;
   void SetViewPosition(int32_t Value);
+
+  // The link target under the mouse pointer; empty when the pointer is over none.
+  const std::string& HotSpotUnderMouse() const { return FHotSpotUnderMouse; }
+  // Follows HotSpotUnderMouse. OnHotSpotClick comes first, and setting its Handled ends the
+  // matter. "#name" scrolls to the anchor in the shown document. Otherwise only a link whose
+  // file (ExpandLink) has the extension .HTM is followed: another file is loaded and scrolled
+  // to the anchor after its "#" (a dead link does nothing); the shown file is scrolled to the
+  // anchor. A jump within the shown file is recorded in the history when the view moved.
+  virtual void FollowHotSpot();
+  // The host file a link's file part stands for: the link as a DOS name (Paths.h), taken as it
+  // is when it names a drive or starts at the root; else relative to the process's current
+  // directory when the document's base is "DosPath", else appended to the base, else to the
+  // directory of the shown file. The name found on the host, or its expanded form when
+  // nothing is found there.
+  virtual std::string ExpandLink(const std::string& Link) const;
+  // Scrolls to the top of the section holding the named anchor (one leading "#" dropped, case
+  // ignored); false, with the view left alone, when the document has no such anchor.
+  bool ScrollToAnchor(const std::string& Name);
+
+  // One entry per visited document, entry 0 the newest: its resolved file name with its
+  // THistoryPosition, and its title. HistoryCursor is the entry shown. Nothing is kept while
+  // HistoryMaxCount is 0 or less.
+  const TStringList& HistoryFiles() const { return FHistoryFiles; }
+  const TStringList& HistoryTitles() const { return FHistoryTitles; }
+  int HistoryCursor() const { return FHistoryCursor; }
+  // Shows entry Index at the place it was left, after keeping the place of the document
+  // shown. Ignored when Busy, outside the list, or already there. A file that has gone raises
+  // EInOutError "Can't locate file: " and leaves the cursor where it was.
+  void SetHistoryCursor(int Index);
 
   bool Busy() const { return FBusy; }
   bool LayingOut() const { return FLayingOut; }
@@ -121,9 +166,6 @@ class THTMLViewer : public QWidget {
   void PrepareDocument();
   // After building: title and base, the layout pass.
   void FinishDocument();
-  // Scrolls to the anchor a loaded name carried: the section of the upper-cased name in
-  // NameList, at its top; an unknown name leaves the view where it is.
-  void ScrollToLoadedAnchor(const std::string& Anchor);
   // Lays the document out for the scroll box's width and sizes the panel; the height.
   int LayoutDocument();
   // Lays out again and comes back to Position (a view position taken before the change that
@@ -141,6 +183,28 @@ class THTMLViewer : public QWidget {
   void BackgroundChanged(TSectionList& Sender);
   void DeliverFormSubmit();
 
+  // The paint panel's mouse, in document coordinates.
+  void PanelMouseDown(const QMouseEvent& Event);
+  void PanelMouseMove(const QMouseEvent& Event);
+  void PanelMouseUp(const QMouseEvent& Event);
+  void PanelMouseLeave();
+  // The link target at a point of the document; empty when there is none.
+  std::string LinkAtPoint(int X, int Y);
+  // The link cursor over a link, the viewer's own elsewhere; OnHotSpotCovered when the
+  // target under the pointer changes.
+  void CoverHotSpot(const std::string& Target);
+  // A link's file part as a DOS name against the base or the shown file's directory, before
+  // the host is asked about it.
+  std::string LinkFileName(const std::string& Link) const;
+
+  // The view left a document (File, Title, Position) for the one shown now: keeps the place
+  // it was left at, drops the entries going forward would return to, and puts the shown
+  // document first. Nothing when the view did not move.
+  void RecordHistoryStep(const std::string& File, const std::string& Title, int32_t Position);
+  void StoreHistoryEntry(int Index, const std::string& File, const std::string& Title,
+                         int32_t Position);
+  void DeleteHistoryEntry(int Index);
+
   TThumbScrollBox* FScrollBox;
   TPaintPanel* FPaintPanel;
   TSectionList FSectionList;
@@ -149,6 +213,10 @@ class THTMLViewer : public QWidget {
   std::string FDocumentTitle;
   std::string FDocumentBase;
   std::string FCurrentFileName;
+  std::string FHotSpotUnderMouse;
+  TStringList FHistoryFiles;
+  TStringList FHistoryTitles;
+  int FHistoryCursor = 0;
   bool FBusy = false;
   bool FLayingOut = false;
   bool TooLargeWarned = false;

@@ -1,6 +1,7 @@
 #include "viewer/Htmlview/PaintPanel.h"
 
 #include <QImage>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -10,6 +11,14 @@
 #include "viewer/Htmlview/GuardedCall.h"
 
 namespace vellora {
+
+namespace {
+
+void Deliver(const std::function<void(const QMouseEvent&)>& Handler, const QMouseEvent& Event) {
+  if (Handler) GuardedCall([&] { Handler(Event); });
+}
+
+}  // namespace
 
 TPaintPanel::TPaintPanel(THTMLViewer& Viewer, QWidget* Parent) : QWidget(Parent), FViewer(Viewer) {
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -30,6 +39,23 @@ void TPaintPanel::paintEvent(QPaintEvent* Event) {
     QPainter Screen(this);
     PaintClip({R.left(), R.top(), R.right() + 1, R.bottom() + 1}, Screen);
   });
+}
+
+void TPaintPanel::mousePressEvent(QMouseEvent* Event) {
+  Deliver(OnMouseDown, *Event);
+}
+
+void TPaintPanel::mouseMoveEvent(QMouseEvent* Event) {
+  Deliver(OnMouseMove, *Event);
+}
+
+void TPaintPanel::mouseReleaseEvent(QMouseEvent* Event) {
+  Deliver(OnMouseUp, *Event);
+}
+
+void TPaintPanel::leaveEvent(QEvent* Event) {
+  QWidget::leaveEvent(Event);
+  if (OnMouseLeave) GuardedCall([&] { OnMouseLeave(); });
 }
 
 void TPaintPanel::PaintClip(const TRect& Clip, QPainter& Screen) {

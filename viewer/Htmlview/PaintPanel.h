@@ -4,13 +4,15 @@
 // drawn off-screen into an image of that size, through a canvas whose window origin is the
 // rectangle's top left, first the background and then the document (OnPaint), and the image
 // is copied to the screen. The panel never lets the system erase it, since every paint covers
-// all of the exposed rectangle.
+// all of the exposed rectangle. Its mouse goes to the viewer, in document coordinates.
 
 #include <QWidget>
 #include <functional>
 
 #include "platform/Color.h"
 #include "platform/Geometry.h"
+
+class QMouseEvent;
 
 namespace vellora {
 
@@ -33,9 +35,19 @@ class TPaintPanel : public QWidget {
 
   // Draws the document into the off-screen canvas after the background.
   std::function<void(TCanvas& Canvas, const TRect& Clip)> OnPaint;
+  // A button pressed, the pointer moved (with or without buttons held), a button released;
+  // the pointer left the panel.
+  std::function<void(const QMouseEvent& Event)> OnMouseDown;
+  std::function<void(const QMouseEvent& Event)> OnMouseMove;
+  std::function<void(const QMouseEvent& Event)> OnMouseUp;
+  std::function<void()> OnMouseLeave;
 
  protected:
   void paintEvent(QPaintEvent* Event) override;
+  void mousePressEvent(QMouseEvent* Event) override;
+  void mouseMoveEvent(QMouseEvent* Event) override;
+  void mouseReleaseEvent(QMouseEvent* Event) override;
+  void leaveEvent(QEvent* Event) override;
 
  private:
   void PaintBackground(TCanvas& Canvas, const TRect& Clip);
