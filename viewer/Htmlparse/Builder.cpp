@@ -58,6 +58,10 @@ const TTokenSet CommonSet = [] {
 
 }  // namespace
 
+bool TDocumentBuilder::InCommonSet(HtmlSymbol T) {
+  return CommonSet.Contains(T);
+}
+
 void ParseHtmlFile(TSectionList& Cell, TStringList& NameList, const std::string& FileName) {
   try {
     BuildInto(Cell, NameList, [&](THtmlReader& R) { R.OpenFileSource(FileName); });
@@ -129,12 +133,12 @@ void TDocumentBuilder::BuildBody(const TTokenSet& StopSet) {
       case HtmlSymbol::DirTag:
       case HtmlSymbol::MenuTag:
       case HtmlSymbol::DLTag:
-        BuildList(1, Token(), StopSet);
+        if (!BuildList(1, Token(), StopSet)) return;
         Next();
         break;
       case HtmlSymbol::BlockQuoteTag:
         AddCurrentSection();
-        BuildList(1, HtmlSymbol::BlockQuoteTag, StopSet);
+        if (!BuildList(1, HtmlSymbol::BlockQuoteTag, StopSet)) return;
         Next();
         break;
       default:
@@ -196,16 +200,11 @@ void TDocumentBuilder::BuildCommon(int Level) {
       break;
     case ImgTag:
     case InputTag:
-      // Images and controls take their position once their objects exist.
-      EnsureSection(Level);
-      break;
     case SelectTag:
-      EnsureSection(Level);
-      ReadOptions();
-      break;
     case TextAreaTag:
-      EnsureSection(Level);
-      ReadTextArea();
+    case FormTag:
+    case FormEndTag:
+      BuildObject(Level);
       break;
     case PTag:
     case PEndTag:
@@ -219,32 +218,6 @@ void TDocumentBuilder::BuildCommon(int Level) {
       break;
     case BRTag:
       LineBreak(Level);
-      break;
-    case BTag:
-    case StrongTag:
-      SetStyle(fsBold, true);
-      break;
-    case BEndTag:
-    case StrongEndTag:
-      SetStyle(fsBold, false);
-      break;
-    case ITag:
-    case EmTag:
-    case CiteTag:
-    case VarTag:
-      SetStyle(fsItalic, true);
-      break;
-    case IEndTag:
-    case EmEndTag:
-    case CiteEndTag:
-    case VarEndTag:
-      SetStyle(fsItalic, false);
-      break;
-    case UTag:
-      SetStyle(fsUnderline, true);
-      break;
-    case UEndTag:
-      SetStyle(fsUnderline, false);
       break;
     case SubTag:
     case SupTag:
@@ -308,10 +281,66 @@ void TDocumentBuilder::BuildCommon(int Level) {
     case TableTag:
       BuildTable();
       return;
-    default:  // TEXTAREA's end tag, FORM and its end tag: nothing to build
+    default:  // the style tags; TEXTAREA's end tag is nothing to build
+      ApplyStyleTag();
       break;
   }
   Next();
+}
+
+void TDocumentBuilder::BuildObject(int Level) {
+  using enum HtmlSymbol;
+  switch (Token()) {
+    case ImgTag:
+    case InputTag:
+      // Images and controls take their position once their objects exist.
+      EnsureSection(Level);
+      break;
+    case SelectTag:
+      EnsureSection(Level);
+      ReadOptions();
+      break;
+    case TextAreaTag:
+      EnsureSection(Level);
+      ReadTextArea();
+      break;
+    default:  // FORM and its end tag: nothing to build
+      break;
+  }
+}
+
+bool TDocumentBuilder::ApplyStyleTag() {
+  using enum HtmlSymbol;
+  switch (Token()) {
+    case BTag:
+    case StrongTag:
+      SetStyle(fsBold, true);
+      return true;
+    case BEndTag:
+    case StrongEndTag:
+      SetStyle(fsBold, false);
+      return true;
+    case ITag:
+    case EmTag:
+    case CiteTag:
+    case VarTag:
+      SetStyle(fsItalic, true);
+      return true;
+    case IEndTag:
+    case EmEndTag:
+    case CiteEndTag:
+    case VarEndTag:
+      SetStyle(fsItalic, false);
+      return true;
+    case UTag:
+      SetStyle(fsUnderline, true);
+      return true;
+    case UEndTag:
+      SetStyle(fsUnderline, false);
+      return true;
+    default:
+      return false;
+  }
 }
 
 void TDocumentBuilder::SetStyle(TFontStyles Style, bool On) {

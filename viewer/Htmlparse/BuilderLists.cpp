@@ -1,44 +1,224 @@
-// Lists and preformatted text. Until their sections are built, both are read past whole, so
-// that the rest of the document stands as it would.
+// Lists (UL, OL, DIR, MENU, DL, BLOCKQUOTE) and preformatted text (PRE), the two structures
+// whose contents the builder reads with a loop of their own.
+//
+// A list nested in a list is a frame on an explicit stack, not a call, so that no depth of
+// nesting in a document can exhaust the call stack. Each frame keeps its own item counter; any
+// list end closes the innermost open list, whichever kind opened it.
 
+#include <algorithm>
+#include <climits>
+#include <memory>
+#include <vector>
+
+#include "platform/StringList.h"
 #include "viewer/Htmlparse/DocumentBuilder.h"
+#include "viewer/Htmlsubs/BlockSections.h"
+#include "viewer/Htmlsubs/BuilderState.h"
+#include "viewer/Htmlsubs/Section.h"
+#include "viewer/Htmlsubs/SectionList.h"
 
 namespace vellora {
 namespace {
 
-bool IsListStart(HtmlSymbol T) {
-  using enum HtmlSymbol;
-  return T == OLTag || T == ULTag || T == DirTag || T == MenuTag || T == DLTag ||
-         T == BlockQuoteTag;
-}
+// A preformatted line longer than this goes to its section in pieces as it is read.
+constexpr size_t MaxPreformattedPiece = 200;
 
-// Any of them ends the innermost open list.
 bool IsListEnd(HtmlSymbol T) {
   using enum HtmlSymbol;
   return T == OLEndTag || T == ULEndTag || T == DirEndTag || T == MenuEndTag || T == DLEndTag ||
          T == BlockQuoteEndTag;
 }
 
+struct TOpenList {
+  HtmlSymbol Kind;  // the tag that opened it
+  int Level;        // nesting level, from 1
+  int ItemNumber;   // of the next ordered item
+  int LineLevel;    // given to sections other than items: the item level, one less after DT
+};
+
 }  // namespace
 
-void TDocumentBuilder::BuildList(int Level, HtmlSymbol, const TTokenSet& StopSet) {
-  Next();
-  while (!IsListEnd(Token()) && Token() != HtmlSymbol::EndOfInput) {
-    if (IsListStart(Token())) {
-      BuildList(Level + 1, Token(), StopSet);
-    } else if (Token() == HtmlSymbol::TableTag) {
-      BuildTable();
-      continue;  // it has read its following token
-    } else if (StopSet.Contains(Token())) {
-      return;
-    }
+bool TDocumentBuilder::BuildList(int Level, HtmlSymbol ListKind, const TTokenSet& StopSet) {
+  using enum HtmlSymbol;
+  const auto SectionLevel = [](int NestingLevel) { return std::min(NestingLevel, MaxListLevel); };
+  std::vector<TOpenList> Lists;
+  // The list just opened ended at once: it leaves the open section as it was.
+  bool Empty = false;
+  // Opens the list whose start tag is current. Only OL reads its attributes: UL and the others
+  // collect none.
+  const auto Open = [&](int NestingLevel, HtmlSymbol Kind) {
+    int First = 1;
+    const TAttribute* Start = nullptr;
+    if (Kind == OLTag && Reader.Attributes.FindSymbol(StartAttr, Start) && Start->Number >= 0)
+      First = Start->Number;
+    Lists.push_back({Kind, NestingLevel, First, SectionLevel(NestingLevel)});
     Next();
+    Empty = IsListEnd(Token());
+  };
+
+  Open(Level, ListKind);
+  for (;;) {
+    if (Empty || IsListEnd(Token()) || Token() == EndOfInput) {
+      if (!Empty) AddCurrentSection();
+      Empty = false;
+      Lists.pop_back();
+      if (Lists.empty()) return true;
+      Next();  // the enclosing list reads past the end of the inner one
+      continue;
+    }
+    TOpenList& List = Lists.back();
+    const int ItemLevel = SectionLevel(List.Level);
+    switch (Token()) {
+      case LITag:
+        AddCurrentSection();
+        if (List.Kind == OLTag) {
+          CurrentSection =
+              std::make_unique<TOListItem>(ItemLevel, List.ItemNumber, TopFont(), LinkTarget);
+          if (List.ItemNumber < INT_MAX) ++List.ItemNumber;
+        } else {
+          CurrentSection = std::make_unique<TUListItem>(ItemLevel, TopFont(), LinkTarget);
+        }
+        List.LineLevel = ItemLevel;
+        Next();
+        break;
+      case DTTag:
+      case DDTag:
+        AddCurrentSection();
+        List.LineLevel = Token() == DTTag ? ItemLevel - 1 : ItemLevel;
+        CurrentSection = std::make_unique<TDListItem>(List.LineLevel, TopFont(), LinkTarget);
+        Next();
+        break;
+      case OLTag:
+      case ULTag:
+      case DirTag:
+      case MenuTag:
+      case DLTag:
+        Open(List.Level + 1, Token());
+        break;
+      case BlockQuoteTag:
+        AddCurrentSection();
+        Open(List.Level + 1, BlockQuoteTag);
+        break;
+      case HRTag:
+        AddCurrentSection();
+        AddSection(std::make_unique<THorzLine>());
+        Next();
+        break;
+      case TableTag:
+        // An item that starts with a table keeps a line for its marker.
+        if (CurrentSection) CurrentSection->EnsureContent();
+        BuildTable();
+        break;
+      default:
+        if (InCommonSet(Token())) {
+          BuildCommon(List.LineLevel);
+        } else {
+          // A stop token belongs to the structure around the lists (a table's cell or row
+          // mark, its end): every open list leaves it to that structure, the open section
+          // staying open.
+          if (StopSet.Contains(Token())) return false;
+          Next();
+        }
+    }
   }
 }
 
 void TDocumentBuilder::BuildPreformatted() {
-  while (Token() != HtmlSymbol::PreEndTag && Token() != HtmlSymbol::EndOfInput) Next();
+  AddCurrentSection();
+  PushFont();  // when the stack is full, the font in force turns fixed itself
+  MakeTopFontFixed();
+  CurrentSection = std::make_unique<TPreFormated>(0, TopFont(), LinkTarget, alLeft);
+  Reader.InPreformatted = true;
+  std::string Line;
+  // The text is read character by character, so that every space and line end stays.
+  for (bool Done = false; !Done;) {
+    switch (Reader.CurrentChar) {
+      case '&':
+        Next();  // an entity
+        Line += Reader.TokenText;
+        if (Line.size() > MaxPreformattedPiece) FlushLine(Line);
+        break;
+      case '<':
+        Next();  // a tag, read past its ">"
+        Done = PreformattedTag(Line);
+        break;
+      case LineEndChar:
+        NewPreformattedLine(Line);
+        Reader.AdvanceChar();
+        break;
+      case EndOfInputChar:
+        Done = true;
+        break;
+      default:
+        Line.push_back(static_cast<char>(Reader.CurrentChar));
+        if (Line.size() > MaxPreformattedPiece) FlushLine(Line);
+        Reader.AdvanceChar();
+    }
+  }
+  FlushLine(Line);
+  AddCurrentSection();
+  Reader.InPreformatted = false;
+  PopFont();
   Next();
+}
+
+bool TDocumentBuilder::PreformattedTag(std::string& Line) {
+  using enum HtmlSymbol;
+  switch (Token()) {
+    case PTag:
+    case BRTag:
+      NewPreformattedLine(Line);
+      // The source's own line break after the tag would make the same line end twice.
+      if (Reader.CurrentChar == LineEndChar) Reader.AdvanceChar();
+      return false;
+    case PreEndTag:
+      return true;
+    case FontTag:
+    case BaseFontTag:
+      FlushLine(Line);
+      if (ApplyFontAttributes(Token() == BaseFontTag, true)) RecordFont();
+      return false;
+    case FontEndTag:
+      PopFont();
+      FlushLine(Line);
+      RecordFont();
+      return false;
+    case ATag:
+      FlushLine(Line);
+      Anchor(0);
+      return false;
+    case AEndTag:
+      FlushLine(Line);
+      EndAnchor();
+      return false;
+    case ImgTag:
+    case InputTag:
+    case SelectTag:
+    case TextAreaTag:
+    case FormTag:
+    case FormEndTag:
+      FlushLine(Line);
+      BuildObject(0);
+      return false;
+    default:
+      // The style tags change the font from here on; every other tag (headings, lists,
+      // tables, rules, TT and the like) means nothing inside PRE, and handing over the text
+      // before it changes nothing either.
+      FlushLine(Line);
+      ApplyStyleTag();
+      return false;
+  }
+}
+
+void TDocumentBuilder::NewPreformattedLine(std::string& Line) {
+  FlushLine(Line);
+  AddCurrentSection();
+  CurrentSection = std::make_unique<TPreFormated>(0, TopFont(), LinkTarget, alLeft);
+}
+
+void TDocumentBuilder::FlushLine(std::string& Line) {
+  CurrentSection->AppendText(Line);
+  Line.clear();
 }
 
 }  // namespace vellora

@@ -46,6 +46,11 @@ class TDocumentBuilder {
  public:
   // The font stack holds at most this many fonts, the base font included.
   static constexpr int MaxFonts = 25;
+  // Lists nest without limit, but sections take at most this list level: deeper lists keep
+  // its indent. Each level is an indent record that layout scans for every section below it,
+  // so an unbounded level would make a deep nesting quadratic to lay out, and 35 pixels a
+  // level is far off any page long before this.
+  static constexpr int MaxListLevel = 100;
 
   TDocumentBuilder(TSectionList& Cell, TStringList& ANameList);
   ~TDocumentBuilder();
@@ -60,6 +65,12 @@ class TDocumentBuilder {
   // Builder.cpp
   void BuildBody(const TTokenSet& StopSet);
   void BuildCommon(int Level);
+  static bool InCommonSet(HtmlSymbol T);
+  // Images, controls and forms, which PRE takes as the body does; reads no following token.
+  void BuildObject(int Level);
+  // B, STRONG, I, EM, CITE, VAR, U and their end tags: sets or clears the style and records
+  // the font. False, doing nothing, for any other token.
+  bool ApplyStyleTag();
   void ReadTitle();
   void ApplyBody();
   void Paragraph(int Level);
@@ -90,8 +101,19 @@ class TDocumentBuilder {
   bool StepSize(bool Bigger);
 
   // BuilderLists.cpp
-  void BuildList(int Level, HtmlSymbol ListKind, const TTokenSet& StopSet);
+  // Reads the list whose start tag (ListKind) is current, at nesting level Level, and every
+  // list nested in it. Returns true with the list's end token (or EndOfInput) current, which
+  // the caller reads past; false with a token of StopSet current, which every enclosing
+  // level leaves for its own caller.
+  [[nodiscard]] bool BuildList(int Level, HtmlSymbol ListKind, const TTokenSet& StopSet);
   void BuildPreformatted();
+  // The tag just read inside PRE; true for /PRE.
+  bool PreformattedTag(std::string& Line);
+  // Ends the source line: the open line section takes Line and joins the document, and a new
+  // one opens.
+  void NewPreformattedLine(std::string& Line);
+  // Hands the text gathered so far to the open line section.
+  void FlushLine(std::string& Line);
   // BuilderTables.cpp
   void BuildTable();
   // BuilderForms.cpp

@@ -1,0 +1,223 @@
+// Lists, block quotes and preformatted text as the builder makes them: fixtures under
+// fixtures/builder/ (list-*, pre-*) against their document dumps, what a dump does not show
+// (item numbers, the level of deep nestings) directly, and painting of the markers.
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/FixedMetricsCanvas.h"
+#include "platform/StringList.h"
+#include "tools/htmlinspect/DocumentDump.h"
+#include "viewer/Htmlparse/Builder.h"
+#include "viewer/Htmlparse/DocumentBuilder.h"
+#include "viewer/Htmlsubs/Section.h"
+#include "viewer/Htmlsubs/SectionList.h"
+
+namespace vellora {
+namespace {
+
+const std::string Fixtures = std::string(VELLORA_FIXTURES) + "/builder/";
+constexpr int MaxLevel = TDocumentBuilder::MaxListLevel;
+
+std::string ReadFile(const std::string& Name) {
+  std::ifstream In(Name, std::ios::binary);
+  std::ostringstream S;
+  S << In.rdbuf();
+  return S.str();
+}
+
+std::string Repeat(const std::string& S, int N) {
+  std::string R;
+  R.reserve(S.size() * static_cast<size_t>(N));
+  for (int I = 0; I < N; ++I) R += S;
+  return R;
+}
+
+class ListsTest : public testing::Test {
+ protected:
+  ListsTest() {
+    SetScreenCanvas(&Screen);
+    SetViewerDefaults(Doc);
+  }
+  ~ListsTest() override { SetScreenCanvas(nullptr); }
+
+  void BuildText(const std::string& Html) {
+    Doc.Clear();
+    ParseHtmlBuffer(Doc, Names, Html.data(), Html.size());
+  }
+  int LayOut(int Width = 600) {
+    int MaxWidth = 0;
+    int32_t Pos = 0;
+    return Doc.Layout(Screen, 0, Width, MaxWidth, Pos);
+  }
+  // Each text section with content as kind letter, list level and text ("U1 a"): T text, P
+  // preformatted, U, O, D the list items; "|" for a block section.
+  std::vector<std::string> Shape() const {
+    std::vector<std::string> R;
+    for (const auto& S : Doc) {
+      const auto* Text = dynamic_cast<const TSection*>(S.get());
+      if (!Text) {
+        R.push_back("|");
+        continue;
+      }
+      if (Text->TextLen == 0) continue;
+      const char Kind = dynamic_cast<const TPreFormated*>(Text) ? 'P' : " OUD"[Text->ListKind];
+      R.push_back((Kind == ' ' ? std::string("T") : std::string(1, Kind)) +
+                  std::to_string(Text->ListLevel) + " " +
+                  std::string(Text->Text.data(), static_cast<size_t>(Text->TextLen)));
+    }
+    return R;
+  }
+  std::vector<int> ItemNumbers() const {
+    std::vector<int> R;
+    for (const auto& S : Doc)
+      if (const auto* Item = dynamic_cast<const TOListItem*>(S.get()))
+        R.push_back(Item->ItemNumber);
+    return R;
+  }
+  const TSection& LastText() const {
+    for (int I = Doc.Count() - 1;; --I)
+      if (const auto* S = dynamic_cast<const TSection*>(Doc[I]); S && S->TextLen > 0) return *S;
+  }
+
+  FixedMetricsCanvas Screen;
+  TSectionList Doc;
+  TStringList Names;
+};
+
+using Strings = std::vector<std::string>;
+
+class ListsDump : public ListsTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ListsDump, MatchesTheExpectedDump) {
+  const std::string Name = GetParam();
+  ParseHtmlFile(Doc, Names, Fixtures + Name + ".htm");
+  std::ostringstream Out;
+  LayOutAndDumpDocument(Doc, Screen, 600, Out);
+  EXPECT_EQ(Out.str(), ReadFile(Fixtures + Name + ".dump"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, ListsDump,
+                         testing::Values("list-ordered-start", "list-nested", "list-ends",
+                                         "list-definition", "list-blockquote", "pre-lines",
+                                         "pre-breaks", "pre-tags", "pre-long"),
+                         [](const auto& Info) {
+                           std::string N = Info.param;
+                           for (char& C : N)
+                             if (C == '-') C = '_';
+                           return N;
+                         });
+
+TEST_F(ListsTest, EachOrderedListCountsItsOwnItems) {
+  const struct {
+    const char* Html;
+    std::vector<int> Numbers;
+  } Cases[] = {
+      {"<OL START=5><LI>a<LI>b</OL><OL START=0><LI>c</OL><OL START=-3><LI>d</OL>", {5, 6, 0, 1}},
+      // The inner list counts from 1; the outer one goes on after it.
+      {"<OL><LI>a<OL><LI>b<LI>c</OL><LI>d</OL>", {1, 1, 2, 2}},
+      {"<OL START=3><LI>a<UL><LI>b<OL><LI>c</OL></UL><LI>d</OL>", {3, 1, 4}},
+      // A list that a wrong end tag closed is over: the next OL counts afresh.
+      {"<OL START=7><LI>a</UL><OL><LI>b</OL>", {7, 1}},
+      {"<OL START=2147483647><LI>a<LI>b</OL>", {INT_MAX, INT_MAX}},
+  };
+  for (const auto& C : Cases) {
+    BuildText(C.Html);
+    EXPECT_EQ(ItemNumbers(), C.Numbers) << C.Html;
+  }
+}
+
+TEST_F(ListsTest, SectionsTakeTheLevelOfTheirList) {
+  const struct {
+    const char* Html;
+    Strings Shape;
+  } Cases[] = {
+      // LI makes a bullet in every list but OL.
+      {"<DIR><LI>d</DIR><MENU><LI>m</MENU><DL><LI>l</DL>", {"U1 d", "U1 m", "U1 l"}},
+      // After DT the lines stay a level out, after DD and LI they are back at the item's.
+      {"<DL><DT>t<P>tp<DD>d<BR>db</DL>", {"D0 t", "|", "T0 tp", "D1 d", "T1 db"}},
+      {"<UL><LI>i<PRE>p</PRE>after</UL>", {"U1 i", "P0 p", "T1 after"}},
+      // A list cut off by the end of the input keeps all it read.
+      {"<UL><LI>a<OL><LI>b<BLOCKQUOTE>q", {"U1 a", "O2 b", "T3 q"}},
+      {"<UL><LI>a<H2>h</H2>b</UL>", {"U1 a", "|", "T1 h", "|", "T1 b"}},
+  };
+  for (const auto& C : Cases) {
+    BuildText(C.Html);
+    EXPECT_EQ(Shape(), C.Shape) << C.Html;
+  }
+}
+
+TEST_F(ListsTest, AnItemOpeningWithATableKeepsALineForItsMarker) {
+  BuildText("<UL><LI><TABLE><TR><TD>t</TABLE></UL>");
+  const auto& Item = dynamic_cast<const TUListItem&>(*Doc[1]);
+  ASSERT_GT(Item.TextLen, 0);
+  EXPECT_EQ(Item.Text[0], ' ');
+}
+
+TEST_F(ListsTest, DeeperListsKeepTheDeepestLevelsIndent) {
+  BuildText(Repeat("<UL><LI>x", MaxLevel + 20) + "<DL><DT>t<DD>d</DL>");
+  LayOut();
+  const TSection& Definition = LastText();
+  EXPECT_EQ(Definition.ListLevel, MaxLevel);
+  EXPECT_EQ(Definition.Lines[0].X, MaxLevel * 35);
+  const auto& Term = dynamic_cast<const TSection&>(*Doc[Doc.Count() - 2]);
+  EXPECT_EQ(Term.ListLevel, MaxLevel - 1);
+}
+
+TEST_F(ListsTest, MarkersShowEachLevelsColourAndTheItemNumber) {
+  BuildText(
+      "<BODY BGCOLOR=white><UL><LI>a<UL><LI>b<UL><LI>c</UL></UL></UL>"
+      "<OL START=12><LI>twelve</OL>");
+  LayOut();
+  Screen.ClearCalls();
+  Doc.Paint(Screen, {0, 0, 600, 400}, 600, 0, 0);
+  Strings Markers;
+  for (const std::string& Call : Screen.Calls())
+    if (Call.starts_with("Ellipse") || Call.find("\"12.\"") != std::string::npos)
+      Markers.push_back(Call.substr(0, Call.find(" font=")));
+  // Discs 8 pixels left of each level's indent, centred on the first line; the number ends 5
+  // pixels left of the indent, on the baseline: 35 - 5 - 3 * 8 = 6.
+  EXPECT_EQ(Markers, (Strings{"Ellipse 25,7,30,12 pen=$00800000 brush=$00800000",
+                              "Ellipse 60,25,65,30 pen=$00000080 brush=$00000080",
+                              "Ellipse 95,43,100,48 pen=$000000FF brush=$000000FF",
+                              "TextOut 6,68 \"12.\""}));
+}
+
+// Documents nested 100000 deep load, lay out and paint; nothing is asked of them but that they
+// finish with the sections they hold at the deepest level.
+TEST_F(ListsTest, NestingOfAHundredThousandLevelsLoadsLaysOutAndPaints) {
+  constexpr int Depth = 100000;
+  const struct {
+    std::string Html;
+    int TextSections;
+  } Cases[] = {
+      {Repeat("<UL>", Depth) + "x" + Repeat("</UL>", Depth), 1},
+      {Repeat("<UL><LI>x", Depth) + Repeat("</UL>", Depth) + "end", Depth + 1},
+      {Repeat("<BLOCKQUOTE>x", Depth), Depth},
+      {Repeat("<OL><LI>x", Depth) + "<OL START=5><LI>y", Depth + 1},
+  };
+  for (const auto& C : Cases) {
+    BuildText(C.Html);
+    const int Height = LayOut(600);
+    int Sections = 0;
+    for (const auto& S : Doc)
+      if (const auto* T = dynamic_cast<const TSection*>(S.get()); T && T->TextLen > 0) ++Sections;
+    EXPECT_EQ(Sections, C.TextSections);
+    EXPECT_GT(Height, 0);
+    Screen.ClearCalls();
+    Doc.Paint(Screen, {0, 0, 600, 400}, 600, 0, 0);
+    Doc.Paint(Screen, {0, Height - 400, 600, Height}, 600, 0, 0);
+    EXPECT_FALSE(Screen.Calls().empty());
+  }
+  // The last case: the deepest list numbers its own item from its START.
+  EXPECT_EQ(LastText().ListLevel, MaxLevel);
+  EXPECT_EQ(ItemNumbers().back(), 5);
+}
+
+}  // namespace
+}  // namespace vellora
