@@ -14,7 +14,8 @@ constexpr std::array<std::string_view, 24> Words = {
 
 class Writer {
  public:
-  explicit Writer(std::string& AHtml) : Html(AHtml) {}
+  // TextOnly keeps to what the document builder lays out today: no pictures, lists or tables.
+  Writer(std::string& AHtml, bool ATextOnly) : Html(AHtml), TextOnly(ATextOnly) {}
 
   void Word() { Html += Words[Random() % Words.size()]; }
 
@@ -34,6 +35,7 @@ class Writer {
       case 5:
         return Wrapped("<FONT SIZE=+1 COLOR=\"#800000\">", "</FONT>");
       case 6:
+        if (TextOnly) return Wrapped("<TT>", "</TT>");
         Html += "<IMG SRC=\"pic.gif\" ALT=\"a picture\" WIDTH=32 HEIGHT=32>";
         return;
       case 7:
@@ -54,6 +56,18 @@ class Writer {
       case 12:
         Html += "<BR>";
         return;
+      case 13:
+        if (!TextOnly) return Word();
+        return Wrapped("<STRONG>", "</STRONG>");
+      case 14:
+        if (!TextOnly) return Word();
+        return Wrapped("<U>", "</U>");
+      case 15:
+        if (!TextOnly) return Word();
+        return Wrapped("<FONT FACE=Arial SIZE=2>", "</FONT>");
+      case 16:
+        if (!TextOnly) return Word();
+        return Wrapped("<A NAME=\"n" + std::to_string(Random() % 1000) + "\">", "</A>");
       default:
         return Word();
     }
@@ -104,6 +118,21 @@ class Writer {
     Html += "</TABLE>\n";
   }
 
+  // Headings of three levels, a rule before each chapter, paragraphs of inline markup and now
+  // and then a centred one.
+  void TextBody(size_t TargetBytes) {
+    Html += "<BASEFONT SIZE=3>\n";
+    for (int Block = 0; Html.size() < TargetBytes; ++Block) {
+      if (Block % 40 == 0) Html += "<HR>\n<H1>Chapter heading</H1>\n";
+      if (Block % 20 == 10) Html += "<H2 ALIGN=CENTER>Section heading</H2>\n";
+      if (Block % 10 == 5) Html += "<h3>A smaller heading</h3>\n";
+      if (Block % 25 == 7) Html += "<!-- a comment between paragraphs -->\n";
+      if (Block % 30 == 22) Html += "<CENTER>\n";
+      Paragraph();
+      if (Block % 30 == 22) Html += "</CENTER>\n";
+    }
+  }
+
   void Body(size_t TargetBytes) {
     for (int Block = 0; Html.size() < TargetBytes; ++Block) {
       if (Block % 20 == 0) Html += "<H2 ALIGN=CENTER>Section heading</H2>\n";
@@ -119,19 +148,36 @@ class Writer {
 
  private:
   std::string& Html;
+  const bool TextOnly;
   std::mt19937 Random{42};
 };
 
 }  // namespace
 
-std::string GenerateMarkup(size_t TargetBytes) {
+namespace {
+
+std::string Generate(size_t TargetBytes, bool TextOnly) {
   std::string Html =
       "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\">\n"
       "<HTML><HEAD><TITLE>Generated</TITLE></HEAD>\n<BODY BGCOLOR=\"#FFFFFF\" TEXT=black>\n";
   Html.reserve(TargetBytes + 4096);
-  Writer(Html).Body(TargetBytes);
+  Writer W(Html, TextOnly);
+  if (TextOnly)
+    W.TextBody(TargetBytes);
+  else
+    W.Body(TargetBytes);
   Html += "</BODY></HTML>\n";
   return Html;
+}
+
+}  // namespace
+
+std::string GenerateMarkup(size_t TargetBytes) {
+  return Generate(TargetBytes, false);
+}
+
+std::string GenerateTextDocument(size_t TargetBytes) {
+  return Generate(TargetBytes, true);
 }
 
 }  // namespace vellora

@@ -12,4 +12,9 @@ namespace vellora {
 // and lower case, with line ends every dozen words.
 std::string GenerateMarkup(size_t TargetBytes);
 
+// A document of about TargetBytes made only of what is laid out today: headings, paragraphs
+// of the same inline markup (font styles, FONT and BASEFONT, links and anchors, entities,
+// line breaks), rules and centred paragraphs.
+std::string GenerateTextDocument(size_t TargetBytes);
+
 }  // namespace vellora

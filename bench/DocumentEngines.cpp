@@ -1,0 +1,158 @@
+#include "bench/DocumentEngines.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QStyle>
+#include <QTextDocument>
+#include <algorithm>
+
+#include "bench/DocumentInputs.h"
+#include "platform/Canvas.h"
+#include "platform/qt/QtCanvas.h"
+#include "viewer/Htmlview/HTMLViewer.h"
+#include "viewer/Htmlview/PaintPanel.h"
+#include "viewer/Htmlview/ThumbScrollBox.h"
+
+namespace vellora {
+namespace {
+
+constexpr int DotsPerMeterAt96Dpi = 3780;
+constexpr int PixelsOf12Points = 16;  // at 96 DPI, the viewer's default size
+
+QImage ScreenImage(int Width, int Height) {
+  QImage Image(Width, Height, QImage::Format_RGB32);
+  Image.setDotsPerMeterX(DotsPerMeterAt96Dpi);
+  Image.setDotsPerMeterY(DotsPerMeterAt96Dpi);
+  Image.fill(Qt::white);  // its pages are the empty engine's, not the first painting's
+  return Image;
+}
+
+// The width the viewer lays out for: its width less a vertical scroll bar and a margin.
+int TextWidthFor(int Width) {
+  return Width - QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 24;
+}
+
+class TOurEngine : public TDocumentEngine {
+ public:
+  TOurEngine() {
+    // Shown, so that a new width reaches the viewer as a resize at once.
+    Viewer.resize(ViewerWidth, ViewerHeight);
+    Viewer.show();
+  }
+
+  void Load(const TBenchInput& Input) override {
+    Viewer.LoadDocumentText(Input.Bytes.data(), static_cast<int32_t>(Input.Bytes.size()));
+  }
+
+  void SetViewerWidth(int Width) override { Viewer.resize(Width, ViewerHeight); }
+
+  void ScrollTo(int Top) override { Viewer.ScrollBox().SetVertPosition(Top); }
+
+  // What the paint panel does for an exposed client area: the document painted into an image
+  // of it, copied to the screen.
+  void PaintViewport() override {
+    const TThumbScrollBox& Box = Viewer.ScrollBox();
+    const int Left = Box.HorzPosition(), Top = Box.VertPosition();
+    QPainter Painter(&Screen);
+    Viewer.PaintPanel().PaintClip({Left, Top, Left + Box.ClientWidth(), Top + Box.ClientHeight()},
+                                  Painter);
+  }
+
+  int DocumentHeight() const override { return Viewer.PaintPanel().height(); }
+  int LayoutWidth() const override { return Viewer.Document().Indents->Width; }
+
+ private:
+  THTMLViewer Viewer;
+  QImage Screen = ScreenImage(ViewerWidth, ViewerHeight);
+};
+
+class TQtEngine : public TDocumentEngine {
+ public:
+  TQtEngine() {
+    QFont Font("Times New Roman");
+    Font.setPixelSize(PixelsOf12Points);
+    Doc.setDefaultFont(Font);
+    Doc.setDocumentMargin(0);  // the text width is all text, as ours is
+    Doc.setTextWidth(TextWidthFor(ViewerWidth));
+    Doc.documentLayout();
+  }
+
+  // Asking for the document's size finishes a layout that Qt would otherwise complete lazily.
+  void Load(const TBenchInput& Input) override {
+    Doc.setHtml(Input.Text);
+    Doc.documentLayout()->documentSize();
+  }
+
+  void SetViewerWidth(int Width) override {
+    Doc.setTextWidth(TextWidthFor(Width));
+    Doc.documentLayout()->documentSize();
+  }
+
+  void ScrollTo(int Top) override {
+    FTop = std::clamp(Top, 0, std::max(0, DocumentHeight() - ViewerHeight));
+  }
+
+  void PaintViewport() override {
+    QPainter Painter(&Screen);
+    Painter.fillRect(Screen.rect(), Qt::white);
+    Painter.translate(0, -FTop);
+    Doc.drawContents(&Painter, QRectF(0, FTop, ViewerWidth, ViewerHeight));
+  }
+
+  int DocumentHeight() const override {
+    return static_cast<int>(Doc.documentLayout()->documentSize().height());
+  }
+  int LayoutWidth() const override { return static_cast<int>(Doc.textWidth()); }
+
+ private:
+  QTextDocument Doc;
+  QImage Screen = ScreenImage(ViewerWidth, ViewerHeight);
+  int FTop = 0;
+};
+
+// A picture needs no window: unless told otherwise, Qt runs without a display.
+bool ChooseOffscreenPlatform() {
+  if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return false;
+  return qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+}  // namespace
+
+const char* EngineName(TEngineKind Kind) {
+  return Kind == TEngineKind::Ours ? "ours" : "qt";
+}
+
+bool EngineByName(const std::string& Name, TEngineKind& Kind) {
+  for (TEngineKind K : {TEngineKind::Ours, TEngineKind::Qt})
+    if (Name == EngineName(K)) {
+      Kind = K;
+      return true;
+    }
+  return false;
+}
+
+struct TBenchApplication::TParts {
+  TParts(int& Argc, char** Argv) : App(Argc, Argv) {}
+  bool Offscreen = ChooseOffscreenPlatform();  // before the application is made
+  QApplication App;
+  QImage Probe = ScreenImage(1, 1);
+  QtCanvas Screen{Probe};
+};
+
+TBenchApplication::TBenchApplication(int& Argc, char** Argv)
+    : Parts(std::make_unique<TParts>(Argc, Argv)) {
+  SetScreenCanvas(&Parts->Screen);
+}
+
+TBenchApplication::~TBenchApplication() {
+  SetScreenCanvas(nullptr);
+}
+
+std::unique_ptr<TDocumentEngine> MakeEngine(TEngineKind Kind) {
+  if (Kind == TEngineKind::Ours) return std::make_unique<TOurEngine>();
+  return std::make_unique<TQtEngine>();
+}
+
+}  // namespace vellora

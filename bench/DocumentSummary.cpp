@@ -1,0 +1,149 @@
+#include "bench/DocumentSummary.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <string_view>
+
+#include "bench/DocumentInputs.h"
+
+namespace vellora {
+namespace {
+
+constexpr double LoadRatioTarget = 0.2;
+constexpr double RelayoutRatioTarget = 0.2;
+constexpr double PaintSecondsTarget = 0.002;
+constexpr long MemoryKiBTarget = 5 << 10;  // for the 1 MB document
+// Load and layout grow linearly when a MiB of the large document costs no more than this
+// much more than a MiB of the 1 MB one.
+constexpr double LinearSlack = 1.2;
+
+const char* Verdict(bool Met) {
+  return Met ? "met" : "MISSED";
+}
+
+}  // namespace
+
+std::string BenchName(const std::string& Measurement, const std::string& Engine,
+                      const std::string& Input) {
+  return Measurement + "/" + Engine + "/" + Input;
+}
+
+TDocumentSummary::TDocumentSummary()
+    : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Color : OO_None) {}
+
+void TDocumentSummary::ReportRuns(const std::vector<Run>& Runs) {
+  ConsoleReporter::ReportRuns(Runs);
+  for (const Run& R : Runs) {
+    if (R.error_occurred) continue;
+    const bool Median = R.run_type == Run::RT_Aggregate && R.aggregate_name == "median";
+    if (!Median && R.run_type == Run::RT_Aggregate) continue;
+    const std::string& Name = R.run_name.function_name;
+    if (!Median && HasMedian[Name]) continue;
+    TResult& Result = Results[Name];
+    Result.Seconds = R.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(R.time_unit);
+    if (const auto It = R.counters.find("height"); It != R.counters.end())
+      Result.Height = It->second.value;
+    if (const auto It = R.counters.find("width"); It != R.counters.end())
+      Result.Width = It->second.value;
+    HasMedian[Name] = HasMedian[Name] || Median;
+  }
+}
+
+const TDocumentSummary::TResult* TDocumentSummary::Find(const std::string& Name) const {
+  const auto It = Results.find(Name);
+  return It == Results.end() ? nullptr : &It->second;
+}
+
+void TDocumentSummary::PrintPair(const std::string& Label, const std::string& Measurement,
+                                 const std::string& Input, double MaxRatio,
+                                 double MaxOursSeconds) const {
+  const TResult* Ours = Find(BenchName(Measurement, "ours", Input));
+  const TResult* Qt = Find(BenchName(Measurement, "qt", Input));
+  if (!Ours || !Qt || Qt->Seconds <= 0) return;
+  const double Ratio = Ours->Seconds / Qt->Seconds;
+  const bool Met = MaxRatio > 0 ? Ratio <= MaxRatio : Ours->Seconds < MaxOursSeconds;
+  char Target[32];
+  if (MaxRatio > 0)
+    std::snprintf(Target, sizeof Target, "ratio <= %.2f", MaxRatio);
+  else
+    std::snprintf(Target, sizeof Target, "ours < %.0f ms", MaxOursSeconds * 1e3);
+  std::printf("  %-16s %-14s %10.3f ms %10.3f ms %8.3f   %-14s %s\n", Label.c_str(),
+              Input.c_str(), Ours->Seconds * 1e3, Qt->Seconds * 1e3, Ratio, Target, Verdict(Met));
+}
+
+void TDocumentSummary::PrintLinearity(const std::vector<std::string>& Inputs) const {
+  std::printf("\nLoad + layout per MiB of generated input (ms/MiB):\n");
+  for (const char* Engine : {"ours", "qt"}) {
+    std::printf("  %-5s", Engine);
+    std::map<std::string, double> PerMiB;
+    for (const std::string& Input : Inputs) {
+      const TResult* R = Find(BenchName("load_layout", Engine, Input));
+      const double MiB = GeneratedMiB(Input);
+      if (!R || MiB == 0) continue;
+      PerMiB[Input] = R->Seconds * 1e3 / MiB;
+      std::printf("  %s %8.2f", Input.c_str(), PerMiB[Input]);
+    }
+    if (PerMiB.count("1MB") && PerMiB.count("10MB")) {
+      const double Growth = PerMiB["10MB"] / PerMiB["1MB"];
+      std::printf("   10 MB takes %.1f times 1 MB (10 is linear): %s", 10 * Growth,
+                  Growth <= LinearSlack ? "linear" : "faster than linear");
+    }
+    std::printf("\n");
+  }
+}
+
+void TDocumentSummary::Print(const std::vector<std::string>& Inputs,
+                             const TMemoryTable& Memory) const {
+  std::printf("\nOurs beside Qt's QTextDocument, same inputs, same run (viewer 800 x 600):\n");
+  std::printf("  %-16s %-14s %13s %13s %8s   %-14s\n", "measurement", "input", "ours", "qt",
+              "ours/qt", "target");
+  for (const std::string& Input : Inputs)
+    PrintPair("(a) load+layout", "load_layout", Input, LoadRatioTarget, 0);
+  PrintPair("(b) re-layout", "relayout", "1MB", RelayoutRatioTarget, 0);
+  for (const std::string& Input : Inputs)
+    PrintPair("(c) paint", "paint", Input, 0, PaintSecondsTarget);
+  for (const char* Engine : {"ours", "qt"}) {
+    const TResult* Small = Find(BenchName("paint", Engine, "100KB"));
+    const TResult* Large = Find(BenchName("paint", Engine, "10MB"));
+    if (Small && Large && Small->Seconds > 0)
+      std::printf("  %-5s paints a viewport of 10 MB in %.2f times the time of 100 KB (1 is "
+                  "independent of size)\n",
+                  Engine, Large->Seconds / Small->Seconds);
+  }
+
+  PrintLinearity(Inputs);
+
+  std::printf("\nLaid out (px), width / height:\n");
+  for (const std::string& Input : Inputs) {
+    const TResult* Ours = Find(BenchName("load_layout", "ours", Input));
+    const TResult* Qt = Find(BenchName("load_layout", "qt", Input));
+    if (!Ours || !Qt) continue;
+    std::printf("  %-14s ours %4.0f / %9.0f   qt %4.0f / %9.0f\n", Input.c_str(), Ours->Width,
+                Ours->Height, Qt->Width, Qt->Height);
+  }
+
+  if (Memory.empty()) return;
+  std::printf(
+      "\nMemory in KiB, each engine in a process of its own: the resident size of the empty\n"
+      "viewer (or empty QTextDocument), then beyond it the peak (VmHWM) and what stays (VmRSS)\n"
+      "after load and layout, and the peak once a viewport has been painted too:\n");
+  std::printf("  %-14s %-5s %10s %10s %10s %14s\n", "input", "", "baseline", "peak",
+              "retained", "peak+paint");
+  for (const std::string& Input : Inputs)
+    for (const char* Engine : {"ours", "qt"}) {
+      const auto E = Memory.find(Engine);
+      if (E == Memory.end()) continue;
+      const auto R = E->second.find(Input);
+      if (R == E->second.end()) continue;
+      const TMemoryRun& M = R->second;
+      std::printf("  %-14s %-5s %10ld %10ld %10ld %14ld", Input.c_str(), Engine, M.BaselineKiB,
+                  M.LoadedPeakKiB, M.LoadedKiB, M.PaintedPeakKiB);
+      if (Input == "1MB" && Engine == std::string_view("ours"))
+        std::printf("   loaded <= %ld KiB: %s", MemoryKiBTarget,
+                    Verdict(M.LoadedKiB <= MemoryKiBTarget));
+      std::printf("\n");
+    }
+}
+
+}  // namespace vellora
