@@ -1,0 +1,10 @@
+#include "app/ProgramState.h"
+
+namespace vellora {
+
+TProgramState& Program() {
+  static TProgramState State;
+  return State;
+}
+
+}  // namespace vellora

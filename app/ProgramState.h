@@ -1,0 +1,36 @@
+#pragma once
+// What the whole program shares from start-up to its end: where its files are, whether another
+// copy runs, the command line, and the options its windows read at start.
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace vellora {
+
+struct TProgramState {
+  // The directory of the program file, ending in "/": the access file is looked for there.
+  std::string ProgramDir;
+  // The command-line arguments after the program's name.
+  std::vector<std::string> Arguments;
+
+  // Another copy of the program was already running when this one started.
+  bool SecondInstance = false;
+  // The directory of the settings and bookmark files, ending in a separator.
+  std::string ConfigDir;
+  // Full name of the access file "VLACCESS.INI".
+  std::string AccessFile;
+  std::string SettingsFile;  // ConfigDir + "VELLORA.INI"
+  std::string BookmarkFile;  // ConfigDir + "BOOKMARK.TXT"
+
+  std::string HomePage;
+  bool LoadHome = false;  // show HomePage at start
+
+  // The captions of the six directory buttons.
+  std::array<std::string, 6> ButtonCaption;
+};
+
+// The one program state; tests set it back with Program() = {}.
+TProgramState& Program();
+
+}  // namespace vellora

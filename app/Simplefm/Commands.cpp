@@ -1,0 +1,63 @@
+// The main window's commands that are wired to their controls and do nothing yet: navigation,
+// settings and options, bookmarks, directory buttons, home page and idle return, viewer
+// preferences, helper applications, and the file, search and print commands.
+#include <QEvent>
+
+#include "app/Simplefm/Simplefm.h"
+
+namespace vellora {
+
+// Navigation.
+void TFM_Vellora::ED_LocationKeyPress(char) {}
+void TFM_Vellora::MNU_OpenClick() {}
+void TFM_Vellora::ReloadClick() {}
+void TFM_Vellora::BT_PrevClick(QObject&) {}
+void TFM_Vellora::HistoryClick(QObject&) {}
+void TFM_Vellora::ViewerHotSpotClick(THTMLViewer&, const std::string&, bool&) {}
+void TFM_Vellora::ViewerHotSpotCovered(THTMLViewer&, const std::string&) {}
+void TFM_Vellora::ViewerHistoryChange(THTMLViewer&) {}
+void TFM_Vellora::ViewerProcessing(THTMLViewer&, bool) {}
+
+// Settings file, options and access file.
+void TFM_Vellora::ReadINISettings() {}
+void TFM_Vellora::MNU_ShowDirClick(QObject&) {}
+void TFM_Vellora::MNU_MenuBarClick() {}
+void TFM_Vellora::MNU_DisplayImgClick() {}
+void TFM_Vellora::MNU_ImgCacheClick() {}
+void TFM_Vellora::SaveWindowSizePosition1Click() {}
+
+// Bookmarks.
+void TFM_Vellora::GenerateBMList() {}
+void TFM_Vellora::AddBookmark1Click() {}
+void TFM_Vellora::BookmarkManager1Click() {}
+
+// Directory buttons.
+void TFM_Vellora::LoadDirButtons() {}
+void TFM_Vellora::DirButtonClick(QObject&) {}
+void TFM_Vellora::BT_CfgDirBtnClick() {}
+
+// Home page and idle return.
+void TFM_Vellora::BT_HomeClick() {}
+void TFM_Vellora::MNU_HomeClick() {}
+void TFM_Vellora::InputWatcher(QObject&, QEvent&) {}
+void TFM_Vellora::IdleHandler() {}
+
+// Viewer preferences.
+void TFM_Vellora::FontsClick() {}
+
+// Helper applications and the external editor.
+void TFM_Vellora::MNU_HelperClick() {}
+void TFM_Vellora::BT_EditClick() {}
+
+// File, search and print commands.
+void TFM_Vellora::SaveAs1Click() {}
+void TFM_Vellora::MNU_ExportASCIIClick() {}
+void TFM_Vellora::MNU_CloseFileClick() {}
+void TFM_Vellora::MNU_PrintClick() {}
+void TFM_Vellora::MNU_PrintSetupClick() {}
+void TFM_Vellora::BT_PrintClick() {}
+void TFM_Vellora::MNU_FindF2Click() {}
+void TFM_Vellora::Copy1Click() {}
+void TFM_Vellora::SelectAll1Click() {}
+
+}  // namespace vellora

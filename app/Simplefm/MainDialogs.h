@@ -1,0 +1,29 @@
+#pragma once
+// How the main window's standard dialogs are set up. The dialogs themselves are made by the
+// commands that show them, through the dialog service, from these settings.
+
+#include <string>
+
+namespace vellora {
+
+struct TFileDialogSetup {
+  // Pairs of description and pattern separated by "|": "HTM files|*.htm|All Files|*.*".
+  std::string Filter;
+  std::string DefaultExt;  // without the dot; empty for none
+  std::string InitialDir;
+};
+
+struct TFindDialogSetup {
+  bool SearchDown = true;
+  // The whole-word and direction controls are hidden and disabled.
+  bool ShowWholeWord = false;
+  bool ShowDirection = false;
+};
+
+struct TPrintDialogSetup {
+  int Copies = 1;
+  int FromPage = 1;
+  int ToPage = 100;
+};
+
+}  // namespace vellora

@@ -1,0 +1,178 @@
+#pragma once
+// TFM_Vellora: the main window. One viewer with the bars around it (from the top: tool bar,
+// location bar, directory-button bar; below it the status panel showing the link under the
+// mouse) and the main menu. Every command of the browser is a handler of this window.
+//
+// Controls and menu items carry their designed names. Every menu item is also an action of
+// the window itself, so its shortcut works wherever the focus is in the window (also in the
+// location edit, whose own Ctrl+C and Ctrl+X give way to the menu's) and while the menu bar is
+// hidden; a hidden or disabled item's shortcut does nothing. Qt reverses the mark of a
+// checkable item before its handler runs.
+
+#include <QMainWindow>
+#include <array>
+#include <string>
+
+#include "app/Simplefm/MainDialogs.h"
+
+class QAction;
+class QEvent;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QTimer;
+class QToolButton;
+
+namespace vellora {
+
+class THTMLViewer;
+
+class TFM_Vellora : public QMainWindow {
+ public:
+  explicit TFM_Vellora(QWidget* Parent = nullptr);
+  ~TFM_Vellora() override;
+
+  // Tool bar.
+  QWidget* PA_ToolBar;
+  QToolButton* BT_Prev;
+  QToolButton* BT_Next;
+  QToolButton* BT_Home;
+  QToolButton* Reload;
+  QToolButton* BT_Open;
+  QToolButton* BT_Print;
+  QToolButton* BT_Edit;
+  QToolButton* BT_EXIT;
+  // Location bar.
+  QWidget* PA_Location;
+  QLabel* LB_Location;
+  QLineEdit* ED_Location;
+  // Directory-button bar; the six buttons are made by FormCreate.
+  QWidget* PA_DIRBTN;
+  std::array<QPushButton*, 6> DirButtons{};
+  QToolButton* BT_CfgDirBtn;
+
+  THTMLViewer* Viewer;
+  QLabel* PA_URL;
+
+  QMenuBar* MainMenu;
+  QMenu* MNU_File;
+  QAction* MNU_Open;
+  QAction* MNU_SAVE;
+  QAction* Refresh1;
+  QAction* GoHome1;
+  QAction* MNU_ExportASCII;
+  QAction* MNU_CloseFile;
+  QAction* N3;
+  QAction* MNU_Print;
+  QAction* MNU_PrintSetup;
+  QAction* BAR_Print;
+  QAction* MNU_Exit;
+  QMenu* MNU_Find;
+  QAction* MNU_FindF2;
+  QAction* Copy1;
+  QAction* SelectAll1;
+  QMenu* MNU_BookMark;
+  QAction* AddBookmark1;
+  QAction* BookmarkManager1;
+  QAction* MNU_BMBAR;  // the bookmark items follow it
+  QMenu* options1;
+  QAction* MNU_Home;
+  QAction* Fonts;
+  QAction* MNU_Helper;
+  QAction* N4;
+  QAction* MNU_ViewToolBar;
+  QAction* MNU_ShowLocation;
+  QAction* MNU_DirBtn;
+  QAction* MNU_MenuBar;
+  QAction* N1;
+  QAction* MNU_DisplayImg;
+  QAction* MNU_ImgCache;
+  QAction* N5;
+  QAction* SaveWindowSizePosition1;
+  QMenu* HistoryMenuItem;
+  std::array<QAction*, 10> HistoryItems{};  // made by FormCreate
+  QMenu* About1;
+  QAction* AboutVellora1;
+
+  TFileDialogSetup OpenDialog;
+  TFileDialogSetup SaveDialog1;
+  TFindDialogSetup FindDialog;
+  TPrintDialogSetup PrintDialog1;
+  // The idle time of the home page; not running at start.
+  QTimer* Timer1;
+
+  // Shows the file or location Name; a name that sorts before a blank does nothing.
+  void OpenLocation(const std::string& Name);
+  void ReadINISettings();
+  void LoadDirButtons();
+  void GenerateBMList();
+
+  // The handlers. Those of the navigation, settings, bookmark, directory-button, home-page,
+  // preference, helper and file commands do nothing yet.
+  void FormCreate();
+  void FormActivate();
+  void FormResize();
+  void BT_EXITClick();
+  void ShowAboutBox();
+  void BT_PrevClick(QObject& Sender);
+  void BT_HomeClick();
+  void ReloadClick();
+  void MNU_OpenClick();
+  void BT_PrintClick();
+  void BT_EditClick();
+  void ED_LocationKeyPress(char Key);
+  void BT_CfgDirBtnClick();
+  void DirButtonClick(QObject& Sender);
+  void HistoryClick(QObject& Sender);
+  void ViewerHotSpotCovered(THTMLViewer& Sender, const std::string& SRC);
+  void ViewerHotSpotClick(THTMLViewer& Sender, const std::string& SRC, bool& Handled);
+  void ViewerHistoryChange(THTMLViewer& Sender);
+  void ViewerProcessing(THTMLViewer& Sender, bool ProcessingOn);
+  void SaveAs1Click();
+  void MNU_ExportASCIIClick();
+  void MNU_CloseFileClick();
+  void MNU_PrintClick();
+  void MNU_PrintSetupClick();
+  void MNU_FindF2Click();
+  void Copy1Click();
+  void SelectAll1Click();
+  void AddBookmark1Click();
+  void BookmarkManager1Click();
+  void MNU_HomeClick();
+  void FontsClick();
+  void MNU_HelperClick();
+  void MNU_ShowDirClick(QObject& Sender);
+  void MNU_MenuBarClick();
+  void MNU_DisplayImgClick();
+  void MNU_ImgCacheClick();
+  void SaveWindowSizePosition1Click();
+  // The application-wide hooks of the idle return: every event before it is delivered, and
+  // each time the event queue has run empty.
+  void InputWatcher(QObject& Watched, QEvent& Event);
+  void IdleHandler();
+
+ protected:
+  void showEvent(QShowEvent* Event) override;
+
+ private:
+  void CreateToolBar();
+  void CreateLocationBar();
+  void CreateDirectoryBar();
+  void CreateViewer();
+  void CreateStatusPanel();
+  void CreateMainMenu();
+  void CreateFileMenu();
+  void CreateSearchMenu();
+  void CreateBookmarkMenu();
+  void CreateOptionsMenu();
+  void CreateHistoryAndAboutMenus();
+  // Whether Key is the shortcut of one of the window's enabled menu items.
+  bool IsMenuShortcut(const QKeyEvent& Key) const;
+
+  bool Activated = false;
+};
+
+}  // namespace vellora

@@ -1,0 +1,37 @@
+#include "app/Vellora.h"
+
+#include <QApplication>
+
+#include "app/Bmmgr/Bmmgr.h"
+#include "app/ConfigDirectory.h"
+#include "app/Pictures.h"
+#include "app/ProgramState.h"
+#include "app/Simplefm/Simplefm.h"
+#include "app/Splash/Splash.h"
+
+namespace vellora {
+
+TVelloraProgram::TVelloraProgram() {
+  TProgramState& State = Program();
+  QApplication::setWindowIcon(ProgramIcon());
+  State.SecondInstance = InstanceLock.HeldElsewhere();
+  std::unique_ptr<TFM_Splash> Splash;
+  if (State.SecondInstance) {
+    // A second copy shows no splash, but reads the same settings, bookmarks and access
+    // rights as the first: without them it would open every command to the user.
+    DetermineConfigDir();
+  } else {
+    Splash = std::make_unique<TFM_Splash>();
+    Splash->show();
+    Splash->repaint();
+    QApplication::processEvents();
+  }
+  QApplication::setApplicationName("Vellora");
+  // The bookmark manager is made after the main window, which names the bookmark file.
+  FM_Vellora = std::make_unique<TFM_Vellora>();
+  FM_BMMgr = std::make_unique<TFM_BMMgr>();
+}
+
+TVelloraProgram::~TVelloraProgram() = default;
+
+}  // namespace vellora

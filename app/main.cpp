@@ -1,0 +1,67 @@
+// vellora [FILE]: the browser, showing FILE, or else the home page when one is set to show at
+// start.
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/ProgramState.h"
+#include "app/Simplefm/Simplefm.h"
+#include "app/Vellora.h"
+#include "platform/Dialogs.h"
+#include "platform/qt/QtDialogs.h"
+
+namespace {
+
+bool DisplayNamed() {
+  return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
+         qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+}
+
+void SayNoDisplay(const char* Why) {
+  std::fprintf(stderr,
+               "vellora: cannot open its window: %s.\n"
+               "Start it from a desktop session, or under a virtual display (xvfb-run vellora).\n",
+               Why);
+}
+
+// Qt ends the program with a fatal message (and a core dump) when the display it was given
+// cannot be reached; say so plainly and leave instead.
+QtMessageHandler QtDefaultHandler = nullptr;
+void ReportMessage(QtMsgType Type, const QMessageLogContext& Context, const QString& Message) {
+  if (Type != QtFatalMsg) {
+    QtDefaultHandler(Type, Context, Message);
+    return;
+  }
+  QtDefaultHandler(QtWarningMsg, Context, Message);
+  SayNoDisplay("the display it was given cannot be reached");
+  std::_Exit(EXIT_FAILURE);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace vellora;
+  if (!DisplayNamed()) {
+    SayNoDisplay("no display is set (neither DISPLAY nor WAYLAND_DISPLAY)");
+    return EXIT_FAILURE;
+  }
+  QtDefaultHandler = qInstallMessageHandler(ReportMessage);
+  QApplication App(argc, argv);
+  qInstallMessageHandler(QtDefaultHandler);
+
+  TQtDialogs QtDialogs;
+  SetDialogs(&QtDialogs);
+  TProgramState& State = Program();
+  State.ProgramDir = QCoreApplication::applicationDirPath().toStdString() + "/";
+  // Qt has taken its own options out of argv.
+  State.Arguments.assign(argv + 1, argv + argc);
+
+  int Result;
+  {
+    TVelloraProgram Vellora;
+    Vellora.MainWindow().show();
+    Result = QApplication::exec();
+  }
+  SetDialogs(nullptr);
+  return Result;
+}
