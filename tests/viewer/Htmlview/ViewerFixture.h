@@ -1,11 +1,12 @@
 #pragma once
 // A viewer on a shown window, offscreen, measuring with the fixed metrics (12 points: lines of
-// 18 pixels, 8 pixels a character) and answering its message boxes from a script; and a
-// temporary directory for the documents a test writes.
+// 18 pixels, 8 pixels a character) and answering its message boxes from a script; a temporary
+// directory for the documents a test writes; and the mouse on the paint panel.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QWidget>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "platform/Dialogs.h"
 #include "platform/FixedMetricsCanvas.h"
 #include "platform/ScriptedDialogs.h"
+#include "viewer/Htmlsubs/Section.h"
 #include "viewer/Htmlview/HTMLViewer.h"
 #include "viewer/Htmlview/PaintPanel.h"
 #include "viewer/Htmlview/ThumbScrollBox.h"
@@ -63,6 +65,47 @@ class ViewerTest : public ::testing::Test {
   void LoadText(const std::string& Html) {
     Viewer->LoadDocumentText(Html.data(), static_cast<int32_t>(Html.size()));
   }
+
+  // Paints what the view shows: links are found where text was last painted.
+  void PaintView() const {
+    QWidget& Panel = Viewer->PaintPanel();
+    Panel.grab(QRect(0, Box().VertPosition(), Panel.width(), Box().ClientHeight()));
+  }
+  // The middle of the first character of Text where it stands in the document, painted; the
+  // text must stand in one line of 12-point text.
+  QPoint PointOf(const std::string& Text) const {
+    PaintView();
+    for (const auto& Base : Viewer->Document()) {
+      const auto* S = dynamic_cast<const TSection*>(Base.get());
+      if (!S) continue;
+      const std::string Content(S->Text.data(), static_cast<size_t>(S->TextLen));
+      const size_t At = Content.find(Text);
+      if (At == std::string::npos) continue;
+      int Y = S->TopY;
+      for (const LineRec& Line : S->Lines) {
+        if (static_cast<int>(At) < Line.Start + Line.Count)
+          return {Line.DrawX + 8 * (static_cast<int>(At) - Line.Start) + 4,
+                  Y + Line.SpaceAbove + Line.TextHeight / 2};
+        Y += Line.SpaceAbove + Line.TextHeight + Line.SpaceBelow;
+      }
+    }
+    ADD_FAILURE() << "no text " << Text;
+    return {};
+  }
+  void Mouse(QEvent::Type Type, QPoint At, Qt::MouseButton Button, Qt::MouseButtons Held) const {
+    QWidget& Panel = Viewer->PaintPanel();
+    QMouseEvent Event(Type, QPointF(At), Panel.mapToGlobal(QPointF(At)), Button, Held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&Panel, &Event);
+  }
+  void MoveTo(QPoint At) const { Mouse(QEvent::MouseMove, At, Qt::NoButton, Qt::NoButton); }
+  void Click(QPoint At) const {
+    Mouse(QEvent::MouseButtonPress, At, Qt::LeftButton, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, At, Qt::LeftButton, Qt::NoButton);
+  }
+  void ClickOn(const std::string& Text) const { Click(PointOf(Text)); }
+  // The document to change where the reader cannot yet make what a test needs.
+  TSectionList& EditableDocument() const { return const_cast<TSectionList&>(Viewer->Document()); }
 
   TThumbScrollBox& Box() const { return Viewer->ScrollBox(); }
   int DocumentHeight() const { return Viewer->PaintPanel().height(); }
