@@ -31,9 +31,13 @@ namespace {
 // The location edit is kept this much narrower than its bar.
 constexpr int LocationEditMargin = 150;
 
+// The bars are raised panels; places on them count from the panel's outer edge, as designed.
+constexpr int BarFrame = 1;
+
 QFrame* Bar(QWidget* Parent) {
   auto* Panel = new QFrame(Parent);
   Panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  Panel->setLineWidth(BarFrame);
   return Panel;
 }
 
@@ -115,7 +119,7 @@ void TFM_Vellora::CreateToolBar() {
 
   // Three groups, as on the old bar: moving, the document, leaving.
   auto* Row = new QHBoxLayout(PA_ToolBar);
-  Row->setContentsMargins(6, 4, 6, 4);
+  Row->setContentsMargins(6 - BarFrame, 5 - BarFrame, 6 - BarFrame, 5 - BarFrame);
   Row->setSpacing(1);
   for (QToolButton* Button : {BT_Prev, BT_Next, BT_Home}) Row->addWidget(Button);
   Row->addSpacing(24);
@@ -179,7 +183,7 @@ void TFM_Vellora::CreateDirectoryBar() {
 
   // The directory buttons go in front of the configuration button (FormCreate).
   auto* Row = new QHBoxLayout(PA_DIRBTN);
-  Row->setContentsMargins(10, 3, 6, 3);
+  Row->setContentsMargins(10 - BarFrame, 3 - BarFrame, 6 - BarFrame, 3 - BarFrame);
   Row->setSpacing(0);
   Row->addSpacing(4);
   Row->addWidget(BT_CfgDirBtn);

@@ -1,0 +1,53 @@
+#pragma once
+// The browser's windows in a temporary world: a program directory of their own (where the
+// configuration and access files are found), a runtime directory for the second-copy lock, a
+// configuration home, scripted message boxes, and documents written by the test.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/ProgramState.h"
+#include "platform/Dialogs.h"
+#include "platform/ScriptedDialogs.h"
+
+namespace vellora {
+
+class AppTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Dir = std::filesystem::temp_directory_path() /
+          (std::string("vellora-app-") +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(Dir);
+    for (const char* Sub : {"prog", "run", "config"}) {
+      std::filesystem::create_directories(Dir / Sub);
+    }
+    std::filesystem::permissions(Dir / "run", std::filesystem::perms::owner_all);
+    qputenv("XDG_RUNTIME_DIR", (Dir / "run").c_str());
+    qputenv("XDG_CONFIG_HOME", (Dir / "config").c_str());
+    Program() = {};
+    Program().ProgramDir = (Dir / "prog").string() + "/";
+    SetDialogs(&Script);
+  }
+  void TearDown() override {
+    SetDialogs(nullptr);
+    Program() = {};
+    std::filesystem::remove_all(Dir);
+  }
+
+  std::string Write(const std::string& Name, const std::string& Text) const {
+    std::ofstream(Dir / Name, std::ios::binary) << Text;
+    return (Dir / Name).string();
+  }
+  const std::string& ProgramDir() const { return Program().ProgramDir; }
+
+  std::filesystem::path Dir;
+  TScriptedDialogs Script;
+};
+
+}  // namespace vellora

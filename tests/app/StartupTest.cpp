@@ -1,0 +1,172 @@
+// Starting the program: the first document, the configuration directory and access file, the
+// second copy, the splash window and the About box.
+#include <QLabel>
+#include <QLineEdit>
+#include <QLockFile>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTimer>
+#include <functional>
+
+#include "app/Bmmgr/Bmmgr.h"
+#include "app/Simplefm/EventHook.h"
+#include "app/Simplefm/Simplefm.h"
+#include "app/Splash/Splash.h"
+#include "app/Vellora.h"
+#include "tests/app/AppFixture.h"
+#include "viewer/Htmlview/HTMLViewer.h"
+
+namespace vellora {
+namespace {
+
+class StartupTest : public AppTest {
+ protected:
+  void TearDown() override {
+    Vellora.reset();
+    AppTest::TearDown();
+  }
+  // Starts the program as main() does and runs the message loop until it is idle; counts the
+  // splash windows shown meanwhile.
+  void Start() {
+    TEventHook SplashWatch(
+        [this](QObject& Watched, QEvent& Event) {
+          if (Event.type() == QEvent::Show && dynamic_cast<TFM_Splash*>(&Watched)) ++SplashesShown;
+          return false;
+        },
+        nullptr);
+    qApp->installEventFilter(&SplashWatch);
+    Vellora = std::make_unique<TVelloraProgram>();
+    qApp->removeEventFilter(&SplashWatch);
+    EXPECT_FALSE(Window().isVisible()) << "the message loop shows the main window";
+    Window().show();
+    QApplication::processEvents();
+  }
+  TFM_Vellora& Window() const { return Vellora->MainWindow(); }
+
+  std::unique_ptr<TVelloraProgram> Vellora;
+  int SplashesShown = 0;
+};
+
+TEST_F(StartupTest, ShowsTheFileOnTheCommandLineElseTheHomePageWhenSet) {
+  const std::string File = Write("start.htm", "<TITLE>Start Page</TITLE><P>Hello");
+  const std::string Home = Write("home.htm", "<TITLE>Home Page</TITLE><P>Home");
+  struct TCase {
+    bool WithArgument;
+    bool LoadHome;
+    const char* Caption;
+  };
+  for (const TCase C : {TCase{true, false, "Vellora - Start Page"},
+                        TCase{true, true, "Vellora - Start Page"},
+                        TCase{false, true, "Vellora - Home Page"},
+                        TCase{false, false, "Vellora"}}) {
+    SCOPED_TRACE(C.Caption);
+    const std::string ProgramDirectory = ProgramDir();
+    Program() = {};
+    Program().ProgramDir = ProgramDirectory;
+    if (C.WithArgument) Program().Arguments = {File};
+    Program().LoadHome = C.LoadHome;
+    Program().HomePage = Home;
+    Start();
+    EXPECT_EQ(Window().windowTitle().toStdString(), C.Caption);
+    const std::string Shown = C.WithArgument ? File : C.LoadHome ? Home : "";
+    EXPECT_EQ(Window().ED_Location->text().toStdString(), Shown);
+    EXPECT_EQ(Window().Viewer->CurrentFileName(), Shown);
+    Vellora.reset();
+  }
+  EXPECT_TRUE(Script.Calls().empty());
+}
+
+TEST_F(StartupTest, AFirstFileThatIsMissingIsReportedAndTheWindowStaysEmpty) {
+  Program().Arguments = {(Dir / "nothere.htm").string()};
+  Start();
+  ASSERT_EQ(Script.Calls().size(), 1u);
+  EXPECT_EQ(Script.Calls()[0].Text, "Can't locate file: nothere.htm");
+  EXPECT_EQ(Window().windowTitle().toStdString(), "Vellora");
+  EXPECT_TRUE(Window().ED_Location->text().isEmpty());
+}
+
+TEST_F(StartupTest, TheFirstCopyShowsTheSplashAndKeepsItsFilesInTheProgramDirectory) {
+  Start();
+  EXPECT_FALSE(Program().SecondInstance);
+  EXPECT_EQ(SplashesShown, 1);
+  for (QWidget* Top : QApplication::topLevelWidgets()) {
+    EXPECT_EQ(dynamic_cast<TFM_Splash*>(Top), nullptr) << "the splash is gone once started";
+  }
+  EXPECT_EQ(Program().ConfigDir, ProgramDir());
+  EXPECT_EQ(Program().AccessFile, ProgramDir() + "VLACCESS.INI");
+  EXPECT_EQ(Program().SettingsFile, ProgramDir() + "VELLORA.INI");
+  EXPECT_EQ(Program().BookmarkFile, ProgramDir() + "BOOKMARK.TXT");
+  EXPECT_FALSE(Vellora->BookmarkManager().isVisible());
+  EXPECT_EQ(Vellora->BookmarkManager().windowTitle().toStdString(), "BookMark Manager");
+  EXPECT_EQ(QApplication::applicationName().toStdString(), "Vellora");
+}
+
+TEST_F(StartupTest, ASecondCopyShowsNoSplashButFindsTheSameFiles) {
+  Write("prog/VLACCESS.INI", "[APPINFO]\nINIPATH=/data/vellora/\n");
+  QLockFile FirstCopy(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
+                      "/vellora.lock");
+  ASSERT_TRUE(FirstCopy.tryLock(0));
+  Start();
+  EXPECT_TRUE(Program().SecondInstance);
+  EXPECT_EQ(SplashesShown, 0);
+  EXPECT_EQ(Program().SettingsFile, "/data/vellora/VELLORA.INI");
+  Vellora.reset();
+
+  FirstCopy.unlock();
+  Start();
+  EXPECT_FALSE(Program().SecondInstance) << "the lock goes with the copy that held it";
+}
+
+TEST_F(StartupTest, TheAccessFileMovesTheDataFilesButStaysInTheProgramDirectory) {
+  for (const char* Name : {"VLACCESS.INI", "vlaccess.ini"}) {
+    SCOPED_TRACE(Name);
+    std::filesystem::remove_all(Dir / "prog");
+    std::filesystem::create_directories(Dir / "prog");
+    Write(std::string("prog/") + Name, "[AppInfo]\ninipath=/data/vellora/\n");
+    Start();
+    EXPECT_EQ(Program().AccessFile, ProgramDir() + "VLACCESS.INI");
+    EXPECT_EQ(Program().ConfigDir, "/data/vellora/");
+    EXPECT_EQ(Program().SettingsFile, "/data/vellora/VELLORA.INI");
+    EXPECT_EQ(Program().BookmarkFile, "/data/vellora/BOOKMARK.TXT");
+    Vellora.reset();
+  }
+  // Without INIPATH the files stay in the program's directory.
+  Write("prog/vlaccess.ini", "[Advance]\nALL_Enabled=1\n");
+  Start();
+  EXPECT_EQ(Program().ConfigDir, ProgramDir());
+}
+
+TEST_F(StartupTest, TheSplashNamesTheProgramAndItsVersion) {
+  TFM_Splash Splash;
+  EXPECT_EQ(Splash.windowTitle().toStdString(), "Vellora");
+  EXPECT_EQ(Splash.size(), QSize(312, 266));
+  EXPECT_EQ(Splash.ProductName->text().toStdString(), "Vellora HTML Viewer");
+  EXPECT_EQ(Splash.Version->text().toStdString(), "Version 1.21");
+  EXPECT_TRUE(Splash.BT_OK->isHidden());
+  EXPECT_EQ(Program().ConfigDir, ProgramDir()) << "making the splash finds the directory";
+}
+
+TEST_F(StartupTest, TheAboutBoxIsTheSplashWithItsOkButtonAndTheSixteenBitVersion) {
+  Start();
+  std::string Version;
+  bool OkShown = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* Modal = QApplication::activeModalWidget();
+    auto* About = dynamic_cast<TFM_Splash*>(Modal);
+    if (!About) {
+      ADD_FAILURE() << "no About box";
+      if (Modal) Modal->close();
+      return;
+    }
+    Version = About->Version->text().toStdString();
+    OkShown = About->BT_OK->isVisible();
+    QTest::mouseClick(About->BT_OK, Qt::LeftButton);
+  });
+  Window().AboutVellora1->trigger();
+  EXPECT_EQ(Version, "16 bit Version 1.21");
+  EXPECT_TRUE(OkShown);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "OK closes the box";
+}
+
+}  // namespace
+}  // namespace vellora
