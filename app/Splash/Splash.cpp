@@ -1,11 +1,11 @@
 #include "app/Splash/Splash.h"
 
+#include <qdrawutil.h>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <qdrawutil.h>
 
 #include "app/ConfigDirectory.h"
 #include "app/Pictures.h"

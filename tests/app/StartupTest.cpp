@@ -55,10 +55,9 @@ TEST_F(StartupTest, ShowsTheFileOnTheCommandLineElseTheHomePageWhenSet) {
     bool LoadHome;
     const char* Caption;
   };
-  for (const TCase C : {TCase{true, false, "Vellora - Start Page"},
-                        TCase{true, true, "Vellora - Start Page"},
-                        TCase{false, true, "Vellora - Home Page"},
-                        TCase{false, false, "Vellora"}}) {
+  for (const TCase C :
+       {TCase{true, false, "Vellora - Start Page"}, TCase{true, true, "Vellora - Start Page"},
+        TCase{false, true, "Vellora - Home Page"}, TCase{false, false, "Vellora"}}) {
     SCOPED_TRACE(C.Caption);
     const std::string ProgramDirectory = ProgramDir();
     Program() = {};
