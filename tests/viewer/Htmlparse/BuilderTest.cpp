@@ -97,8 +97,8 @@ TEST_F(BuilderTest, TextGoesWhereTheMarksPutIt) {
       {"heading.htm", {"before", "|", "Title", "|", "after "}},
       {"styles.htm", {"iusnptq", "addr", "after "}},
       {"unclosed-comment.htm", {"shown bold tail"}},
-      // Lists, PRE, tables and form contents are read past whole.
-      {"nested-structures.htm", {"abcdef", "h "}},
+      // Tables and form contents are read past whole.
+      {"nested-structures.htm", {"a", "x", "y", "b", "p", "q", "cdef", "g", "h "}},
   };
   for (const auto& C : Cases) {
     Doc.Clear();

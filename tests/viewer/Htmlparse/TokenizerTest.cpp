@@ -184,8 +184,8 @@ TEST(Tokenizer, MissingFileIsAnInOutError) {
 // Whatever the bytes, reading ends, and every token but the last consumed input.
 TEST(Tokenizer, ArbitraryBytesAlwaysEnd) {
   std::mt19937 Random(1996);
-  const std::string Alphabet = std::string("<>&#;!-=\"' \r\n\tabHhTEXTAREA/0123456789\x1a", 40) +
-                               std::string("\0\x01\xe9", 3);
+  using namespace std::string_literals;
+  const std::string Alphabet = "<>&#;!-=\"' \r\n\tabHhTEXTAREA/0123456789\x1a\0\x01\xe9"s;
   for (int Round = 0; Round < 300; ++Round) {
     std::string Html(1 + Random() % 3000, ' ');
     for (char& C : Html)
