@@ -1,30 +1,15 @@
 // htmlinspect as people and scripts run it: output format and exit status.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
+
+#include "tests/tools/htmlinspect/RunInspect.h"
 
 namespace {
 
-struct Outcome {
-  std::string Out;
-  int Status;
-};
-
-Outcome Inspect(const std::string& Args) {
-  const std::string Command = std::string(HTMLINSPECT) + " " + Args + " 2>/dev/null";
-  FILE* Pipe = ::popen(Command.c_str(), "r");
-  Outcome R{"", -1};
-  std::array<char, 4096> Buffer;
-  size_t N;
-  while ((N = std::fread(Buffer.data(), 1, Buffer.size(), Pipe)) > 0) R.Out.append(Buffer.data(), N);
-  const int Raw = ::pclose(Pipe);
-  R.Status = WIFEXITED(Raw) ? WEXITSTATUS(Raw) : -1;
-  return R;
-}
+using vellora::testing_support::Inspect;
+using vellora::testing_support::Outcome;
 
 const std::string Fixtures = std::string(VELLORA_FIXTURES) + "/tokens/";
 

@@ -2,10 +2,8 @@
 // document dump, render writes a PNG, and a file that cannot be read gives status 2.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -13,24 +11,14 @@
 #include <sstream>
 #include <string>
 
+#include "tests/tools/htmlinspect/RunInspect.h"
+
 namespace {
 
-struct Outcome {
-  std::string Out;  // stdout and stderr
-  int Status;
-};
+using vellora::testing_support::Outcome;
 
 Outcome Inspect(const std::string& Args) {
-  const std::string Command = std::string(HTMLINSPECT) + " " + Args + " 2>&1";
-  FILE* Pipe = ::popen(Command.c_str(), "r");
-  Outcome R{"", -1};
-  std::array<char, 4096> Buffer;
-  size_t N;
-  while ((N = std::fread(Buffer.data(), 1, Buffer.size(), Pipe)) > 0)
-    R.Out.append(Buffer.data(), N);
-  const int Raw = ::pclose(Pipe);
-  R.Status = WIFEXITED(Raw) ? WEXITSTATUS(Raw) : -1;
-  return R;
+  return vellora::testing_support::Inspect(Args, vellora::testing_support::TStderr::Merge);
 }
 
 std::string ReadFile(const std::string& Name) {
