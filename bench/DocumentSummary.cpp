@@ -68,8 +68,8 @@ void TDocumentSummary::PrintPair(const std::string& Label, const std::string& Me
     std::snprintf(Target, sizeof Target, "ratio <= %.2f", MaxRatio);
   else
     std::snprintf(Target, sizeof Target, "ours < %.0f ms", MaxOursSeconds * 1e3);
-  std::printf("  %-16s %-14s %10.3f ms %10.3f ms %8.3f   %-14s %s\n", Label.c_str(),
-              Input.c_str(), Ours->Seconds * 1e3, Qt->Seconds * 1e3, Ratio, Target, Verdict(Met));
+  std::printf("  %-16s %-14s %10.3f ms %10.3f ms %8.3f   %-14s %s\n", Label.c_str(), Input.c_str(),
+              Ours->Seconds * 1e3, Qt->Seconds * 1e3, Ratio, Target, Verdict(Met));
 }
 
 void TDocumentSummary::PrintLinearity(const std::vector<std::string>& Inputs) const {
@@ -107,9 +107,10 @@ void TDocumentSummary::Print(const std::vector<std::string>& Inputs,
     const TResult* Small = Find(BenchName("paint", Engine, "100KB"));
     const TResult* Large = Find(BenchName("paint", Engine, "10MB"));
     if (Small && Large && Small->Seconds > 0)
-      std::printf("  %-5s paints a viewport of 10 MB in %.2f times the time of 100 KB (1 is "
-                  "independent of size)\n",
-                  Engine, Large->Seconds / Small->Seconds);
+      std::printf(
+          "  %-5s paints a viewport of 10 MB in %.2f times the time of 100 KB (1 is "
+          "independent of size)\n",
+          Engine, Large->Seconds / Small->Seconds);
   }
 
   PrintLinearity(Inputs);
@@ -128,8 +129,8 @@ void TDocumentSummary::Print(const std::vector<std::string>& Inputs,
       "\nMemory in KiB, each engine in a process of its own: the resident size of the empty\n"
       "viewer (or empty QTextDocument), then beyond it the peak (VmHWM) and what stays (VmRSS)\n"
       "after load and layout, and the peak once a viewport has been painted too:\n");
-  std::printf("  %-14s %-5s %10s %10s %10s %14s\n", "input", "", "baseline", "peak",
-              "retained", "peak+paint");
+  std::printf("  %-14s %-5s %10s %10s %10s %14s\n", "input", "", "baseline", "peak", "retained",
+              "peak+paint");
   for (const std::string& Input : Inputs)
     for (const char* Engine : {"ours", "qt"}) {
       const auto E = Memory.find(Engine);

@@ -9,14 +9,13 @@
 #include <string>
 #include <vector>
 
-
 namespace vellora {
 
 // What one engine's memory run found, in KiB: the empty engine, and beyond it.
 struct TMemoryRun {
   long BaselineKiB = 0;
-  long LoadedPeakKiB = 0;  // peak of load and layout
-  long LoadedKiB = 0;      // resident after them
+  long LoadedPeakKiB = 0;   // peak of load and layout
+  long LoadedKiB = 0;       // resident after them
   long PaintedPeakKiB = 0;  // peak once a viewport has been painted as well
 };
 
@@ -42,8 +41,8 @@ class TDocumentSummary : public benchmark::ConsoleReporter {
   const TResult* Find(const std::string& Name) const;
   // One line of ours beside Qt's, when both ran: held to a ratio (ours / Qt) at most
   // MaxRatio, or, when that is 0, to ours under MaxOursSeconds.
-  void PrintPair(const std::string& Label, const std::string& Measurement,
-                 const std::string& Input, double MaxRatio, double MaxOursSeconds) const;
+  void PrintPair(const std::string& Label, const std::string& Measurement, const std::string& Input,
+                 double MaxRatio, double MaxOursSeconds) const;
   void PrintLinearity(const std::vector<std::string>& Inputs) const;
 
   std::map<std::string, TResult> Results;
