@@ -18,7 +18,7 @@ enum class TFontPitch : uint8_t { Default, Fixed, Variable };
 
 class TFont {
  public:
-  TFont() = default;
+  TFont() : FStamp(NextStamp()) {}
   TFont(const TFont&) = delete;
   TFont& operator=(const TFont&) = delete;
   virtual ~TFont() = default;
@@ -28,6 +28,9 @@ class TFont {
   TColor Color() const { return FColor; }
   TFontStyles Style() const { return FStyle; }
   TFontPitch Pitch() const { return FPitch; }
+  // Changes whenever the description changes and is never shared by two fonts, so a canvas can
+  // remember what it made of a font without comparing faces and sizes.
+  uint64_t Stamp() const { return FStamp; }
 
   // Each setter fires OnChange when the value really changes.
   void SetName(const std::string& Name);
@@ -43,6 +46,7 @@ class TFont {
 
  protected:
   void Changed() {
+    FStamp = NextStamp();
     if (OnChange) OnChange();
   }
 
@@ -52,6 +56,12 @@ class TFont {
   TColor FColor = 0;
   TFontStyles FStyle = 0;
   TFontPitch FPitch = TFontPitch::Default;
+  uint64_t FStamp;
+
+  static uint64_t NextStamp() {
+    static uint64_t Last = 0;
+    return ++Last;
+  }
 };
 
 }  // namespace vellora

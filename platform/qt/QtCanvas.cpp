@@ -32,7 +32,9 @@ QtCanvas::~QtCanvas() {
 }
 
 void QtCanvas::SelectFont(const TFont& Font) {
-  FFont = &QtFontFor(Font, FDevice);
+  TSelected& Recent = FRecentFonts[Font.Stamp() % FRecentFonts.size()];
+  if (Recent.Stamp != Font.Stamp()) Recent = {Font.Stamp(), &QtFontFor(Font, FDevice)};
+  FFont = Recent.Font;
   FTextColor = Font.Color();
 }
 

@@ -13,6 +13,8 @@
 // Fonts need a QGuiApplication; use a canvas on the GUI thread only.
 
 #include <QPainter>
+#include <array>
+#include <cstdint>
 
 #include "platform/Canvas.h"
 
@@ -69,6 +71,12 @@ class QtCanvas : public TCanvas {
   QPaintDevice& FDevice;
   QPainter FPainter;
   const TQtFont* FFont;
+  // The fonts selected last, by stamp: layout switches between a few fonts run by run.
+  struct TSelected {
+    uint64_t Stamp = 0;
+    const TQtFont* Font = nullptr;
+  };
+  std::array<TSelected, 8> FRecentFonts;
 
   TColor FTextColor = 0;
   TColor FBkColor = RGB(255, 255, 255);

@@ -20,6 +20,7 @@ void TCell::AddDuplicates(const TCell& Source) {
 
 void TCell::AddSection(std::unique_ptr<TSectionBase> Section) {
   if (!Section) return;
+  LaidOutTops.clear();  // the places hold again after the next layout
   TSectionBase* Added = Add(std::move(Section));
   if (auto* Text = dynamic_cast<TSection*>(Added)) {
     // An empty preformatted line still takes a line's height.
@@ -66,7 +67,22 @@ int TCell::Layout(TCanvas& Canvas, int Y, int Width, int& MaxWidth, int32_t& Pos
     }
   }
   PosCount = Pos - FirstPos;
+  RecordPlaces();
   return std::max(H, Indents->FloatBottom() - TopY);
+}
+
+void TCell::RecordPlaces() {
+  LaidOutTops.clear();
+  LaidOutBottoms.clear();
+  int Top = 0;
+  int Bottom = 0;
+  for (const auto& Section : *this) {
+    Bottom = std::max(Bottom, Top + Section->PaintHeight);
+    LaidOutTops.push_back(Top);
+    LaidOutBottoms.push_back(Bottom);
+    Top += Section->BlockHeight;
+  }
+  LaidOutHeight = Top;
 }
 
 void TCell::WidthRange(TCanvas& Canvas, int& MinWidth, int& MaxWidth) {
@@ -84,8 +100,19 @@ int TCell::Paint(TCanvas& Canvas, const TRect& ARect, int ClipWidth, int X, int 
   Indents->Reset(X, X + Indents->Width);
   Indents->ClipWidth = ClipWidth;
   MasterList->PageBottom = ARect.Bottom;
-  for (const auto& Section : *this) Y = Section->Paint(Canvas, ARect, *Indents, X, Y);
-  return Y;
+  if (static_cast<int>(LaidOutTops.size()) != Count()) {
+    for (const auto& Section : *this) Y = Section->Paint(Canvas, ARect, *Indents, X, Y);
+    return Y;
+  }
+  // Sections before the first whose painted area reaches ARect, and from the first that starts
+  // below it, would draw nothing.
+  const auto First =
+      std::lower_bound(LaidOutBottoms.begin(), LaidOutBottoms.end(), ARect.Top - Y);
+  for (int I = static_cast<int>(First - LaidOutBottoms.begin()); I < Count(); ++I) {
+    if (Y + LaidOutTops[I] >= ARect.Bottom) break;
+    Get(I)->Paint(Canvas, ARect, *Indents, X, Y + LaidOutTops[I]);
+  }
+  return Y + LaidOutHeight;
 }
 
 bool TCell::LinkAt(TCanvas& Canvas, int X, int Y, std::string& URL) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Geometry.h"
 #include "viewer/HTMLUn2/FreeList.h"
@@ -36,7 +37,9 @@ class TCell : public TFreeList<TSectionBase> {
   // reported in an error box and dropped; the others move up.
   virtual int Layout(TCanvas& Canvas, int Y, int Width, int& MaxWidth, int32_t& Pos);
   virtual void WidthRange(TCanvas& Canvas, int& MinWidth, int& MaxWidth);
-  // Paints every section (each decides whether it meets ARect); returns Y after the last.
+  // Paints the sections that meet ARect; returns Y after the last section. After a layout the
+  // first of them is found by position, so painting a view costs the same in a document of any
+  // length; otherwise every section is asked and decides for itself.
   virtual int Paint(TCanvas& Canvas, const TRect& ARect, int ClipWidth, int X, int Y);
   virtual bool LinkAt(TCanvas& Canvas, int X, int Y, std::string& URL);
 
@@ -59,6 +62,14 @@ class TCell : public TFreeList<TSectionBase> {
  protected:
   // Takes Source's base size and a duplicate of each of its sections.
   void AddDuplicates(const TCell& Source);
+
+ private:
+  // From the last layout, relative to the cell's top: each section's top, and the lowest
+  // painted bottom (top + PaintHeight) of it and all sections before it.
+  std::vector<int> LaidOutTops;
+  std::vector<int> LaidOutBottoms;
+  int LaidOutHeight = 0;
+  void RecordPlaces();
 };
 
 }  // namespace vellora

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
@@ -31,8 +32,13 @@ class TStubSection : public TSectionBase {
     if (Fails) throw EProcessError("Table has too many Columns");
     if (Float.BoxHeight > 0) Indents.PlaceFloat(Y, &Float);
     TSectionBase::Layout(Canvas, Y, Indents, MaxWidth, Pos);
+    PaintHeight += Hang;
     Pos += TextLen;
     return BlockHeight;
+  }
+  int Paint(TCanvas& Canvas, const TRect& ARect, IndentManager& Indents, int X, int Y) override {
+    PaintedAt.push_back(Y);
+    return TSectionBase::Paint(Canvas, ARect, Indents, X, Y);
   }
   void CopySelection() override { MasterList->ClipBuf->AddTextLine(Text.data(), static_cast<int>(Text.size())); }
   int32_t FindText(int32_t From, const std::string& ToFind, bool) override {
@@ -43,6 +49,8 @@ class TStubSection : public TSectionBase {
   }
 
   std::string Text;
+  std::vector<int> PaintedAt;
+  int Hang = 0;
   bool Fails = false;
   TImageBox Float;
 };
@@ -111,6 +119,28 @@ TEST_F(Container, FloatHangingBelowTheLastSectionMakesTheDocumentTaller) {
   Para->Float.BoxWidth = 100;
   Para->Float.BoxHeight = 200;
   EXPECT_EQ(LayOut(), 200);  // not 36: the image reaches further down
+}
+
+TEST_F(Container, PaintingALaidOutDocumentAsksOnlySectionsThatMeetTheRectangle) {
+  std::vector<TStubSection*> Stubs;
+  for (int I = 0; I < 100; ++I) Stubs.push_back(AddStub(20, 1));
+  Stubs[10]->Hang = 380;  // paints down to 200 + 400, like a section with a tall float
+  LayOut();
+  auto Asked = [&](const TRect& R) {
+    for (TStubSection* S : Stubs) S->PaintedAt.clear();
+    EXPECT_EQ(Doc.Paint(Canvas, R, 600, 0, 0), 2000);
+    std::vector<int> Tops;
+    for (const TStubSection* S : Stubs)
+      for (int Y : S->PaintedAt) Tops.push_back(Y);
+    return Tops;
+  };
+  // Far below the float: the sections in view (the one ending at its top edge included, as
+  // sections count it), nothing else.
+  EXPECT_EQ(Asked(TRect{0, 1500, 600, 1540}), (std::vector<int>{1480, 1500, 1520}));
+  // Beside the float: from its section on, since it reaches into view, to the last in view.
+  std::vector<int> Beside;
+  for (int Y = 200; Y < 540; Y += 20) Beside.push_back(Y);
+  EXPECT_EQ(Asked(TRect{0, 500, 600, 540}), Beside);
 }
 
 TEST_F(Container, SectionFailingLayoutIsReportedAndDropped) {
