@@ -30,6 +30,10 @@ void DetermineConfigDir() {
   if (FileExists(State.AccessFile)) {
     const TIniFile Access(ResolveFileName(State.AccessFile));
     State.ConfigDir = Access.ReadString("APPINFO", "INIPATH", State.ConfigDir);
+    // The file names are appended to it: "D:\DATA" means the directory, not "D:\DATAVELLORA.INI".
+    if (!State.ConfigDir.empty() && !IsPathSeparator(State.ConfigDir.back())) {
+      State.ConfigDir += State.ConfigDir.find('\\') != std::string::npos ? '\\' : '/';
+    }
   }
 }
 

@@ -25,6 +25,7 @@ struct TProgramState {
 
   std::string HomePage;
   bool LoadHome = false;  // show HomePage at start
+  bool GoBack = false;    // return to HomePage when idle
 
   // The captions of the six directory buttons.
   std::array<std::string, 6> ButtonCaption;

@@ -1,30 +1,11 @@
-// The main window's commands that are wired to their controls and do nothing yet: navigation,
-// settings and options, bookmarks, directory buttons, home page and idle return, viewer
-// preferences, helper applications, and the file, search and print commands.
+// The main window's commands that are wired to their controls and do nothing yet: bookmarks,
+// directory buttons, home page and idle return, viewer preferences, helper applications, and
+// the file, search and print commands.
 #include <QEvent>
 
 #include "app/Simplefm/Simplefm.h"
 
 namespace vellora {
-
-// Navigation.
-void TFM_Vellora::ED_LocationKeyPress(char) {}
-void TFM_Vellora::MNU_OpenClick() {}
-void TFM_Vellora::ReloadClick() {}
-void TFM_Vellora::BT_PrevClick(QObject&) {}
-void TFM_Vellora::HistoryClick(QObject&) {}
-void TFM_Vellora::ViewerHotSpotClick(THTMLViewer&, const std::string&, bool&) {}
-void TFM_Vellora::ViewerHotSpotCovered(THTMLViewer&, const std::string&) {}
-void TFM_Vellora::ViewerHistoryChange(THTMLViewer&) {}
-void TFM_Vellora::ViewerProcessing(THTMLViewer&, bool) {}
-
-// Settings file, options and access file.
-void TFM_Vellora::ReadINISettings() {}
-void TFM_Vellora::MNU_ShowDirClick(QObject&) {}
-void TFM_Vellora::MNU_MenuBarClick() {}
-void TFM_Vellora::MNU_DisplayImgClick() {}
-void TFM_Vellora::MNU_ImgCacheClick() {}
-void TFM_Vellora::SaveWindowSizePosition1Click() {}
 
 // Bookmarks.
 void TFM_Vellora::GenerateBMList() {}

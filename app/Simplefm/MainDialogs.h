@@ -1,8 +1,10 @@
 #pragma once
 // How the main window's standard dialogs are set up. The dialogs themselves are made by the
-// commands that show them, through the dialog service, from these settings.
+// commands that show them, from these settings.
 
 #include <string>
+
+class QWidget;
 
 namespace vellora {
 
@@ -12,6 +14,10 @@ struct TFileDialogSetup {
   std::string DefaultExt;  // without the dot; empty for none
   std::string InitialDir;
 };
+
+// Shows a file-open dialog for an existing file; true, with the chosen file's name, when the
+// user confirms. "All Files|*.*" lists every file, also those without a dot.
+bool ExecuteOpenDialog(QWidget& Parent, const TFileDialogSetup& Setup, std::string& FileName);
 
 struct TFindDialogSetup {
   bool SearchDown = true;

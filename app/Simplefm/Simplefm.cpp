@@ -240,6 +240,7 @@ void TFM_Vellora::FormCreate() {
   for (int I = 0; I < static_cast<int>(HistoryItems.size()); ++I) {
     QAction* Item = HistoryMenuItem->addAction(QString());
     Item->setVisible(false);
+    Item->setCheckable(true);
     Item->setData(I);
     Wire(*this, Item, &QAction::triggered, &TFM_Vellora::HistoryClick);
     HistoryItems[I] = Item;
@@ -296,14 +297,6 @@ void TFM_Vellora::ShowAboutBox() {
   About.Version->setText("16 bit " + About.Version->text());
   About.BT_OK->show();
   About.exec();
-}
-
-void TFM_Vellora::OpenLocation(const std::string& Name) {
-  if (Name < " ") return;
-  Viewer->LoadDocument(Name);
-  setWindowTitle("Vellora - " + Win1252ToQString(Viewer->DocumentTitle()));
-  ED_Location->setText(Win1252ToQString(Name));
-  Viewer->setFocus();
 }
 
 }  // namespace vellora

@@ -106,12 +106,19 @@ class TFM_Vellora : public QMainWindow {
 
   // Shows the file or location Name; a name that sorts before a blank does nothing.
   void OpenLocation(const std::string& Name);
+  // The helper program of [Helpers] in the settings file for an extension such as ".txt";
+  // empty when there is none.
+  std::string GetHelperApp(const std::string& Extension) const;
+  // Starts Program on the one argument; a program that is missing or cannot be started is
+  // reported in an error box.
+  void RunProgram(const std::string& Program, const std::string& Argument);
+  // The window, bars, options and access rights from the settings and access files.
   void ReadINISettings();
   void LoadDirButtons();
   void GenerateBMList();
 
-  // The handlers. Those of the navigation, settings, bookmark, directory-button, home-page,
-  // preference, helper and file commands do nothing yet.
+  // The handlers. Those of the bookmark, directory-button, home-page, preference, helper and
+  // file commands do nothing yet.
   void FormCreate();
   void FormActivate();
   void FormResize();
@@ -172,7 +179,22 @@ class TFM_Vellora : public QMainWindow {
   // Whether Key is the shortcut of one of the window's enabled menu items.
   bool IsMenuShortcut(const QKeyEvent& Key) const;
 
+  // The three bars as their Show items are checked.
+  void ApplyBars();
+  // The top-level menus as Show Menu Options is checked, less a menu the access file withholds.
+  void ApplyMenuBar();
+  void ApplyAccessRights();
+  // Prev and Next as far as the history reaches from the shown entry.
+  void EnableHistoryMoves();
+  // The Search menu and its items, whose shortcuts a disabled menu alone does not stop.
+  void EnableSearch(bool Enabled);
+  // The History items: one per entry, the shown one checked.
+  void UpdateHistoryMenu();
+  // The location edit shows the file of the history entry shown.
+  void ShowHistoryLocation();
+
   bool Activated = false;
+  bool BookmarkMenuWithheld = false;
 };
 
 }  // namespace vellora

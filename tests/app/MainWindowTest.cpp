@@ -212,6 +212,8 @@ TEST_F(MainWindowTest, MenuShortcutsWorkFromTheLocationEditAndHiddenItemsHaveNon
   Make();
   ShowActive();
   TFM_Vellora& W = *Window;
+  // Copy is there once a document is shown.
+  W.OpenLocation(Write("page.htm", "<P>Text"));
   W.ED_Location->setFocus();
   W.ED_Location->setText("abc");
   W.ED_Location->selectAll();
