@@ -1,0 +1,341 @@
+// Moving between documents in the main window: the location edit, the open dialog, links and
+// helper programs, Prev, Next and the History menu, Refresh, and the commands that follow the
+// viewer's work.
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <chrono>
+#include <thread>
+
+#include "tests/app/WindowFixture.h"
+#include "viewer/Htmlview/HTMLViewer.h"
+#include "viewer/Htmlview/PaintPanel.h"
+
+namespace vellora {
+namespace {
+
+class NavigationTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    Make();
+    ShowActive();
+  }
+  std::string Page(const std::string& Name, const std::string& Title,
+                   const std::string& Body = "<P>Text") {
+    return Write(Name, "<TITLE>" + Title + "</TITLE>" + Body);
+  }
+  std::string Location() const { return Window->ED_Location->text().toStdString(); }
+  std::string Caption() const { return Window->windowTitle().toStdString(); }
+  // Clicks the first link of the shown document, found by moving the mouse down its left part.
+  void ClickFirstLink() const {
+    QWidget& Panel = Window->Viewer->PaintPanel();
+    Panel.grab();
+    for (int Y = 0; Y < 80; ++Y) {
+      const QPoint At(20, Y);
+      Send(QEvent::MouseMove, At, Qt::NoButton, Qt::NoButton);
+      if (Window->Viewer->HotSpotUnderMouse().empty()) continue;
+      Send(QEvent::MouseButtonPress, At, Qt::LeftButton, Qt::LeftButton);
+      Send(QEvent::MouseButtonRelease, At, Qt::LeftButton, Qt::NoButton);
+      return;
+    }
+    ADD_FAILURE() << "no link found";
+  }
+  void Send(QEvent::Type Type, QPoint At, Qt::MouseButton Button, Qt::MouseButtons Held) const {
+    QWidget& Panel = Window->Viewer->PaintPanel();
+    QMouseEvent Event(Type, QPointF(At), Panel.mapToGlobal(QPointF(At)), Button, Held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&Panel, &Event);
+  }
+  bool Click(const std::string& SRC) {
+    bool Handled = true;
+    Window->ViewerHotSpotClick(*Window->Viewer, SRC, Handled);
+    return Handled;
+  }
+  // A program that writes its argument count and its arguments, a line each, into Record.
+  std::string Recorder(const std::string& Name, const std::string& Record) {
+    const std::string Program =
+        Write(Name, "#!/bin/sh\nPATH=/usr/bin:/bin\nprintf '%s\\n' \"$#\" \"$@\" > '" + Record +
+                        ".tmp'\nmv '" + Record + ".tmp' '" + Record + "'\n");
+    std::filesystem::permissions(Program, std::filesystem::perms::owner_all);
+    return Program;
+  }
+  static std::vector<std::string> Recorded(const std::string& Record) {
+    for (int Tries = 0; Tries < 500 && !std::filesystem::exists(Record); ++Tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::vector<std::string> Lines;
+    std::ifstream In(Record);
+    for (std::string Line; std::getline(In, Line);) Lines.push_back(Line);
+    return Lines;
+  }
+};
+
+TEST_F(NavigationTest, EnterInTheLocationShowsItAndAnEmptyLocationDoesNothing) {
+  QTest::keyClick(Window->ED_Location, Qt::Key_Return);
+  EXPECT_EQ(Caption(), "Vellora");
+  EXPECT_TRUE(Window->Viewer->CurrentFileName().empty());
+
+  const std::string File = Page("first.htm", "First Page");
+  Window->ED_Location->setFocus();
+  QTest::keyClicks(Window->ED_Location, QString::fromStdString(File));
+  EXPECT_TRUE(Window->Viewer->CurrentFileName().empty()) << "typing alone loads nothing";
+  QTest::keyClick(Window->ED_Location, Qt::Key_Return);
+  EXPECT_EQ(Window->Viewer->CurrentFileName(), File);
+  EXPECT_EQ(Caption(), "Vellora - First Page");
+  EXPECT_EQ(Location(), File);
+  EXPECT_TRUE(Window->Viewer->hasFocus() ||
+              Window->Viewer->isAncestorOf(QApplication::focusWidget()));
+
+  // A location that is not there is reported and changes nothing.
+  Window->ED_Location->setFocus();
+  Window->ED_Location->setText(QString::fromStdString((Dir / "gone.htm").string()));
+  QTest::keyClick(Window->ED_Location, Qt::Key_Return);
+  ASSERT_EQ(Script.Calls().size(), 1u);
+  EXPECT_EQ(Script.Calls()[0].Text, "Can't locate file: gone.htm");
+  EXPECT_EQ(Caption(), "Vellora - First Page");
+  EXPECT_EQ(Window->Viewer->CurrentFileName(), File);
+}
+
+TEST_F(NavigationTest, LinksToTheNetworkDoNothingAndHtmlLinksSetTheLocation) {
+  Window->OpenLocation(Page("start.htm", "Start"));
+  struct TCase {
+    const char* SRC;
+    bool Handled;
+    const char* Location;  // nullptr: left as it was
+  };
+  for (const TCase C :
+       {TCase{"http://example.com/next.htm", true, nullptr},
+        TCase{"HTTP://EXAMPLE.COM/NEXT.HTM", true, nullptr}, TCase{"httpdocs.htm", true, nullptr},
+        TCase{"Next.HTM", false, "Next.HTM"}, TCase{"sub\\page.html", false, "sub\\page.html"},
+        TCase{"next.htm#a", false, nullptr}, TCase{"#top", false, nullptr},
+        TCase{"notes.txt", false, nullptr}, TCase{"dir.htm\\readme", false, nullptr}}) {
+    SCOPED_TRACE(C.SRC);
+    Window->ED_Location->setText("before");
+    EXPECT_EQ(Click(C.SRC), C.Handled);
+    EXPECT_EQ(Location(), C.Location ? C.Location : "before");
+  }
+}
+
+TEST_F(NavigationTest, FollowingALinkLoadsItsFileAndAnAnchorLinkLeavesTheLocation) {
+  const std::string Next = Page("Next.HTM", "Next Page");
+  const std::string Start =
+      Page("start.htm", "Start", "<P><A HREF=\"Next.HTM\">to the next page</A>");
+  Write("back.htm", "<TITLE>Back</TITLE><P><A HREF=\"next.htm#a\">to the anchor over there</A>");
+  Window->OpenLocation(Start);
+  ClickFirstLink();
+  EXPECT_EQ(Window->Viewer->CurrentFileName(), Next);
+  EXPECT_EQ(Location(), "Next.HTM");
+  EXPECT_EQ(Caption(), "Vellora - Next Page");
+
+  Window->OpenLocation((Dir / "back.htm").string());
+  ClickFirstLink();
+  EXPECT_EQ(Window->Viewer->CurrentFileName(), Next);
+  EXPECT_EQ(Location(), (Dir / "back.htm").string());
+}
+
+TEST_F(NavigationTest, AHelperProgramGetsTheFullNameOfTheLinkedFile) {
+  const std::string Record = (Dir / "args").string();
+  const std::string Helper = Recorder("helper with blanks.sh", Record);
+  Write("prog/VELLORA.INI", "[Helpers]\ntxt=" + Helper + "\nhtm=\ndoc=nosuchprogram\n" +
+                                "pdf=" + Write("plain", "not a program") + "\n");
+  Window->OpenLocation(Page("start.htm", "Start"));
+  const std::string Odd = "it's a \"quoted\" $(name) notes.TXT";
+  Write(Odd, "some notes");
+
+  EXPECT_TRUE(Click(Odd));
+  EXPECT_EQ(Recorded(Record), (std::vector<std::string>{"1", (Dir / Odd).string()}));
+  EXPECT_TRUE(Script.Calls().empty());
+  EXPECT_EQ(Window->Viewer->CurrentFileName(), (Dir / "start.htm").string());
+
+  EXPECT_FALSE(Click("other.htm")) << "an empty entry leaves the link to the viewer";
+  EXPECT_TRUE(Click("letter.doc"));
+  EXPECT_TRUE(Click("paper.pdf"));
+  std::vector<std::string> Messages;
+  for (const TDialogCall& Call : Script.Calls()) Messages.push_back(Call.Text);
+  EXPECT_EQ(Messages,
+            (std::vector<std::string>{"nosuchprogram not found", "Cannot execute, system error"}));
+
+  // A helper for htm takes the HTML links too, and they still show in the location.
+  std::filesystem::remove(Record);
+  Write("prog/VELLORA.INI", "[Helpers]\nHTM=" + Helper + "\n");
+  EXPECT_TRUE(Click("Next.htm"));
+  EXPECT_EQ(Location(), "Next.htm");
+  EXPECT_EQ(Recorded(Record), (std::vector<std::string>{"1", (Dir / "Next.htm").string()}));
+
+  // Without a settings file there are no helpers.
+  std::filesystem::remove(Dir / "prog" / "VELLORA.INI");
+  EXPECT_EQ(Window->GetHelperApp(".htm"), "");
+  EXPECT_FALSE(Click("notes.txt"));
+}
+
+TEST_F(NavigationTest, PrevAndNextFollowTheWalkThroughTheHistory) {
+  const std::string A = Page("a.htm", "A"), B = Page("b.htm", "B");
+  TFM_Vellora& W = *Window;
+  W.OpenLocation(A);
+  EXPECT_FALSE(W.BT_Prev->isEnabled());
+  EXPECT_FALSE(W.BT_Next->isEnabled());
+  W.OpenLocation(B);
+  EXPECT_TRUE(W.BT_Prev->isEnabled());
+  EXPECT_FALSE(W.BT_Next->isEnabled());
+
+  QTest::mouseClick(W.BT_Prev, Qt::LeftButton);
+  EXPECT_EQ(W.Viewer->CurrentFileName(), A);
+  EXPECT_EQ(Location(), A);
+  EXPECT_EQ(Caption(), "Vellora - A");
+  EXPECT_FALSE(W.BT_Prev->isEnabled());
+  EXPECT_TRUE(W.BT_Next->isEnabled());
+
+  QTest::mouseClick(W.BT_Next, Qt::LeftButton);
+  EXPECT_EQ(W.Viewer->CurrentFileName(), B);
+  EXPECT_EQ(Location(), B);
+  EXPECT_TRUE(W.BT_Prev->isEnabled());
+  EXPECT_FALSE(W.BT_Next->isEnabled());
+}
+
+TEST_F(NavigationTest, TheHistoryMenuListsTheTenNewestWithTheShownOneChecked) {
+  TFM_Vellora& W = *Window;
+  EXPECT_TRUE(Shown(W.HistoryMenuItem)) << "as designed, before any document";
+  std::vector<std::string> Files;
+  for (int I = 0; I < 11; ++I) {
+    Files.push_back(Page("page" + std::to_string(I) + (I == 10 ? "&more.htm" : ".htm"),
+                         "Page " + std::to_string(I)));
+    W.OpenLocation(Files.back());
+  }
+  EXPECT_TRUE(Shown(W.HistoryMenuItem));
+  for (int I = 0; I < 10; ++I) {
+    SCOPED_TRACE(I);
+    QString Caption = QString::fromStdString("Vellora - " + Files[10 - I]);
+    EXPECT_EQ(W.HistoryItems[I]->text(), Caption.replace("&", "&&"));
+    EXPECT_TRUE(W.HistoryItems[I]->isVisible());
+    EXPECT_EQ(W.HistoryItems[I]->isChecked(), I == 0);
+  }
+
+  W.HistoryItems[3]->trigger();
+  EXPECT_EQ(W.Viewer->HistoryCursor(), 3);
+  EXPECT_EQ(Location(), Files[7]);
+  EXPECT_EQ(Caption(), "Vellora - Page 7");
+  W.HistoryItems[3]->trigger();
+  for (int I = 0; I < 10; ++I) EXPECT_EQ(W.HistoryItems[I]->isChecked(), I == 3) << I;
+
+  // A file that has gone is reported; the marks stay with the entry shown.
+  std::filesystem::remove(Files[5]);
+  W.HistoryItems[5]->trigger();
+  ASSERT_EQ(Script.Calls().size(), 1u);
+  EXPECT_EQ(W.Viewer->HistoryCursor(), 3);
+  for (int I = 0; I < 10; ++I) EXPECT_EQ(W.HistoryItems[I]->isChecked(), I == 3) << I;
+
+  // Without the menu bar a change of the history leaves the menu hidden.
+  W.MNU_MenuBar->trigger();
+  W.OpenLocation(Files[0]);
+  EXPECT_FALSE(Shown(W.HistoryMenuItem));
+}
+
+TEST_F(NavigationTest, RefreshReadsTheFileAgainAtTheSamePlace) {
+  std::string Body;
+  for (int I = 0; I < 200; ++I) Body += "<P>Paragraph " + std::to_string(I) + "\n";
+  const std::string File = Page("long.htm", "Long", Body);
+  TFM_Vellora& W = *Window;
+  W.OpenLocation(File);
+  W.Viewer->SetViewPosition(40 * 65536);
+  const int32_t Position = W.Viewer->ViewPosition();
+  ASSERT_GT(Position, 0);
+  W.ED_Location->setText("typed");
+  Write("long.htm", "<TITLE>Long</TITLE><P>New first line\n" + Body);
+  QTest::mouseClick(W.Reload, Qt::LeftButton);
+  EXPECT_EQ(W.Viewer->ViewPosition(), Position);
+  EXPECT_EQ(Location(), "typed") << "Refresh leaves the location";
+  EXPECT_TRUE(W.Reload->isEnabled());
+  EXPECT_TRUE(Script.Calls().empty());
+
+  // A file that has gone is reported, and Refresh is there to try again.
+  std::filesystem::remove(File);
+  W.Refresh1->trigger();
+  ASSERT_EQ(Script.Calls().size(), 1u);
+  EXPECT_EQ(Script.Calls()[0].Text, "Can't locate file: long.htm");
+  EXPECT_TRUE(W.Reload->isEnabled());
+}
+
+TEST_F(NavigationTest, WhileTheViewerWorksNavigationAndSearchAreOff) {
+  TFM_Vellora& W = *Window;
+  std::vector<std::pair<std::string, bool>> During;
+  const auto Handler = W.Viewer->OnProcessing;
+  W.Viewer->OnProcessing = [&](THTMLViewer& Sender, bool On) {
+    Handler(Sender, On);
+    if (!On) return;
+    for (const auto& [Name, Enabled] : {std::pair{"BT_Next", W.BT_Next->isEnabled()},
+                                        {"BT_Prev", W.BT_Prev->isEnabled()},
+                                        {"Reload", W.Reload->isEnabled()},
+                                        {"BT_Open", W.BT_Open->isEnabled()},
+                                        {"MNU_Find", W.MNU_Find->isEnabled()},
+                                        {"MNU_FindF2", W.MNU_FindF2->isEnabled()},
+                                        {"Copy1", W.Copy1->isEnabled()},
+                                        {"SelectAll1", W.SelectAll1->isEnabled()},
+                                        {"MNU_Print", W.MNU_Print->isEnabled()}}) {
+      if (Enabled) During.emplace_back(Name, Enabled);
+    }
+  };
+  const std::string A = Page("a.htm", "A");
+  W.OpenLocation(A);
+  EXPECT_TRUE(During.empty()) << During.front().first << " stays enabled";
+  EXPECT_TRUE(W.Reload->isEnabled());
+  EXPECT_TRUE(W.BT_Open->isEnabled());
+  for (QAction* Search : {W.MNU_FindF2, W.Copy1, W.SelectAll1}) EXPECT_TRUE(Search->isEnabled());
+  EXPECT_TRUE(W.MNU_Find->isEnabled());
+  EXPECT_FALSE(W.MNU_Print->isEnabled()) << "Print is withheld without an access file";
+
+  // Text without a file: nothing to refresh or search.
+  const std::string Html = "<P>Only text";
+  W.Viewer->LoadDocumentText(Html.data(), static_cast<int32_t>(Html.size()));
+  EXPECT_FALSE(W.Reload->isEnabled());
+  EXPECT_FALSE(W.MNU_Find->isEnabled());
+  EXPECT_FALSE(W.Copy1->isEnabled());
+  EXPECT_TRUE(W.BT_Open->isEnabled());
+
+  // Print granted: on once a file is shown.
+  Write("prog/VLACCESS.INI", "[Advance]\nALL_Enabled=1\n");
+  Make();
+  EXPECT_FALSE(Window->MNU_Print->isEnabled());
+  Window->OpenLocation(A);
+  EXPECT_TRUE(Window->MNU_Print->isEnabled());
+}
+
+TEST_F(NavigationTest, TheStatusPanelShowsTheLinkUnderTheMouse) {
+  Window->ViewerHotSpotCovered(*Window->Viewer, "next.htm#a");
+  EXPECT_EQ(Window->PA_URL->text().toStdString(), " next.htm#a");
+  Window->ViewerHotSpotCovered(*Window->Viewer, "");
+  EXPECT_EQ(Window->PA_URL->text().toStdString(), " ");
+}
+
+TEST_F(NavigationTest, OpenFileStartsInTheProgramsDirectoryThenInTheShownFilesOne) {
+  Write("prog/VLACCESS.INI", "[Advance]\nHTML_OPEN=1\n");
+  TFM_Vellora& W = Make();
+  std::filesystem::create_directories(Dir / "docs");
+  const std::string Chosen = Write("docs/chosen.htm", "<TITLE>Chosen</TITLE><P>Text");
+  QString Directory;
+  QStringList Filters;
+  OnNextDialog([&](QFileDialog& Dialog) {
+    Directory = Dialog.directory().absolutePath();
+    Filters = Dialog.nameFilters();
+    Dialog.selectFile(QString::fromStdString(Chosen));
+    static_cast<QDialog&>(Dialog).accept();
+  });
+  W.MNU_Open->trigger();
+  EXPECT_EQ(Directory.toStdString() + "/", ProgramDir());
+  EXPECT_EQ(Filters, (QStringList{"HTM files (*.htm)", "HTML files (*.html)", "HTX Files (*.htx)",
+                                  "All Files (*)"}));
+  EXPECT_EQ(W.Viewer->CurrentFileName(), Chosen);
+  EXPECT_EQ(Caption(), "Vellora - Chosen");
+  EXPECT_EQ(Location(), Chosen);
+
+  OnNextDialog([&](QFileDialog& Dialog) {
+    Directory = Dialog.directory().absolutePath();
+    Dialog.reject();
+  });
+  W.MNU_Open->trigger();
+  EXPECT_EQ(Directory.toStdString(), (Dir / "docs").string());
+  EXPECT_EQ(W.Viewer->CurrentFileName(), Chosen) << "cancel changes nothing";
+}
+
+}  // namespace
+}  // namespace vellora
