@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
-#include <algorithm>
 #include <cctype>
 #include <utility>
 
