@@ -9,19 +9,15 @@ bool Applies(const IndentRec& Rec, int Y) {
   return Rec.Top <= Y && Y <= Rec.Bottom;
 }
 
-// One more than the largest Bottom of the floating images among Recs, or 0.
-int BelowFloats(const std::vector<IndentRec>& Recs) {
-  int Result = 0;
-  for (const IndentRec& Rec : Recs)
-    if (Rec.Level == 0) Result = std::max(Result, Rec.Bottom + 1);
-  return Result;
-}
-
 }  // namespace
 
 void IndentManager::Clear() {
   LeftRecs.clear();
   RightRecs.clear();
+  LeftIndex = {};
+  RightIndex = {};
+  RetiredLeftBottoms.clear();
+  OpenLevels.clear();
 }
 
 void IndentManager::Reset(int ALeftEdge, int ARightEdge) {
@@ -30,18 +26,49 @@ void IndentManager::Reset(int ALeftEdge, int ARightEdge) {
   Level = 0;
 }
 
-int IndentManager::LeftAt(int Y) const {
+void IndentManager::AddRecord(bool IsLeft, const IndentRec& Rec) {
+  auto& Recs = IsLeft ? LeftRecs : RightRecs;
+  TSideIndex& Side = IsLeft ? LeftIndex : RightIndex;
+  Side.Live.push_back(static_cast<int>(Recs.size()));
+  Recs.push_back(Rec);
+  if (Rec.Level == 0) Side.FloatBottom = std::max(Side.FloatBottom, Rec.Bottom);
+}
+
+int IndentManager::Boundary(const std::vector<IndentRec>& Recs, TSideIndex& Side, int Y,
+                            bool IsLeft) const {
   int X = 0;
-  for (const IndentRec& Rec : LeftRecs)
-    if (Applies(Rec, Y)) X = std::max(X, Rec.X);
-  return X + LeftEdge;
+  auto Take = [&](const IndentRec& Rec) {
+    if (Applies(Rec, Y)) X = IsLeft ? std::max(X, Rec.X) : std::min(X, Rec.X);
+  };
+  if (Y < Side.SweepY) {
+    for (const IndentRec& Rec : Recs) Take(Rec);
+    return X;
+  }
+  // Retire the records that end above Y (open list levels stay: closing changes them).
+  Side.SweepY = Y;
+  auto Kept = Side.Live.begin();
+  for (int I : Side.Live) {
+    const IndentRec& Rec = Recs[I];
+    if (Rec.Bottom < Y && Rec.Level == 0) {
+      if (IsLeft) {
+        int& Bottom = RetiredLeftBottoms.try_emplace(Rec.X, Rec.Bottom).first->second;
+        Bottom = std::max(Bottom, Rec.Bottom);
+      }
+      continue;
+    }
+    *Kept++ = I;
+    Take(Rec);
+  }
+  Side.Live.erase(Kept, Side.Live.end());
+  return X;
+}
+
+int IndentManager::LeftAt(int Y) const {
+  return Boundary(LeftRecs, LeftIndex, Y, true) + LeftEdge;
 }
 
 int IndentManager::RightAt(int Y) const {
-  int X = 0;
-  for (const IndentRec& Rec : RightRecs)
-    if (Applies(Rec, Y)) X = std::min(X, Rec.X);
-  return X + RightEdge;
+  return Boundary(RightRecs, RightIndex, Y, false) + RightEdge;
 }
 
 void IndentManager::PlaceFloat(int Y, TImageBox* Image) {
@@ -50,33 +77,46 @@ void IndentManager::PlaceFloat(int Y, TImageBox* Image) {
   const int Bottom = Y + Image->BoxHeight;
   if (Image->ImageAlign == ImageAlignLeft) {
     Image->FloatX = LeftAt(Y) - LeftEdge;
-    LeftRecs.push_back({Image->FloatX + W + FloatGap, Y, Bottom, 0});
+    AddRecord(true, {Image->FloatX + W + FloatGap, Y, Bottom, 0});
   } else if (Image->ImageAlign == ImageAlignRight) {
     const int X = RightAt(Y) - RightEdge - W - FloatGap;
-    RightRecs.push_back({X, Y, Bottom, 0});
+    AddRecord(false, {X, Y, Bottom, 0});
     Image->FloatX = X + RightEdge + FloatGap;
   }
 }
 
 int IndentManager::FloatBottom() const {
-  int Result = 0;
-  for (const auto* Recs : {&LeftRecs, &RightRecs})
-    for (const IndentRec& Rec : *Recs)
-      if (Rec.Level == 0) Result = std::max(Result, Rec.Bottom);
-  return Result;
+  return std::max({0, LeftIndex.FloatBottom, RightIndex.FloatBottom});
 }
 
 ClearLevelsResult IndentManager::ClearLevels() const {
-  return {BelowFloats(LeftRecs), BelowFloats(RightRecs)};
+  auto Below = [](const TSideIndex& Side) {
+    return Side.FloatBottom == INT_MIN ? 0 : std::max(0, Side.FloatBottom + 1);
+  };
+  return {Below(LeftIndex), Below(RightIndex)};
 }
 
 int IndentManager::LevelFloatBottom() const {
+  // The boundary of the current level: the last left record of that level.
   int LevelX = 0;
-  for (const IndentRec& Rec : LeftRecs)
-    if (Rec.Level == Level) LevelX = Rec.X;
+  if (Level > 0) {
+    for (auto It = OpenLevels.rbegin(); It != OpenLevels.rend(); ++It)
+      if (LeftRecs[*It].Level == Level) {
+        LevelX = LeftRecs[*It].X;
+        break;
+      }
+  } else {
+    for (auto It = LeftRecs.rbegin(); It != LeftRecs.rend(); ++It)
+      if (It->Level == 0) {
+        LevelX = It->X;
+        break;
+      }
+  }
   int Bottom = 0;
-  for (const IndentRec& Rec : LeftRecs)
-    if (Rec.X > LevelX) Bottom = std::max(Bottom, Rec.Bottom);
+  for (int I : LeftIndex.Live)
+    if (LeftRecs[I].X > LevelX) Bottom = std::max(Bottom, LeftRecs[I].Bottom);
+  for (auto It = RetiredLeftBottoms.upper_bound(LevelX); It != RetiredLeftBottoms.end(); ++It)
+    Bottom = std::max(Bottom, It->second);
   return Bottom + 1;
 }
 
@@ -87,16 +127,23 @@ void IndentManager::SetLevel(int Y, int NewLevel) {
     int X = LeftAt(Y) - LeftEdge;
     for (int I = Level + 1; I <= NewLevel; ++I) {
       X += ListLevelIndent;
-      LeftRecs.push_back({X, Y, OpenLevelBottom, I});
+      OpenLevels.push_back(static_cast<int>(LeftRecs.size()));
+      AddRecord(true, {X, Y, OpenLevelBottom, I});
     }
     Level = NewLevel;
   } else if (NewLevel < Level && Level >= 1) {
-    for (IndentRec& Rec : LeftRecs) {
-      if (Rec.Level > NewLevel) {
-        Rec.Level = 0;
-        Rec.Bottom = Y - 1;
+    auto Kept = OpenLevels.begin();
+    for (int I : OpenLevels) {
+      IndentRec& Rec = LeftRecs[I];
+      if (Rec.Level <= NewLevel) {
+        *Kept++ = I;
+        continue;
       }
+      Rec.Level = 0;
+      Rec.Bottom = Y - 1;
+      LeftIndex.FloatBottom = std::max(LeftIndex.FloatBottom, Rec.Bottom);
     }
+    OpenLevels.erase(Kept, OpenLevels.end());
     Level = NewLevel;
   }
 }

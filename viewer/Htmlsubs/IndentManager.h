@@ -7,7 +7,16 @@
 // paint position. Left records hold offsets from LeftEdge and right records offsets from
 // RightEdge, so records made during layout (edges 0 and Width) still give the right boundaries
 // when painting moves the edges. The records stay until the next layout.
+//
+// Layout asks at Y values that only grow, so the manager keeps an index beside the records:
+// the records that can still apply (a record whose Bottom lies above the Y asked for never
+// applies again), the open list levels, and the bottoms of the rest by X. Queries during
+// layout then cost the number of records in force, not all records ever made; a document of
+// thousands of lists or floats lays out in linear time. A question at a smaller Y (painting)
+// reads all records.
 
+#include <climits>
+#include <map>
 #include <vector>
 
 #include "viewer/Htmlsubs/ImageBox.h"
@@ -41,8 +50,9 @@ class IndentManager {
  public:
   int Width = 0;                     // set by the container's layout
   int ClipWidth = 0;                 // set by the container's paint
-  std::vector<IndentRec> LeftRecs;   // in the order added
-  std::vector<IndentRec> RightRecs;  // in the order added
+  // In the order added; read-only outside the manager (the operations keep the index).
+  std::vector<IndentRec> LeftRecs;
+  std::vector<IndentRec> RightRecs;
   int Level = 0;                     // list level currently open
   int LeftEdge = 0;
   int RightEdge = 0;
@@ -70,6 +80,21 @@ class IndentManager {
 
   // Opens list levels up to NewLevel at Y, or closes those above it just above Y.
   void SetLevel(int Y, int NewLevel);
+ private:
+  // The index of one side's records.
+  struct TSideIndex {
+    std::vector<int> Live;  // records that may apply at SweepY or below
+    int SweepY = INT_MIN;   // no record outside Live applies at this Y or any greater one
+    int FloatBottom = INT_MIN;  // the largest Bottom of a Level 0 record
+  };
+  // The boundary at Y: the largest left X or the smallest right X of the records in force.
+  int Boundary(const std::vector<IndentRec>& Recs, TSideIndex& Side, int Y, bool IsLeft) const;
+  void AddRecord(bool IsLeft, const IndentRec& Rec);
+
+  mutable TSideIndex LeftIndex, RightIndex;
+  // Left records gone from LeftIndex.Live: the largest Bottom for each X.
+  mutable std::map<int, int> RetiredLeftBottoms;
+  std::vector<int> OpenLevels;  // indices of the open list-level records
 };
 
 }  // namespace vellora

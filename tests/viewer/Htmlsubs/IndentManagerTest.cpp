@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <vector>
+
 #include "viewer/Htmlsubs/IndentManager.h"
 
 namespace vellora {
@@ -160,6 +164,96 @@ TEST(IndentManager, ClearDropsRecordsAndResetKeepsThem) {
   M.Clear();
   EXPECT_EQ(M.LeftAt(10), 0);
   EXPECT_EQ(M.FloatBottom(), 0);
+}
+
+// The rules read literally: every query scans every record. The manager's index must give the
+// same answers for any sequence of operations, layout-like (Y growing) or not.
+struct PlainIndents {
+  std::vector<IndentRec> Left, Right;
+  int Level = 0;
+  int LeftAt(int Y) const {
+    int X = 0;
+    for (const auto& R : Left)
+      if (R.Top <= Y && Y <= R.Bottom) X = std::max(X, R.X);
+    return X;
+  }
+  int RightAt(int Y) const {
+    int X = 0;
+    for (const auto& R : Right)
+      if (R.Top <= Y && Y <= R.Bottom) X = std::min(X, R.X);
+    return X;
+  }
+  int BelowFloats(const std::vector<IndentRec>& Recs) const {
+    int B = 0;
+    for (const auto& R : Recs)
+      if (R.Level == 0) B = std::max(B, R.Bottom + 1);
+    return B;
+  }
+  int FloatBottom() const {
+    int B = 0;
+    for (const auto* Recs : {&Left, &Right})
+      for (const auto& R : *Recs)
+        if (R.Level == 0) B = std::max(B, R.Bottom);
+    return B;
+  }
+  int LevelFloatBottom() const {
+    int A = 0;
+    for (const auto& R : Left)
+      if (R.Level == Level) A = R.X;
+    int B = 0;
+    for (const auto& R : Left)
+      if (R.X > A) B = std::max(B, R.Bottom);
+    return B + 1;
+  }
+  void SetLevel(int Y, int NewLevel) {
+    if (NewLevel > Level) {
+      for (int I = Level + 1; I <= NewLevel; ++I) Left.push_back({LeftAt(Y) + 35, Y, 9999999, I});
+    } else if (NewLevel < Level) {
+      for (auto& R : Left)
+        if (R.Level > NewLevel) R = {R.X, R.Top, Y - 1, 0};
+    }
+    Level = NewLevel;
+  }
+};
+
+TEST(IndentManager, IndexAnswersAsAPlainScanOfEveryRecord) {
+  std::mt19937 Random(7);
+  for (int Round = 0; Round < 200; ++Round) {
+    IndentManager M = LaidOut();
+    PlainIndents P;
+    int Y = 0;
+    for (int Step = 0; Step < 300; ++Step) {
+      // Mostly growing, as layout asks; now and then back up, as painting does.
+      Y = Random() % 10 == 0 ? static_cast<int>(Random() % (Y + 1)) : Y + static_cast<int>(Random() % 30);
+      switch (Random() % 4) {
+        case 0: {
+          TImageBox I = Image(Random() % 2 ? ImageAlignLeft : ImageAlignRight,
+                              static_cast<int>(Random() % 80), static_cast<int>(Random() % 120));
+          const int Before = I.ImageAlign == ImageAlignLeft ? P.LeftAt(Y) : P.RightAt(Y);
+          M.PlaceFloat(Y, &I);
+          if (I.ImageAlign == ImageAlignLeft)
+            P.Left.push_back({Before + I.BoxWidth + 5, Y, Y + I.BoxHeight, 0});
+          else
+            P.Right.push_back({Before - I.BoxWidth - 5, Y, Y + I.BoxHeight, 0});
+          break;
+        }
+        case 1: {
+          const int NewLevel = static_cast<int>(Random() % 5);
+          M.SetLevel(Y, NewLevel);
+          P.SetLevel(Y, NewLevel);
+          break;
+        }
+        default:
+          break;
+      }
+      ASSERT_EQ(M.LeftAt(Y), P.LeftAt(Y)) << "round " << Round << " step " << Step;
+      ASSERT_EQ(M.RightAt(Y), P.RightAt(Y) + 600);
+      ASSERT_EQ(M.FloatBottom(), P.FloatBottom());
+      ASSERT_EQ(M.ClearLevels().Left, P.BelowFloats(P.Left));
+      ASSERT_EQ(M.ClearLevels().Right, P.BelowFloats(P.Right));
+      ASSERT_EQ(M.LevelFloatBottom(), P.LevelFloatBottom());
+    }
+  }
 }
 
 }  // namespace
