@@ -87,6 +87,8 @@ struct TLine {
   std::string Ending;  // "\r\n", "\n", or empty on a last line without one
 };
 
+}  // namespace
+
 class TProfileText {
  public:
   // Reads FileName; false when it exists but cannot be read (a missing file is empty).
@@ -232,6 +234,8 @@ bool TProfileText::EraseSection(std::string_view Section) {
 }
 
 // A symbolic link is written through to its target, so the link survives the rename.
+namespace {
+
 std::string WriteTarget(const std::string& FileName) {
   struct stat Info;
   if (lstat(FileName.c_str(), &Info) == 0 && S_ISLNK(Info.st_mode)) {
@@ -347,9 +351,26 @@ std::optional<int32_t> ProfileInteger(std::string_view Text) {
   return static_cast<int32_t>(Negative ? 0u - Bits : Bits);
 }
 
+TIniFile::TIniFile(std::string FileName) : FFileName(std::move(FileName)) {}
+TIniFile::~TIniFile() = default;
+TIniFile::TIniFile(TIniFile&&) noexcept = default;
+TIniFile& TIniFile::operator=(TIniFile&&) noexcept = default;
+
+TProfileText TIniFile::Current() const { return Pending ? *Pending : ReadText(FFileName); }
+
+void TIniFile::BeginUpdate() {
+  Pending = std::make_unique<TProfileText>(ReadTextForWrite(FFileName));
+}
+
+void TIniFile::CommitUpdate() {
+  if (!Pending) return;
+  const std::unique_ptr<TProfileText> Batch = std::move(Pending);
+  ReplaceFile(FFileName, Batch->Join());
+}
+
 std::string TIniFile::ReadString(std::string_view Section, std::string_view Ident,
                                  std::string_view Default) const {
-  const TProfileText Text = ReadText(FFileName);
+  const TProfileText Text = Current();
   if (const auto I = Text.FindEntry(Section, Ident)) return ValueText(Text.Entry(*I).Value);
   return std::string(Default.substr(0, MaxValueLength));
 }
@@ -365,6 +386,10 @@ bool TIniFile::ReadBool(std::string_view Section, std::string_view Ident, bool D
 
 void TIniFile::WriteString(std::string_view Section, std::string_view Ident,
                            std::string_view Value) {
+  if (Pending) {
+    Pending->SetValue(OneLine(Section), OneLine(Ident), OneLine(Value));
+    return;
+  }
   TProfileText Text = ReadTextForWrite(FFileName);
   Text.SetValue(OneLine(Section), OneLine(Ident), OneLine(Value));
   ReplaceFile(FFileName, Text.Join());
@@ -380,13 +405,13 @@ void TIniFile::WriteBool(std::string_view Section, std::string_view Ident, bool 
 
 void TIniFile::ReadSection(std::string_view Section, TStringList& Keys) const {
   Keys.Clear();
-  const TProfileText Text = ReadText(FFileName);
+  const TProfileText Text = Current();
   for (const size_t I : Text.Entries(Section)) Keys.Add(std::string(Text.Entry(I).Key));
 }
 
 void TIniFile::ReadSectionValues(std::string_view Section, TStringList& Values) const {
   Values.Clear();
-  const TProfileText Text = ReadText(FFileName);
+  const TProfileText Text = Current();
   for (const size_t I : Text.Entries(Section)) {
     const TEntry E = Text.Entry(I);
     Values.Add(std::string(E.Key) + "=" + ValueText(E.Value));
@@ -394,16 +419,20 @@ void TIniFile::ReadSectionValues(std::string_view Section, TStringList& Values) 
 }
 
 void TIniFile::EraseSection(std::string_view Section) {
+  if (Pending) {
+    Pending->EraseSection(Section);
+    return;
+  }
   TProfileText Text = ReadTextForWrite(FFileName);
   if (Text.EraseSection(Section)) ReplaceFile(FFileName, Text.Join());
 }
 
 bool TIniFile::SectionExists(std::string_view Section) const {
-  return ReadText(FFileName).FindHeader(Section).has_value();
+  return Current().FindHeader(Section).has_value();
 }
 
 bool TIniFile::ValueExists(std::string_view Section, std::string_view Ident) const {
-  return ReadText(FFileName).FindEntry(Section, Ident).has_value();
+  return Current().FindEntry(Section, Ident).has_value();
 }
 
 }  // namespace vellora

@@ -27,6 +27,7 @@
 //   file and the directory as they were.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,10 +42,15 @@ namespace vellora {
 // included, is not a number.
 std::optional<int32_t> ProfileInteger(std::string_view Text);
 
+class TProfileText;
+
 class TIniFile {
  public:
   // FileName is a host path; nothing is read or created until the first call.
-  explicit TIniFile(std::string FileName) : FFileName(std::move(FileName)) {}
+  explicit TIniFile(std::string FileName);
+  ~TIniFile();
+  TIniFile(TIniFile&&) noexcept;
+  TIniFile& operator=(TIniFile&&) noexcept;
 
   const std::string& FileName() const { return FFileName; }
 
@@ -74,8 +80,17 @@ class TIniFile {
   bool SectionExists(std::string_view Section) const;
   bool ValueExists(std::string_view Section, std::string_view Ident) const;
 
+  // Between BeginUpdate and CommitUpdate the writes are held in memory (reads see them) and
+  // then reach the file in one replacement, so a group of settings is saved whole or not at all.
+  // BeginUpdate reads the file as a write would; CommitUpdate raises as a write does and ends
+  // the batch either way.
+  void BeginUpdate();
+  void CommitUpdate();
+
  private:
+  TProfileText Current() const;
   std::string FFileName;
+  std::unique_ptr<TProfileText> Pending;
 };
 
 }  // namespace vellora

@@ -123,7 +123,9 @@ void TFM_Vellora::MNU_ImgCacheClick() {
 // Each key is written whole (Unable to write to ... when it cannot be); a failure stops the
 // rest, so the file holds either the old value of a key or the new one.
 void TFM_Vellora::SaveWindowSizePosition1Click() {
+  // One replacement of the file: the options are saved together or not at all.
   TIniFile Settings = SettingsIni();
+  Settings.BeginUpdate();
   Settings.WriteInteger("Windows", "Top", y());
   Settings.WriteInteger("Windows", "Left", x());
   Settings.WriteInteger("Windows", "Height", height());
@@ -138,6 +140,7 @@ void TFM_Vellora::SaveWindowSizePosition1Click() {
   Settings.WriteBool("Windows", "MenuBar", MNU_MenuBar->isChecked());
   Settings.WriteBool("Viewer", "ImgCache", MNU_ImgCache->isChecked());
   Settings.WriteBool("Viewer", "DisplayImg", MNU_DisplayImg->isChecked());
+  Settings.CommitUpdate();
 }
 
 }  // namespace vellora

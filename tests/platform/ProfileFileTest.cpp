@@ -321,6 +321,36 @@ TEST_F(ProfileFileTest, AWriteThatRunsOutOfSpaceLeavesTheOldFileWhole) {
   EXPECT_EQ(DirectoryEntries(), std::vector<std::string>{"VELLORA.INI"});
 }
 
+TEST_F(ProfileFileTest, ABatchReachesTheFileWholeOrNotAtAll) {
+  const std::string Old = "; keep me\n[S]\nA=old\n";
+  Put(Old);
+  TIniFile Ini(Path);
+  Ini.BeginUpdate();
+  Ini.WriteString("S", "A", "new");
+  Ini.WriteInteger("T", "B", 2);
+  EXPECT_EQ(Ini.ReadString("S", "A", ""), "new");  // reads see the batch
+  EXPECT_EQ(Get(), Old);                            // the file does not, yet
+  Ini.CommitUpdate();
+  EXPECT_EQ(Get(), "; keep me\n[S]\nA=new\n\n[T]\nB=2\n");
+
+  // A batch whose one replacement fails leaves every value as it was.
+  const std::string Before = Get();
+  Ini.BeginUpdate();
+  Ini.WriteString("S", "A", std::string(200, 'x'));
+  Ini.WriteString("T", "B", "3");
+  rlimit Saved;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &Saved), 0);
+  rlimit Small = Saved;
+  Small.rlim_cur = 64;
+  const auto OldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &Small), 0);
+  EXPECT_THROW(Ini.CommitUpdate(), EInOutError);
+  setrlimit(RLIMIT_FSIZE, &Saved);
+  std::signal(SIGXFSZ, OldHandler);
+  EXPECT_EQ(Get(), Before);
+  EXPECT_EQ(Ini.ReadString("T", "B", ""), "2");  // the batch ended with the failure
+}
+
 TEST_F(ProfileFileTest, AnOldFileThatCannotBeReadIsNotOverwritten) {
   fs::create_directory(Path);
   fs::create_directory(Dir / "VELLORA.INI" / "inside");
