@@ -30,7 +30,7 @@ TModalResult ButtonResult(TMsgDlgBtn Button) {
 
 TModalResult TScriptedDialogs::MessageDlg(const std::string& Text, TMsgDlgType Type,
                                           const std::vector<TMsgDlgBtn>& Buttons) {
-  FCalls.push_back({"MessageDlg", Text, Type, Buttons});
+  FCalls.push_back({"MessageDlg", Text, Type, Buttons, {}});
   if (!Answers.empty()) {
     const TModalResult Answer = Answers.front();
     Answers.pop_front();
@@ -39,6 +39,16 @@ TModalResult TScriptedDialogs::MessageDlg(const std::string& Text, TMsgDlgType T
   if (Buttons.empty() || std::ranges::find(Buttons, TMsgDlgBtn::OK) != Buttons.end())
     return TModalResult::OK;
   return ButtonResult(Buttons.front());
+}
+
+bool TScriptedDialogs::OpenDialog(const TFileDialogSetup& Setup, std::string& FileName) {
+  FCalls.push_back({"OpenDialog", "", TMsgDlgType::Custom, {}, Setup});
+  if (FileNames.empty()) return false;
+  const std::optional<std::string> Chosen = std::move(FileNames.front());
+  FileNames.pop_front();
+  if (!Chosen) return false;
+  FileName = *Chosen;
+  return true;
 }
 
 }  // namespace vellora

@@ -2,9 +2,11 @@
 // TScriptedDialogs: the dialog service for tests and for a program without a display. Every
 // call is recorded; each answer is taken from a queue, and when the queue is empty the box
 // is answered as a person pressing Enter would: OK if it is offered, else the first button
-// (OK for a box without buttons, which shows OK).
+// (OK for a box without buttons, which shows OK). A file dialog takes the next queued file
+// name, and is cancelled when there is none.
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,10 +15,11 @@
 namespace vellora {
 
 struct TDialogCall {
-  std::string Kind;  // "MessageDlg"
+  std::string Kind;  // "MessageDlg" or "OpenDialog"
   std::string Text;
   TMsgDlgType Type = TMsgDlgType::Custom;
   std::vector<TMsgDlgBtn> Buttons;
+  TFileDialogSetup File;  // of a file dialog
   friend bool operator==(const TDialogCall&, const TDialogCall&) = default;
 };
 
@@ -28,15 +31,20 @@ class TScriptedDialogs : public TDialogs {
   TModalResult MessageDlg(const std::string& Text, TMsgDlgType Type,
                           const std::vector<TMsgDlgBtn>& Buttons) override;
 
+  bool OpenDialog(const TFileDialogSetup& Setup, std::string& FileName) override;
+
   // The answer to a later call, in order; returned as queued, offered or not.
   void QueueAnswer(TModalResult Answer) { Answers.push_back(Answer); }
   size_t PendingAnswers() const { return Answers.size(); }
+  // The file a later file dialog chooses; nothing cancels it.
+  void QueueFileName(std::optional<std::string> FileName) { FileNames.push_back(std::move(FileName)); }
 
   const std::vector<TDialogCall>& Calls() const { return FCalls; }
   void ClearCalls() { FCalls.clear(); }
 
  private:
   std::deque<TModalResult> Answers;
+  std::deque<std::optional<std::string>> FileNames;
   std::vector<TDialogCall> FCalls;
 };
 

@@ -1,23 +1,10 @@
 #pragma once
-// How the main window's standard dialogs are set up. The dialogs themselves are made by the
-// commands that show them, from these settings.
+// How the main window's standard dialogs are set up (file dialogs: TFileDialogSetup of the
+// dialog service). The dialogs themselves are shown by the commands, from these settings.
 
-#include <string>
-
-class QWidget;
+#include "platform/Dialogs.h"
 
 namespace vellora {
-
-struct TFileDialogSetup {
-  // Pairs of description and pattern separated by "|": "HTM files|*.htm|All Files|*.*".
-  std::string Filter;
-  std::string DefaultExt;  // without the dot; empty for none
-  std::string InitialDir;
-};
-
-// Shows a file-open dialog for an existing file; true, with the chosen file's name, when the
-// user confirms. "All Files|*.*" lists every file, also those without a dot.
-bool ExecuteOpenDialog(QWidget& Parent, const TFileDialogSetup& Setup, std::string& FileName);
 
 struct TFindDialogSetup {
   bool SearchDown = true;

@@ -64,7 +64,7 @@ void TFM_Vellora::MNU_OpenClick() {
   const std::string& Current = Viewer->CurrentFileName();
   if (!Current.empty()) OpenDialog.InitialDir = ExtractFilePath(Current);
   std::string FileName;
-  if (ExecuteOpenDialog(*this, OpenDialog, FileName)) OpenLocation(FileName);
+  if (Dialogs().OpenDialog(OpenDialog, FileName)) OpenLocation(FileName);
 }
 
 void TFM_Vellora::ReloadClick() {

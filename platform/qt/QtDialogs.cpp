@@ -1,6 +1,7 @@
 #include "platform/qt/QtDialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <algorithm>
@@ -11,6 +12,19 @@
 
 namespace vellora {
 namespace {
+
+// "HTM files|*.htm|All Files|*.*" as Qt's "HTM files (*.htm)" and "All Files (*)".
+QStringList NameFilters(const std::string& Filter) {
+  const QStringList Parts = Win1252ToQString(Filter).split('|');
+  QStringList Filters;
+  for (qsizetype I = 0; I + 1 < Parts.size(); I += 2) {
+    QString Patterns = Parts[I + 1];
+    Patterns.replace(';', ' ');
+    if (Patterns == "*.*") Patterns = "*";
+    Filters << Parts[I] + " (" + Patterns + ")";
+  }
+  return Filters;
+}
 
 std::pair<QMessageBox::Icon, QString> Look(TMsgDlgType Type) {
   switch (Type) {
@@ -70,6 +84,18 @@ TModalResult TQtDialogs::MessageDlg(const std::string& Text, TMsgDlgType Type,
   for (const auto& [Widget, Button] : Shown)
     if (Widget == Box.clickedButton()) return ButtonResult(Button);
   return TModalResult::Cancel;
+}
+
+bool TQtDialogs::OpenDialog(const TFileDialogSetup& Setup, std::string& FileName) {
+  QFileDialog Dialog(QApplication::activeWindow());
+  Dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  Dialog.setFileMode(QFileDialog::ExistingFile);
+  Dialog.setNameFilters(NameFilters(Setup.Filter));
+  Dialog.setDefaultSuffix(Win1252ToQString(Setup.DefaultExt));
+  if (!Setup.InitialDir.empty()) Dialog.setDirectory(Win1252ToQString(Setup.InitialDir));
+  if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) return false;
+  FileName = QStringToWin1252(Dialog.selectedFiles().front());
+  return true;
 }
 
 }  // namespace vellora

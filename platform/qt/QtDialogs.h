@@ -12,6 +12,7 @@ class TQtDialogs : public TDialogs {
   // box without a button gives Cancel.
   TModalResult MessageDlg(const std::string& Text, TMsgDlgType Type,
                           const std::vector<TMsgDlgBtn>& Buttons) override;
+  bool OpenDialog(const TFileDialogSetup& Setup, std::string& FileName) override;
 };
 
 }  // namespace vellora

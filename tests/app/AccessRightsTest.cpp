@@ -102,12 +102,11 @@ TEST_F(AccessRightsTest, AWithheldCommandsShortcutDoesNothing) {
     W.OpenLocation(Page);
     QSignalSpy Opened(W.MNU_Open, &QAction::triggered);
     QSignalSpy Printed(W.MNU_Print, &QAction::triggered);
-    bool DialogShown = false;
-    if (C.OpenReached) OnNextDialog([&](QFileDialog&) { DialogShown = true; });
+    Script.ClearCalls();
     QTest::keyClick(W.ED_Location, Qt::Key_P, Qt::ControlModifier);
     QTest::keyClick(W.Viewer, Qt::Key_F3);
     EXPECT_EQ(Opened.count(), C.OpenReached ? 1 : 0);
-    EXPECT_EQ(DialogShown, C.OpenReached);
+    EXPECT_EQ(Script.Calls().size(), C.OpenReached ? 1u : 0u);  // the open dialog, cancelled
     EXPECT_EQ(Printed.count(), C.PrintReached ? 1 : 0);
   }
 }

@@ -312,28 +312,21 @@ TEST_F(NavigationTest, OpenFileStartsInTheProgramsDirectoryThenInTheShownFilesOn
   TFM_Vellora& W = Make();
   std::filesystem::create_directories(Dir / "docs");
   const std::string Chosen = Write("docs/chosen.htm", "<TITLE>Chosen</TITLE><P>Text");
-  QString Directory;
-  QStringList Filters;
-  OnNextDialog([&](QFileDialog& Dialog) {
-    Directory = Dialog.directory().absolutePath();
-    Filters = Dialog.nameFilters();
-    Dialog.selectFile(QString::fromStdString(Chosen));
-    static_cast<QDialog&>(Dialog).accept();
-  });
+  Script.QueueFileName(Chosen);
   W.MNU_Open->trigger();
-  EXPECT_EQ(Directory.toStdString() + "/", ProgramDir());
-  EXPECT_EQ(Filters, (QStringList{"HTM files (*.htm)", "HTML files (*.html)", "HTX Files (*.htx)",
-                                  "All Files (*)"}));
+  ASSERT_EQ(Script.Calls().size(), 1u);
+  EXPECT_EQ(Script.Calls()[0].Kind, "OpenDialog");
+  EXPECT_EQ(Script.Calls()[0].File,
+            (TFileDialogSetup{"HTM files|*.htm|HTML files|*.html|HTX Files|*.htx|All Files|*.*",
+                              "htm", ProgramDir()}));
   EXPECT_EQ(W.Viewer->CurrentFileName(), Chosen);
   EXPECT_EQ(Caption(), "Vellora - Chosen");
   EXPECT_EQ(Location(), Chosen);
 
-  OnNextDialog([&](QFileDialog& Dialog) {
-    Directory = Dialog.directory().absolutePath();
-    Dialog.reject();
-  });
+  Script.QueueFileName(std::nullopt);  // cancelled
   W.MNU_Open->trigger();
-  EXPECT_EQ(Directory.toStdString(), (Dir / "docs").string());
+  ASSERT_EQ(Script.Calls().size(), 2u);
+  EXPECT_EQ(Script.Calls()[1].File.InitialDir, (Dir / "docs").string() + "/");
   EXPECT_EQ(W.Viewer->CurrentFileName(), Chosen) << "cancel changes nothing";
 }
 

@@ -4,10 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFileDialog>
 #include <QMenu>
-#include <QTimer>
-#include <functional>
 #include <memory>
 
 #include "app/ConfigDirectory.h"
@@ -35,22 +32,6 @@ class WindowTest : public AppTest {
     ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
   }
   static bool Shown(const QMenu* Menu) { return Menu->menuAction()->isVisible(); }
-
-  // Runs Answer on the modal dialog that the next step opens; the dialog must close itself or
-  // be closed by Answer. No dialog at all is a failure of the test.
-  static void OnNextDialog(std::function<void(QFileDialog&)> Answer) {
-    QTimer::singleShot(0, [Answer = std::move(Answer)] {
-      QWidget* Modal = QApplication::activeModalWidget();
-      auto* Dialog = qobject_cast<QFileDialog*>(Modal);
-      if (!Dialog) {
-        ADD_FAILURE() << "no file dialog";
-        if (Modal) Modal->close();
-        return;
-      }
-      Answer(*Dialog);
-      if (Dialog->isVisible()) Dialog->reject();
-    });
-  }
 
   std::unique_ptr<TFM_Vellora> Window;
 };

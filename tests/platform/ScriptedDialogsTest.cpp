@@ -29,7 +29,7 @@ TEST(ScriptedDialogsTest, RecordsEveryCallWithItsExactText) {
   D.MessageDlg("\"abc\" not found", TMsgDlgType::Information, {OK});
   ASSERT_EQ(D.Calls().size(), 2u);
   EXPECT_EQ(D.Calls()[0],
-            (TDialogCall{"MessageDlg", "Table has too many Columns", TMsgDlgType::Error, {OK}}));
+            (TDialogCall{"MessageDlg", "Table has too many Columns", TMsgDlgType::Error, {OK}, {}}));
   EXPECT_EQ(D.Calls()[1].Text, "\"abc\" not found");
   EXPECT_EQ(D.Calls()[1].Type, TMsgDlgType::Information);
   D.ClearCalls();

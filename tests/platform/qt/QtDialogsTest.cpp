@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -62,6 +64,27 @@ TEST(QtDialogsTest, ErrorBoxHasOKAndClosingWithoutAButtonIsCancel) {
             TModalResult::Cancel);
   Buttons.sort();
   EXPECT_EQ(Buttons, (QStringList{"All", "Retry"}));
+}
+
+TEST(QtDialogsTest, OpenDialogShowsTheFiltersAndDirectoryAndGivesTheChosenFile) {
+  const QString Dir = QDir::tempPath();
+  QStringList Filters;
+  QString Directory;
+  QTimer::singleShot(0, [&] {
+    auto* Dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(Dialog, nullptr);
+    Filters = Dialog->nameFilters();
+    Directory = Dialog->directory().absolutePath();
+    Dialog->reject();
+  });
+  TQtDialogs Dialogs;
+  std::string FileName = "unchanged";
+  EXPECT_FALSE(Dialogs.OpenDialog({"HTM files|*.htm|Text|*.txt;*.asc|All Files|*.*", "htm",
+                                   Dir.toStdString()},
+                                  FileName));
+  EXPECT_EQ(FileName, "unchanged");
+  EXPECT_EQ(Filters, (QStringList{"HTM files (*.htm)", "Text (*.txt *.asc)", "All Files (*)"}));
+  EXPECT_EQ(Directory, QDir(Dir).absolutePath());
 }
 
 }  // namespace
