@@ -8,20 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 
-document_package=bash-doc
-if ! dpkg-query -W -f='${Status}' "$document_package" 2>/dev/null | grep -q 'install ok installed'; then
-  if [[ $(id -u) -ne 0 ]]; then
-    echo "The document benchmarks read a manual from the Debian package $document_package."
-    echo "Install it with:"
-    echo "  sudo apt-get update && sudo apt-get install -y $document_package"
-    echo "then run this command again."
-    exit 1
-  fi
-  echo "Installing $document_package"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "$document_package"
-fi
+source scripts/packages.sh
+install_missing "The document benchmarks (a manual to read)" bash-doc
 
 # Qt's note about a missing XDG_RUNTIME_DIR is no finding of ours.
 build/bench/tokenizer_bench

@@ -1,17 +1,16 @@
 // The settings file: what start-up takes from it, what Save Options writes into it, the
 // options of the Options menu, and where the file is.
-#include <sys/resource.h>
 
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
-#include <csignal>
 
 #include "app/ProgramState.h"
 #include "platform/Color.h"
 #include "tests/app/WindowFixture.h"
+#include "tests/support/FileSizeLimit.h"
 #include "viewer/Htmlview/HTMLViewer.h"
 
 namespace vellora {
@@ -205,17 +204,11 @@ TEST_F(SettingsTest, ASaveThatCannotBeWrittenIsReportedAndLeavesTheOldFile) {
   const std::string Old = "[Windows]\nToolBar=0\n; the old file, longer than the limit below\n";
   const std::string File = Settings(Old);
   TFM_Vellora& W = Make();
-  // A file-size limit makes the new file's write fail as a full disk would, also for root.
-  rlimit Saved;
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &Saved), 0);
-  rlimit Small = Saved;
-  Small.rlim_cur = 32;
-  const auto OldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &Small), 0);
-  W.SaveWindowSizePosition1->trigger();
-  setrlimit(RLIMIT_FSIZE, &Saved);
-  std::signal(SIGXFSZ, OldHandler);
-  ASSERT_EQ(Script.Calls().size(), 1u) << "the first failure stops the rest";
+  {
+    const testing_support::TFileSizeLimit Limit(32);
+    W.SaveWindowSizePosition1->trigger();
+  }
+  ASSERT_EQ(Script.Calls().size(), 1u) << "one replacement, one report";
   EXPECT_EQ(Script.Calls()[0].Text, "Unable to write to " + File);
   EXPECT_EQ(Read("prog/VELLORA.INI"), Old);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Dir / "prog"), {}), 1);

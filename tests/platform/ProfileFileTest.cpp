@@ -1,17 +1,16 @@
 #include "platform/ProfileFile.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <climits>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
 
 #include "platform/Exceptions.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace vellora {
 namespace {
@@ -300,21 +299,13 @@ TEST_F(ProfileFileTest, AWriteThatRunsOutOfSpaceLeavesTheOldFileWhole) {
   Put(Old);
   TIniFile Ini(Path);
 
-  // A file-size limit makes the temporary file's write fail as a full disk would.
-  rlimit Saved;
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &Saved), 0);
-  rlimit Small = Saved;
-  Small.rlim_cur = 64;
-  const auto OldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &Small), 0);
   std::string Message;
   try {
+    const testing_support::TFileSizeLimit Limit(64);
     Ini.WriteString("S", "B", "new");
   } catch (const EInOutError& E) {
     Message = E.what();
   }
-  setrlimit(RLIMIT_FSIZE, &Saved);
-  std::signal(SIGXFSZ, OldHandler);
 
   EXPECT_EQ(Message, "Unable to write to " + Path);
   EXPECT_EQ(Get(), Old);
@@ -338,15 +329,10 @@ TEST_F(ProfileFileTest, ABatchReachesTheFileWholeOrNotAtAll) {
   Ini.BeginUpdate();
   Ini.WriteString("S", "A", std::string(200, 'x'));
   Ini.WriteString("T", "B", "3");
-  rlimit Saved;
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &Saved), 0);
-  rlimit Small = Saved;
-  Small.rlim_cur = 64;
-  const auto OldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &Small), 0);
-  EXPECT_THROW(Ini.CommitUpdate(), EInOutError);
-  setrlimit(RLIMIT_FSIZE, &Saved);
-  std::signal(SIGXFSZ, OldHandler);
+  {
+    const testing_support::TFileSizeLimit Limit(64);
+    EXPECT_THROW(Ini.CommitUpdate(), EInOutError);
+  }
   EXPECT_EQ(Get(), Before);
   EXPECT_EQ(Ini.ReadString("T", "B", ""), "2");  // the batch ended with the failure
 }
