@@ -36,12 +36,13 @@ void SetViewerDefaults(TSectionList& Doc) {
 }
 
 void DumpFontMarks(const TSection& Section, std::ostream& Out) {
-  for (const auto& Mark : *Section.FontMarks) {
-    const TMyFont& F = *Mark->Font;
-    Out << "  font pos=" << Mark->Pos << " rel=" << F.RelSize << " size=" << F.Size()
+  for (const TFontObj& Mark : Section.FontMarks) {
+    const TMyFont& F = *Mark.Font;
+    Out << "  font pos=" << Mark.Pos << " rel=" << F.RelSize << " size=" << F.Size()
         << " face=" << QuoteBytes(F.Name()) << " style=" << StyleText(F.Style())
         << " color=" << ColorText(F.Color());
-    if (Mark->Link) Out << " link=" << QuoteBytes(*Mark->Link);
+    if (const std::string* Link = Section.FontMarks.LinkOf(Mark))
+      Out << " link=" << QuoteBytes(*Link);
     Out << '\n';
   }
 }

@@ -88,10 +88,14 @@ TDocumentBuilder::TDocumentBuilder(TSectionList& Cell, TStringList& ANameList)
   BaseFont->Refresh(Cell, Cell.FontColor);
   FontStack.push_back(std::move(BaseFont));
   BuilderState() = {};
+  BuilderState().FontPool = &Cell.FontPool;
   CurrentSection = NewSection(0, alLeft);
 }
 
-TDocumentBuilder::~TDocumentBuilder() = default;
+// Sections made after the build are no part of this document.
+TDocumentBuilder::~TDocumentBuilder() {
+  BuilderState().FontPool = nullptr;
+}
 
 void TDocumentBuilder::Build(const std::function<void(THtmlReader&)>& Open) {
   struct TFinish {

@@ -5,6 +5,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/MulDiv.h"
+#include "viewer/Htmlsubs/FontPool.h"
 #include "viewer/Htmlsubs/SectionList.h"
 
 namespace vellora {
@@ -35,23 +36,16 @@ void TMyFont::Refresh(const TSectionList& Master, TColor Color) {
   SetColor(Color | PaletteRelative);
 }
 
-TFontObj::TFontObj(std::unique_ptr<TMyFont> AFont, int APos) : Pos(APos), Font(std::move(AFont)) {
-  Font->OnChange = [this] { MetricsChanged(); };
-  MetricsChanged();
+bool TMyFont::SameAs(const TMyFont& Other) const {
+  return RelSize == Other.RelSize && Fixed == Other.Fixed && Size() == Other.Size() &&
+         Color() == Other.Color() && Style() == Other.Style() && Pitch() == Other.Pitch() &&
+         Name() == Other.Name();
 }
 
-std::unique_ptr<TFontObj> TFontObj::Duplicate() const {
-  auto Copy = std::make_unique<TMyFont>();
-  Copy->Assign(*Font);
-  auto Mark = std::make_unique<TFontObj>(std::move(Copy), Pos);
-  Mark->Script = Script;
-  Mark->Link = Link;
-  return Mark;
-}
-
-void TFontObj::MetricsChanged() {
+TMeasuredFont::TMeasuredFont(const TMyFont& Description) {
+  Assign(Description);
   TCanvas& Screen = ScreenCanvas();
-  Screen.SelectFont(*Font);
+  Screen.SelectFont(*this);
   const TTextMetrics M = Screen.TextMetrics();
   CharHeight = M.Height;
   LineHeight = M.Height + M.ExternalLeading;
@@ -59,54 +53,76 @@ void TFontObj::MetricsChanged() {
   Overhang = M.Overhang;
 }
 
-void TFontObj::Refresh(const TSectionList& Master) {
-  Font->Refresh(Master, Link ? Master.LinkColor : Master.FontColor);
+TFontObj TFontObj::Duplicate(const TFontPool& From, TFontPool& To) const {
+  TFontObj Copy(To.Intern(*Font), Pos);
+  Copy.Script = Script;
+  if (Link) Copy.Link = To.InternLink(From.LinkText(Link));
+  return Copy;
 }
 
-TFontObj* TFontList::MarkAt(int P, int* Index) const {
+void TFontObj::Refresh(const TSectionList& Master, TFontPool& Pool) {
+  Font = Pool.Refreshed(*Font, Link != 0, Master);
+}
+
+TFontList::TFontList() : TFontList(TFontPool::Fallback()) {}
+
+TFontList::TFontList(TFontPool& APool) : FPool(&APool) {}
+
+TFontObj* TFontList::Add(const TMyFont& Font, int APos) {
+  Marks.emplace_back(FPool->Intern(Font), APos);
+  return &Marks.back();
+}
+
+const std::string* TFontList::LinkOf(const TFontObj& Mark) const {
+  return Mark.Link ? &FPool->LinkText(Mark.Link) : nullptr;
+}
+
+const TFontObj* TFontList::MarkAt(int P, int* Index) const {
   if (Empty()) return nullptr;
   // Marks are in ascending Pos: the applying one is just before the first mark beyond P.
   auto After = std::upper_bound(begin(), end(), P,
-                                [](int Value, const auto& Mark) { return Value < Mark->Pos; });
+                                [](int Value, const TFontObj& Mark) { return Value < Mark.Pos; });
   const int I = std::max(0, static_cast<int>(After - begin()) - 1);
   if (Index) *Index = I;
   return (*this)[I];
 }
 
-TMyFont* TFontList::FontAt(int P, int* Overhang) const {
-  TFontObj* Mark = MarkAt(P);
+const TMyFont* TFontList::FontAt(int P, int* Overhang) const {
+  const TFontObj* Mark = MarkAt(P);
   if (!Mark) return nullptr;
-  if (Overhang) *Overhang = Mark->Overhang;
-  return Mark->Font.get();
+  if (Overhang) *Overhang = Mark->Overhang();
+  return Mark->Font;
 }
 
 int TFontList::RunLength(int P, int Len) const {
   auto After = std::upper_bound(begin(), end(), P,
-                                [](int Value, const auto& Mark) { return Value < Mark->Pos; });
-  return After != end() ? (*After)->Pos - P : Len - P;
+                                [](int Value, const TFontObj& Mark) { return Value < Mark.Pos; });
+  return After != end() ? After->Pos - P : Len - P;
 }
 
 void TFontList::RefreshAll(const TSectionList& Master) {
-  for (const auto& Mark : *this) Mark->Refresh(Master);
+  for (TFontObj& Mark : Marks) Mark.Refresh(Master, *FPool);
 }
 
-std::unique_ptr<TFontList> TFontList::Duplicate() const {
-  auto Copy = std::make_unique<TFontList>();
-  for (const auto& Mark : *this) Copy->Add(Mark->Duplicate());
+TFontList TFontList::Duplicate(TFontPool& APool) const {
+  TFontList Copy(APool);
+  Copy.Marks.reserve(Marks.size());
+  for (const TFontObj& Mark : Marks) Copy.Marks.push_back(Mark.Duplicate(*FPool, APool));
   return Copy;
 }
 
 int RunWidth(TCanvas& Canvas, const TFontObj& Mark, const char* Text, int N) {
   Canvas.SelectFont(*Mark.Font);
-  return Canvas.TextExtent(Text, N) - Mark.Overhang;
+  return Canvas.TextExtent(Text, N) - Mark.Overhang();
 }
 
 int FitInRun(TCanvas& Canvas, const TFontObj& Mark, const char* Run, int Max, int Room) {
   Canvas.SelectFont(*Mark.Font);
+  const int Overhang = Mark.Overhang();
   int Lo = 0, Hi = Max - 1;
   while (Lo <= Hi) {
     const int Mid = (Lo + Hi) / 2;
-    if (Canvas.TextExtent(Run, Mid + 1) - Mark.Overhang > Room)
+    if (Canvas.TextExtent(Run, Mid + 1) - Overhang > Room)
       Hi = Mid - 1;
     else
       Lo = Mid + 1;

@@ -1,25 +1,28 @@
 #pragma once
 // The fonts of a document. Every font is sized by RelSize, in twelfths of the document's base
 // size, and takes its face and colour from the document settings, so changing the base size,
-// the faces or the colours re-styles a loaded document in place (Refresh) without reading it
-// again.
+// the faces or the colours re-styles a loaded document (Refresh) without reading it again.
 //
-//   TMyFont   a font with its relative size and a flag choosing the fixed-pitch face
-//   TFontObj  a font mark: a font change at a position in a section's text, with the font's
-//             measured metrics and the link target of the text it covers
-//   TFontList a section's marks in ascending position
+//   TMyFont       a font with its relative size and a flag choosing the fixed-pitch face
+//   TMeasuredFont a font of the document's pool (FontPool.h) with its metrics; never changed
+//   TFontObj      a font mark: a font change at a position in a section's text, with the
+//                 pooled font and the link target of the text it covers
+//   TFontList     a section's marks in ascending position
+//
+// A document uses a handful of distinct fonts over thousands of marks, so marks are small
+// values that share their fonts and link targets through the pool.
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Font.h"
-#include "viewer/HTMLUn2/FreeList.h"
 
 namespace vellora {
 
 class TCanvas;
+class TFontPool;
 class TSectionList;
 
 // Colours given to document fonts are palette-relative, so palette displays match them to the
@@ -35,48 +38,94 @@ class TMyFont : public TFont {
   void Assign(const TFont& Source) override;
   void SetRelSize(const TSectionList& Master, int N);
   void Refresh(const TSectionList& Master, TColor Color);
+  // Face, size, colour, style, pitch, RelSize and Fixed are all equal.
+  bool SameAs(const TMyFont& Other) const;
 };
 
-class TFontObj {
+// A pooled font with its metrics, measured on the screen canvas when it was made (also while
+// printing: printing scales screen units). Nothing changes it afterwards, so every mark that
+// shares it can rely on its metrics.
+class TMeasuredFont : public TMyFont {
  public:
-  // Takes ownership of AFont and measures it; its metrics follow every later change of it.
-  TFontObj(std::unique_ptr<TMyFont> AFont, int APos);
-  TFontObj(const TFontObj&) = delete;
-  TFontObj& operator=(const TFontObj&) = delete;
-  virtual ~TFontObj() = default;
+  explicit TMeasuredFont(const TMyFont& Description);
 
-  // A copy of the mark: position, script, font and link; metrics measured afresh.
-  virtual std::unique_ptr<TFontObj> Duplicate() const;
-  // Measures the font on the screen canvas (also while printing: printing scales screen units).
-  void MetricsChanged();
-  // Linked text takes the document's LinkColor, all other text its FontColor.
-  void Refresh(const TSectionList& Master);
-  struct THeights {
-    int LineHeight;
-    int Descent;
-  };
-  THeights Heights() const { return {LineHeight, Descent}; }
-
-  int Pos;
-  std::unique_ptr<TMyFont> Font;
   int LineHeight = 0;  // character height plus external leading
   int CharHeight = 0;
   int Overhang = 0;
   int Descent = 0;
-  uint8_t Script = 0;  // 0 normal, 1 subscript, 2 superscript
-  std::optional<std::string> Link;
 };
 
-class TFontList : public TFreeList<TFontObj> {
+// A link target of a font pool; 0 for none.
+using TLinkId = uint32_t;
+
+// Sixteen bytes: a document holds one for every font change.
+class TFontObj {
  public:
+  TFontObj(const TMeasuredFont* AFont, int APos) : Font(AFont), Pos(static_cast<int16_t>(APos)) {}
+
+  // A copy of the mark (position, script, font and link) whose font and link, now in From,
+  // live in To.
+  TFontObj Duplicate(const TFontPool& From, TFontPool& To) const;
+  // Moves to the font that the document settings now give this font: linked text takes the
+  // document's LinkColor, all other text its FontColor.
+  void Refresh(const TSectionList& Master, TFontPool& Pool);
+  struct THeights {
+    int LineHeight;
+    int Descent;
+  };
+  THeights Heights() const { return {Font->LineHeight, Font->Descent}; }
+  int LineHeight() const { return Font->LineHeight; }
+  int CharHeight() const { return Font->CharHeight; }
+  int Overhang() const { return Font->Overhang; }
+  int Descent() const { return Font->Descent; }
+
+  const TMeasuredFont* Font;  // the pool's
+  TLinkId Link = 0;           // the pool's link target of the text under the mark
+  int16_t Pos;                // a section's text stays far below 32768 characters
+  uint8_t Script = 0;         // 0 normal, 1 subscript, 2 superscript
+};
+
+static_assert(sizeof(TFontObj) == 16);
+
+class TFontList {
+ public:
+  // Marks whose fonts and links live in APool; without one, in the process-wide fallback pool.
+  TFontList();
+  explicit TFontList(TFontPool& APool);
+
+  TFontPool& Pool() const { return *FPool; }
+  int Count() const { return static_cast<int>(Marks.size()); }
+  bool Empty() const { return Marks.empty(); }
+  // Pointers to marks hold until the next Add.
+  TFontObj* operator[](int Index) { return &Marks[static_cast<size_t>(Index)]; }
+  const TFontObj* operator[](int Index) const { return &Marks[static_cast<size_t>(Index)]; }
+  TFontObj* Get(int Index) { return (*this)[Index]; }
+  const TFontObj* Get(int Index) const { return (*this)[Index]; }
+  TFontObj* Last() { return Marks.empty() ? nullptr : &Marks.back(); }
+  const TFontObj* Last() const { return Marks.empty() ? nullptr : &Marks.back(); }
+  auto begin() const { return Marks.begin(); }
+  auto end() const { return Marks.end(); }
+
+  // Appends a mark at APos in the pool's font described as Font.
+  TFontObj* Add(const TMyFont& Font, int APos);
+  // The link target of the text under Mark, or none.
+  const std::string* LinkOf(const TFontObj& Mark) const;
+  // Gives back the room kept for more marks, once no more come.
+  void ShrinkToFit() { Marks.shrink_to_fit(); }
+
   // The mark that applies at P: the one with the greatest Pos <= P (the last one beyond it).
-  TFontObj* MarkAt(int P, int* Index = nullptr) const;
+  const TFontObj* MarkAt(int P, int* Index = nullptr) const;
   // That mark's font, and its overhang.
-  TMyFont* FontAt(int P, int* Overhang = nullptr) const;
+  const TMyFont* FontAt(int P, int* Overhang = nullptr) const;
   // Characters from P to the next mark whose Pos is greater than P, else Len - P.
   int RunLength(int P, int Len) const;
   void RefreshAll(const TSectionList& Master);
-  std::unique_ptr<TFontList> Duplicate() const;
+  // A copy of every mark, in order, with its font and link in APool.
+  TFontList Duplicate(TFontPool& APool) const;
+
+ private:
+  TFontPool* FPool;
+  std::vector<TFontObj> Marks;
 };
 
 // The width of N characters in a run's font as layout, painting and the queries use it: the

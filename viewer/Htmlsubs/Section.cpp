@@ -4,6 +4,7 @@
 
 #include "viewer/HTMLUn2/Marks.h"
 #include "viewer/Htmlsubs/BuilderState.h"
+#include "viewer/Htmlsubs/FontPool.h"
 #include "viewer/Htmlsubs/IndentManager.h"
 #include "viewer/Htmlsubs/SectionList.h"
 
@@ -14,63 +15,70 @@ TBuilderState& BuilderState() {
   return State;
 }
 
+namespace {
+
+// The pool of the document being built, else the fallback.
+TFontPool& PoolForNewSections() {
+  TFontPool* Pool = BuilderState().FontPool;
+  return Pool ? *Pool : TFontPool::Fallback();
+}
+
+}  // namespace
+
 TSection::TSection(int Level, const TMyFont& AFont, const std::string& AnURL, uint8_t AAlign)
-    : FontMarks(std::make_unique<TFontList>()),
+    : FontMarks(PoolForNewSections()),
       ImageList(std::make_unique<TImageList>()),
       ListLevel(Level),
       ListIndent(Level * ListLevelIndent),
-      StartFont(std::make_unique<TMyFont>()),
       Align(AAlign) {
   BuilderState().CurrentScript = 0;  // a new section ends any subscript or superscript
-  auto Font = std::make_unique<TMyFont>();
-  Font->Assign(AFont);
-  Font->SetStyle(Font->Style() | BuilderState().CurrentStyle);
-  StartFont->Assign(*Font);
-  auto Mark = std::make_unique<TFontObj>(std::move(Font), 0);
-  if (!AnURL.empty()) Mark->Link = AnURL;
-  FontMarks->Add(std::move(Mark));
+  TMyFont Font;
+  Font.Assign(AFont);
+  Font.SetStyle(Font.Style() | BuilderState().CurrentStyle);
+  TFontObj* Mark = FontMarks.Add(Font, 0);
+  if (!AnURL.empty()) Mark->Link = FontMarks.Pool().InternLink(AnURL);
+  StartFont = Mark->Font;
 }
 
-TSection::TSection(const TSection& Source)
+TSection::TSection(const TSection& Source, TSectionList& Master)
     : TSectionBase(),
       Text(Source.Text),
-      FontMarks(Source.FontMarks->Duplicate()),
+      FontMarks(Source.FontMarks.Duplicate(Master.FontPool)),
       ImageList(Source.ImageList->Duplicate()),
       ListLevel(Source.ListLevel),
       ListIndent(Source.ListIndent),
       ItemNumber(Source.ItemNumber),
-      StartFont(std::make_unique<TMyFont>()),
+      StartFont(Master.FontPool.Intern(*Source.StartFont)),
       ListKind(Source.ListKind),
       Align(Source.Align),
       ClearMode(Source.ClearMode) {
   BlockHeight = Source.BlockHeight;
   TextLen = Source.TextLen;
-  StartFont->Assign(*Source.StartFont);
 }
 
-std::unique_ptr<TSectionBase> TSection::Duplicate(TSectionList&) const {
-  return std::unique_ptr<TSectionBase>(new TSection(*this));
+std::unique_ptr<TSectionBase> TSection::Duplicate(TSectionList& Master) const {
+  return std::unique_ptr<TSectionBase>(new TSection(*this, Master));
 }
 
-std::unique_ptr<TSectionBase> TPreFormated::Duplicate(TSectionList&) const {
-  return std::unique_ptr<TSectionBase>(new TPreFormated(*this));
+std::unique_ptr<TSectionBase> TPreFormated::Duplicate(TSectionList& Master) const {
+  return std::unique_ptr<TSectionBase>(new TPreFormated(*this, Master));
 }
 
-std::unique_ptr<TSectionBase> TUListItem::Duplicate(TSectionList&) const {
-  return std::unique_ptr<TSectionBase>(new TUListItem(*this));
+std::unique_ptr<TSectionBase> TUListItem::Duplicate(TSectionList& Master) const {
+  return std::unique_ptr<TSectionBase>(new TUListItem(*this, Master));
 }
 
-std::unique_ptr<TSectionBase> TDListItem::Duplicate(TSectionList&) const {
-  return std::unique_ptr<TSectionBase>(new TDListItem(*this));
+std::unique_ptr<TSectionBase> TDListItem::Duplicate(TSectionList& Master) const {
+  return std::unique_ptr<TSectionBase>(new TDListItem(*this, Master));
 }
 
-std::unique_ptr<TSectionBase> TOListItem::Duplicate(TSectionList&) const {
-  return std::unique_ptr<TSectionBase>(new TOListItem(*this));
+std::unique_ptr<TSectionBase> TOListItem::Duplicate(TSectionList& Master) const {
+  return std::unique_ptr<TSectionBase>(new TOListItem(*this, Master));
 }
 
 void TSection::RefreshFonts() {
-  FontMarks->RefreshAll(*MasterList);
-  StartFont->Refresh(*MasterList, MasterList->FontColor);
+  FontMarks.RefreshAll(*MasterList);
+  StartFont = FontMarks.Pool().Refreshed(*StartFont, false, *MasterList);
   Rescale();
 }
 
@@ -108,28 +116,26 @@ void TPreFormated::AppendText(std::string_view S) {
 }
 
 void TSection::SwitchFont(const TSectionList& Master, const TMyFont& NewFont) {
-  TFontObj* M = FontMarks->Last();
+  TMyFont Font;
+  Font.Assign(NewFont);
+  Font.SetStyle(Font.Style() | BuilderState().CurrentStyle);
+  const uint8_t Script = BuilderState().CurrentScript;
+  if (Script == 1 || Script == 2) Font.SetRelSize(Master, ScriptRelSize(Font.RelSize));
+  TFontObj* M = FontMarks.Last();
   if (M->Pos == TextLen) {
-    M->Font->Assign(NewFont);  // nothing appended since M: replace its font
+    M->Font = FontMarks.Pool().Intern(Font);  // nothing appended since M: replace its font
   } else {
-    const std::optional<std::string> Link = M->Link;
-    auto Font = std::make_unique<TMyFont>();
-    Font->Assign(NewFont);
-    M = FontMarks->Add(std::make_unique<TFontObj>(std::move(Font), TextLen));
+    const TLinkId Link = M->Link;
+    M = FontMarks.Add(Font, TextLen);
     M->Link = Link;  // a link goes on across font changes inside it
   }
-  M->Font->SetStyle(M->Font->Style() | BuilderState().CurrentStyle);
-  M->Script = BuilderState().CurrentScript;
-  if (M->Script == 1 || M->Script == 2)
-    M->Font->SetRelSize(Master, ScriptRelSize(M->Font->RelSize));
+  M->Script = Script;
 }
 
 void TSection::SetLink(HtmlSymbol Which, const TSectionList& Master, const std::string& URL,
                        const TMyFont& NewFont) {
   SwitchFont(Master, NewFont);
-  TFontObj* M = FontMarks->Last();
-  M->Link.reset();
-  if (Which == HtmlSymbol::ATag) M->Link = URL;
+  FontMarks.Last()->Link = Which == HtmlSymbol::ATag ? FontMarks.Pool().InternLink(URL) : 0;
 }
 
 TImageBox* TSection::AppendImage(std::unique_ptr<TImageBox> Image) {

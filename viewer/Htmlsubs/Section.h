@@ -114,22 +114,22 @@ class TSection : public TSectionBase {
   int TextWidth(TCanvas& Canvas, int P, int N, bool StripTrailing) const;
 
   std::vector<char> Text;  // TextLen characters (TSectionBase), then a zero once finished
-  std::unique_ptr<TFontList> FontMarks;
+  TFontList FontMarks;     // fonts and links in the pool the section was made with
   std::unique_ptr<TImageList> ImageList;
   TFormControlList ControlList;  // the forms own the controls
   int ListLevel = 0;
   int ListIndent = 0;
   int ItemNumber = 0;
   std::vector<LineRec> Lines;
-  std::unique_ptr<TMyFont> StartFont;  // the section's first font, for list numbers
+  const TMeasuredFont* StartFont;  // the section's first font (the pool's), for list numbers
   uint8_t ListKind = lkNone;
   uint8_t Align = alLeft;
   uint8_t ClearMode = cmNone;
   int FirstLeft = 0;  // left boundary at the section's top, set by layout
 
  protected:
-  // Content as Duplicate describes it.
-  TSection(const TSection& Source);
+  // Content as Duplicate describes it, its fonts and links in Master's pool.
+  TSection(const TSection& Source, TSectionList& Master);
 
   // A run appended now loses its leading space: the section is empty, ends in a space, or
   // holds nothing but floating images.
@@ -151,7 +151,7 @@ class TPreFormated : public TSection {
   void AppendText(std::string_view S) override;
 
  protected:
-  TPreFormated(const TPreFormated& Source) = default;
+  TPreFormated(const TPreFormated& Source, TSectionList& Master) : TSection(Source, Master) {}
 };
 
 // List items are always left-aligned; the unordered kind is painted with a dot.
@@ -161,7 +161,7 @@ class TUListItem : public TSection {
   std::unique_ptr<TSectionBase> Duplicate(TSectionList& Master) const override;
 
  protected:
-  TUListItem(const TUListItem& Source) = default;
+  TUListItem(const TUListItem& Source, TSectionList& Master) : TSection(Source, Master) {}
 };
 
 class TDListItem : public TUListItem {
@@ -170,7 +170,7 @@ class TDListItem : public TUListItem {
   std::unique_ptr<TSectionBase> Duplicate(TSectionList& Master) const override;
 
  protected:
-  TDListItem(const TDListItem& Source) = default;
+  TDListItem(const TDListItem& Source, TSectionList& Master) : TUListItem(Source, Master) {}
 };
 
 // Painted with its number, in decimal, followed by ".".
@@ -180,7 +180,7 @@ class TOListItem : public TUListItem {
   std::unique_ptr<TSectionBase> Duplicate(TSectionList& Master) const override;
 
  protected:
-  TOListItem(const TOListItem& Source) = default;
+  TOListItem(const TOListItem& Source, TSectionList& Master) : TUListItem(Source, Master) {}
 };
 
 }  // namespace vellora

@@ -34,7 +34,7 @@ void MeasureImages(TSection& S, TCanvas& Canvas) {
   if (!S.MasterList) return;
   for (const auto& Image : *S.ImageList)
     if (HasMark(S, *Image))
-      Image->Measure(*S.MasterList, Canvas, *S.FontMarks->MarkAt(Image->TextPos));
+      Image->Measure(*S.MasterList, Canvas, *S.FontMarks.MarkAt(Image->TextPos));
 }
 
 // How far the section's first line must move down to clear the floats its ClearMode names.
@@ -107,16 +107,16 @@ class TLineBreaker {
         if (W > Avail) return Count;
         AtLineStart = false;
       } else {
-        const TFontObj& Mark = *S.FontMarks->MarkAt(At);
+        const TFontObj& Mark = *S.FontMarks.MarkAt(At);
         const int Max =
-            std::min({S.FontMarks->RunLength(At, S.TextLen), S.ImageList->DistanceToNext(At),
+            std::min({S.FontMarks.RunLength(At, S.TextLen), S.ImageList->DistanceToNext(At),
                       S.ControlList.DistanceToNext(At)});
         const char* Run = S.Text.data() + At;
         const int Lo = FitInRun(Canvas, Mark, Run, Max, Avail - W);
         if (Count + Lo >= MaxChars) return MaxChars;
         Count += Lo;
         if (Lo < Max) return Count;
-        W += Canvas.TextExtent(Run, Lo) - Mark.Overhang;
+        W += Canvas.TextExtent(Run, Lo) - Mark.Overhang();
         AtLineStart = false;
         continue;
       }
@@ -147,11 +147,11 @@ class TLineBreaker {
   void FinishLine(LineRec& Line, int N) {
     const int LineEnd = P + N;
     int TH = 0, D = 0;
-    for (int Q = P; Q < LineEnd; Q += S.FontMarks->RunLength(Q, S.TextLen)) {
-      const TFontObj& Mark = *S.FontMarks->MarkAt(Q);
-      if (Mark.LineHeight > TH) {
-        TH = Mark.LineHeight;
-        D = Mark.Descent;
+    for (int Q = P; Q < LineEnd; Q += S.FontMarks.RunLength(Q, S.TextLen)) {
+      const TFontObj& Mark = *S.FontMarks.MarkAt(Q);
+      if (Mark.LineHeight() > TH) {
+        TH = Mark.LineHeight();
+        D = Mark.Descent();
       }
     }
     int Above = 0, Below = 0;
@@ -277,9 +277,9 @@ int TSection::TextWidth(TCanvas& Canvas, int P, int N, bool StripTrailing) const
       W += Control->Width();
       ++Q;
     } else {
-      const int Run = std::min({FontMarks->RunLength(Q, TextLen), ImageList->DistanceToNext(Q),
+      const int Run = std::min({FontMarks.RunLength(Q, TextLen), ImageList->DistanceToNext(Q),
                                 ControlList.DistanceToNext(Q), Last - Q});
-      W += RunWidth(Canvas, *FontMarks->MarkAt(Q), Text.data() + Q, Run);
+      W += RunWidth(Canvas, *FontMarks.MarkAt(Q), Text.data() + Q, Run);
       Q += Run;
     }
   }

@@ -24,7 +24,9 @@ TSectionList::TSectionList(const TSectionList& Source)
   AddDuplicates(Source);
 }
 
-TSectionList::~TSectionList() = default;
+TSectionList::~TSectionList() {
+  TCell::Clear();  // the sections before the pool their fonts live in
+}
 
 void TSectionList::Clear() {
   BackgroundBitmap = nullptr;
@@ -32,6 +34,7 @@ void TSectionList::Clear() {
   SelStart = 0;
   SelEnd = 0;
   TCell::Clear();
+  FontPool.Clear();
 }
 
 void TSectionList::SetFonts(const std::string& AFontName, const std::string& APreFontName,

@@ -1,7 +1,8 @@
 #pragma once
 // TSectionList: the TCell that holds a whole document body, with the document settings every
 // section reaches through its MasterList: faces, base size, colours, background, whether
-// images are shown, the selection, and the state of printing. The viewer owns one, refills it
+// images are shown, the selection, and the state of printing; and the pool of the fonts and
+// link targets of its sections. The viewer owns one, refills it
 // on every load and makes a temporary copy of it for printing.
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 
 #include "platform/Color.h"
 #include "viewer/Htmlsubs/Cell.h"
+#include "viewer/Htmlsubs/FontPool.h"
 
 namespace vellora {
 
@@ -25,11 +27,12 @@ class TSectionList : public TCell {
  public:
   TSectionList();
   // The print copy: Source's sections and settings, no background picture, no forms, no
-  // cache. It never fetches images and must be destroyed before Source.
+  // cache, a font pool of its own. It never fetches images and must be destroyed before
+  // Source.
   explicit TSectionList(const TSectionList& Source);
   ~TSectionList() override;
 
-  // Frees the sections, the background and the selection; settings stay.
+  // Frees the sections, their fonts, the background and the selection; settings stay.
   void Clear();
   // Stores the faces (cut to 33 characters), size and colours, sets the background and
   // refreshes every font. The caller lays the document out again.
@@ -59,6 +62,7 @@ class TSectionList : public TCell {
   std::optional<std::string> BackgroundName;  // until the background has been fetched
   std::unique_ptr<ClipBuffer> ClipBuf;
   int32_t PageBottom = 0;
+  TFontPool FontPool;  // of every section in the document, tables' cells included
 };
 
 }  // namespace vellora

@@ -113,7 +113,7 @@ class TSectionPainter {
     Line.DrawX = XX;
     const int End = Line.Start + Line.Count;
     for (int P = Line.Start; P < End;) {
-      const TFontObj& Mark = *S.FontMarks->MarkAt(P);
+      const TFontObj& Mark = *S.FontMarks.MarkAt(P);
       Canvas.SelectFont(*Mark.Font);
       if (TImageBox* Image = S.ImageList->FindImage(P)) {
         if (Image->Floats()) {
@@ -136,7 +136,7 @@ class TSectionPainter {
       } else {
         bool Selected = false;
         const int Run =
-            std::min({S.FontMarks->RunLength(P, S.TextLen), S.ImageList->DistanceToNext(P),
+            std::min({S.FontMarks.RunLength(P, S.TextLen), S.ImageList->DistanceToNext(P),
                       S.ControlList.DistanceToNext(P), SelectionRun(P, Selected), End - P});
         XX += PaintRun(Line, Mark, P, Run, Selected, XX, Y);
         AtLineStart = false;
@@ -158,7 +158,7 @@ class TSectionPainter {
     if (Master.Printing) Canvas.SetTextColor(Black);
     Canvas.SetTextAlign(TTextAlign::BaselineLeft);
     const char* Text = S.Text.data() + P;
-    const int Left = XX - Mark.Overhang / 2;
+    const int Left = XX - Mark.Overhang() / 2;
     if (Clipped) {
       // Preformatted text is cut off at the painted area's right edge, not wrapped.
       const TRect Clip{X, Y - Line.TextHeight - Line.SpaceAbove, X + Indents.ClipWidth, Y};
@@ -166,12 +166,12 @@ class TSectionPainter {
     } else {
       int Offset = 0;
       if (Mark.Script == 2)
-        Offset = -(Mark.LineHeight / 3);
+        Offset = -(Mark.LineHeight() / 3);
       else if (Mark.Script == 1)
-        Offset = Mark.Descent / 2 + 1;
+        Offset = Mark.Descent() / 2 + 1;
       Canvas.TextOut(Left, Y - Line.Descent + Offset, Text, Run);
     }
-    return Canvas.TextExtent(Text, Run) - Mark.Overhang;
+    return Canvas.TextExtent(Text, Run) - Mark.Overhang();
   }
 
   TSection& S;

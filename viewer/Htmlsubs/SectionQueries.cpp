@@ -59,14 +59,14 @@ int TSection::CountUpTo(TCanvas& Canvas, int W, int P, int N) const {
       if (Used > W) break;
       ++Count;
     } else {
-      const TFontObj& Mark = *FontMarks->MarkAt(At);
-      const int Max = std::min({FontMarks->RunLength(At, TextLen), ImageList->DistanceToNext(At),
+      const TFontObj& Mark = *FontMarks.MarkAt(At);
+      const int Max = std::min({FontMarks.RunLength(At, TextLen), ImageList->DistanceToNext(At),
                                 ControlList.DistanceToNext(At), N - Count});
       const char* Run = Text.data() + At;
       const int Lo = FitInRun(Canvas, Mark, Run, Max, W - Used);
       Count += Lo;
       if (Lo < Max) break;
-      Used += Canvas.TextExtent(Run, Lo) - Mark.Overhang;
+      Used += Canvas.TextExtent(Run, Lo) - Mark.Overhang();
     }
   }
   return Count;
@@ -75,9 +75,9 @@ int TSection::CountUpTo(TCanvas& Canvas, int W, int P, int N) const {
 bool TSection::LinkAt(TCanvas& Canvas, int X, int Y, std::string& URL) {
   TImageHit Hit;
   if (ImageList->HitTest(X, TopY + Y, Hit)) {
-    const TFontObj& Mark = *FontMarks->MarkAt(Hit.TextPos);
-    if (Mark.Link) {
-      URL = *Mark.Link;
+    const TFontObj& Mark = *FontMarks.MarkAt(Hit.TextPos);
+    if (const std::string* Link = FontMarks.LinkOf(Mark)) {
+      URL = *Link;
       // A server-side map hands the point on to the target.
       if (Hit.IsMap) URL += '?' + std::to_string(Hit.OffsetX) + ',' + std::to_string(Hit.OffsetY);
       URL.resize(std::min(URL.size(), MaxURL));
@@ -89,9 +89,10 @@ bool TSection::LinkAt(TCanvas& Canvas, int X, int Y, std::string& URL) {
   if (!Line || X < Line->DrawX) return false;
   const int N = CountUpTo(Canvas, X - Line->DrawX, Line->Start, Line->Count);
   if (N >= Line->Count) return false;  // past the end of the line
-  const TFontObj& Mark = *FontMarks->MarkAt(Line->Start + N);
-  if (!Mark.Link) return false;
-  URL = Mark.Link->substr(0, MaxURL);
+  const TFontObj& Mark = *FontMarks.MarkAt(Line->Start + N);
+  const std::string* Link = FontMarks.LinkOf(Mark);
+  if (!Link) return false;
+  URL = Link->substr(0, MaxURL);
   return true;
 }
 

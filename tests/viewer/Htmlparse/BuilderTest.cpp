@@ -12,6 +12,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/FixedMetricsCanvas.h"
+#include "platform/MulDiv.h"
 #include "platform/StringList.h"
 #include "tools/htmlinspect/DocumentDump.h"
 #include "viewer/Htmlparse/Builder.h"
@@ -180,7 +181,7 @@ TEST_F(BuilderTest, LineBreakCarriesAlignmentAndTakesClear) {
 
 TEST_F(BuilderTest, FontFaceAndColourFromFont) {
   BuildText("<FONT FACE=Arial COLOR=#00FF00>a<FONT COLOR=bogus FACE=\"\">b</FONT>c</FONT>d");
-  const TFontList& Marks = *Section(0).FontMarks;
+  const TFontList& Marks = Section(0).FontMarks;
   ASSERT_EQ(Marks.Count(), 3);
   EXPECT_EQ(Marks[0]->Font->Name(), "Arial");
   EXPECT_EQ(Marks[0]->Font->Color() & 0xFFFFFF, RGB(0, 255, 0));
@@ -189,6 +190,65 @@ TEST_F(BuilderTest, FontFaceAndColourFromFont) {
   EXPECT_EQ(Marks[1]->Pos, 2);
   EXPECT_EQ(Marks[1]->Font->Name(), "Times New Roman");
   EXPECT_EQ(Marks[2]->Font->Name(), "Times New Roman");
+}
+
+// Marks share pooled fonts; a refresh must still give each mark what its own font would get:
+// the face and size of its Fixed and RelSize, the colour of linked or other text, its style.
+TEST_F(BuilderTest, RefreshGivesEveryMarkItsOwnFontWhateverItShared) {
+  BuildText(
+      "<A HREF=a.htm>link <B>bold</B></A> plain <U><FONT COLOR=#0000FF>like a link</FONT>"
+      "</U> <FONT FACE=Arial SIZE=5>arial</FONT> <TT>tt</TT> x<SUB>sub</SUB>"
+      "<H2>head</H2><PRE>pre <A HREF=b.htm>pre link</A></PRE>"
+      "<UL><LI><A HREF=c.htm>item</A> after</UL>");
+  struct TWanted {
+    const TSection* Section;
+    int Mark;  // -1: the section's StartFont
+    int RelSize;
+    bool Fixed, Linked;
+    TFontStyles Style;
+  };
+  std::vector<TWanted> Wanted;
+  const TFontObj* LinkMark = nullptr;
+  const TFontObj* LinkLikeMark = nullptr;
+  for (const auto& Base : Doc) {
+    const auto* S = dynamic_cast<const TSection*>(Base.get());
+    if (!S) continue;
+    Wanted.push_back(
+        {S, -1, S->StartFont->RelSize, S->StartFont->Fixed, false, S->StartFont->Style()});
+    for (int I = 0; I < S->FontMarks.Count(); ++I) {
+      const TFontObj& M = *S->FontMarks[I];
+      Wanted.push_back({S, I, M.Font->RelSize, M.Font->Fixed, M.Link != 0, M.Font->Style()});
+      const std::string Text(S->Text.data() + M.Pos, 4);
+      if (Text == "link") LinkMark = &M;
+      if (Text == "like") LinkLikeMark = &M;
+    }
+  }
+  ASSERT_TRUE(LinkMark && LinkLikeMark);
+  EXPECT_EQ(LinkMark->Font, LinkLikeMark->Font);  // alike until the colours change
+
+  Doc.SetFonts("Arial", "Lucida Console", 15, RGB(1, 2, 3), RGB(0, 200, 0), clBtnFace);
+  for (const TWanted& W : Wanted) {
+    const TMyFont& F = W.Mark < 0 ? *W.Section->StartFont : *W.Section->FontMarks[W.Mark]->Font;
+    SCOPED_TRACE("mark " + std::to_string(W.Mark) + " of \"" +
+                 std::string(W.Section->Text.data(), static_cast<size_t>(W.Section->TextLen)) +
+                 "\"");
+    EXPECT_EQ(F.Name(), W.Fixed ? "Lucida Console" : "Arial");
+    EXPECT_EQ(F.Size(), MulDiv(15, W.RelSize, 12));
+    EXPECT_EQ(F.Color(), (W.Linked ? RGB(0, 200, 0) : RGB(1, 2, 3)) | PaletteRelative);
+    EXPECT_EQ(F.Style(), W.Style);
+    EXPECT_EQ(F.RelSize, W.RelSize);
+    if (W.Mark >= 0) {
+      const TFontObj& M = *W.Section->FontMarks[W.Mark];
+      EXPECT_EQ(M.LineHeight(), TMeasuredFont(F).LineHeight);
+      EXPECT_EQ(M.Descent(), TMeasuredFont(F).Descent);
+    }
+  }
+  // Settings changed and changed back give back the same document.
+  SetViewerDefaults(Doc);
+  const std::string Refreshed = Dump();
+  Doc.SetFonts("Arial", "Lucida Console", 15, RGB(1, 2, 3), RGB(0, 200, 0), clBtnFace);
+  SetViewerDefaults(Doc);
+  EXPECT_EQ(Dump(), Refreshed);
 }
 
 TEST_F(BuilderTest, SizeStepsStopAtTheEndsOfTheTable) {
@@ -209,7 +269,7 @@ TEST_F(BuilderTest, SizeStepsStopAtTheEndsOfTheTable) {
   for (const auto& C : Cases) {
     Doc.Clear();
     BuildText(C.Html);
-    const TFontList& Marks = *Section(0).FontMarks;
+    const TFontList& Marks = Section(0).FontMarks;
     EXPECT_EQ(Marks.Last()->Font->RelSize, C.RelSize) << C.Html;
   }
 }
@@ -226,8 +286,8 @@ TEST_F(BuilderTest, HeadingsNeedRoomOnTheFontStack) {
 TEST_F(BuilderTest, HeadingWithoutDigitIsOrdinaryText) {
   BuildText("<H>x</H>y");
   EXPECT_EQ(Texts(), (Strings{"", "|", "x", "|", "y"}));
-  EXPECT_EQ(Section(2).FontMarks->Get(0)->Font->RelSize, 12);
-  EXPECT_EQ(Section(2).FontMarks->Get(0)->Font->Style(), 0);
+  EXPECT_EQ(Section(2).FontMarks.Get(0)->Font->RelSize, 12);
+  EXPECT_EQ(Section(2).FontMarks.Get(0)->Font->Style(), 0);
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "platform/Canvas.h"
 #include "platform/FixedMetricsCanvas.h"
+#include "viewer/Htmlsubs/FontPool.h"
 #include "viewer/Htmlsubs/Fonts.h"
 #include "viewer/Htmlsubs/SectionList.h"
 
@@ -20,11 +22,19 @@ class Fonts : public testing::Test {
   }
   ~Fonts() override { SetScreenCanvas(nullptr); }
 
-  std::unique_ptr<TFontObj> Mark(int RelSize, int Pos, bool Fixed = false) {
+  // A font of RelSize twelfths of the document's base size.
+  std::unique_ptr<TMyFont> Described(int RelSize, bool Fixed = false) {
     auto Font = std::make_unique<TMyFont>();
     Font->Fixed = Fixed;
     Font->SetRelSize(Master, RelSize);
-    return std::make_unique<TFontObj>(std::move(Font), Pos);
+    return Font;
+  }
+  TFontObj* Mark(TFontList& List, int RelSize, int Pos, bool Fixed = false) {
+    return List.Add(*Described(RelSize, Fixed), Pos);
+  }
+  static std::string LinkOf(const TFontList& List, int I) {
+    const std::string* Link = List.LinkOf(*List[I]);
+    return Link ? *Link : "(none)";
   }
 
   FixedMetricsCanvas Screen;
@@ -54,7 +64,7 @@ TEST(SizeModel, FontSizeAttribute) {
   EXPECT_EQ(RelSizeOfFontSize(5, false), 18);
   EXPECT_EQ(ResolveFontSize("-5", -5, 3), std::nullopt);
   EXPECT_EQ(ResolveFontSize("8", 8, 3), std::nullopt);
-  EXPECT_EQ(ResolveFontSize("2", 2, 6), 2);  // absolute whatever the base font size
+  EXPECT_EQ(ResolveFontSize("2", 2, 6), 2);             // absolute whatever the base font size
   EXPECT_EQ(ResolveFontSize("+", 0, 3), std::nullopt);  // a lone sign is size 0
   EXPECT_EQ(RelSizeOfFontSize(7, true), 30);
 }
@@ -70,21 +80,44 @@ TEST(SizeModel, BigAndSmallStepThroughTheNormalTable) {
   EXPECT_EQ(HeadingRelSize(0), 12);
 }
 
-TEST_F(Fonts, MetricsFollowEveryChangeOfTheFont) {
-  auto M = Mark(12, 0);
-  EXPECT_EQ(M->Heights().LineHeight, 18);
-  EXPECT_EQ(M->Heights().Descent, 4);
-  EXPECT_EQ(M->CharHeight, 16);
-  M->Font->SetRelSize(Master, 18);  // 18 points: h 24
-  EXPECT_EQ(M->LineHeight, 27);
-  EXPECT_EQ(M->Descent, 6);
+TEST_F(Fonts, MarksCarryTheMetricsOfTheirFont) {
+  TFontList List;
+  const TFontObj& Normal = *Mark(List, 12, 0);
+  EXPECT_EQ(Normal.Heights().LineHeight, 18);
+  EXPECT_EQ(Normal.Heights().Descent, 4);
+  EXPECT_EQ(Normal.CharHeight(), 16);
+  const TFontObj& Large = *Mark(List, 18, 1);  // 18 points: h 24
+  EXPECT_EQ(Large.LineHeight(), 27);
+  EXPECT_EQ(Large.Descent(), 6);
+  EXPECT_EQ(Large.Overhang(), 0);
+}
+
+TEST_F(Fonts, MarksShareOnePooledFontForEachDescription) {
+  TFontPool Pool;
+  TFontList List(Pool);
+  Mark(List, 12, 0);
+  Mark(List, 24, 3);
+  Mark(List, 12, 5);
+  auto Red = Described(12);
+  Red->SetColor(0x0000FF);
+  List.Add(*Red, 7);
+  EXPECT_EQ(List[0]->Font, List[2]->Font);
+  EXPECT_NE(List[0]->Font, List[1]->Font);
+  EXPECT_NE(List[0]->Font, List[3]->Font);  // the colour is part of the description
+  auto Fixed = Described(12, true);
+  Fixed->SetName(List[0]->Font->Name());  // same face and size, but the fixed-pitch flag
+  EXPECT_NE(Pool.Intern(*Fixed), List[0]->Font);
+  EXPECT_EQ(Pool.FontCount(), 4);
+  EXPECT_EQ(Pool.InternLink("a.htm"), Pool.InternLink("a.htm"));
+  EXPECT_NE(Pool.InternLink("a.htm"), Pool.InternLink("b.htm"));
+  EXPECT_EQ(Pool.LinkText(Pool.InternLink("b.htm")), "b.htm");
 }
 
 TEST_F(Fonts, MarkAtAndRunLengthAtMarkBoundaries) {
   TFontList List;
-  List.Add(Mark(12, 0));
-  List.Add(Mark(24, 5));
-  List.Add(Mark(8, 9));
+  Mark(List, 12, 0);
+  Mark(List, 24, 5);
+  Mark(List, 8, 9);
   struct {
     int P;
     int Mark;
@@ -94,16 +127,16 @@ TEST_F(Fonts, MarkAtAndRunLengthAtMarkBoundaries) {
     int Index = -1;
     EXPECT_EQ(List.MarkAt(C.P, &Index), List[C.Mark]) << "P " << C.P;
     EXPECT_EQ(Index, C.Mark);
-    EXPECT_EQ(List.FontAt(C.P), List[C.Mark]->Font.get());
+    EXPECT_EQ(List.FontAt(C.P), List[C.Mark]->Font);
     EXPECT_EQ(List.RunLength(C.P, 20), C.Run) << "P " << C.P;
   }
 }
 
 TEST_F(Fonts, RefreshTakesFacesAndColoursFromTheDocument) {
   TFontList List;
-  List.Add(Mark(12, 0));
-  List.Add(Mark(10, 3, true));
-  List.Add(Mark(12, 6))->Link = "next.htm";
+  Mark(List, 12, 0);
+  Mark(List, 10, 3, true);
+  Mark(List, 12, 6)->Link = List.Pool().InternLink("next.htm");
   Master.SetFonts("Arial", "Courier New", 18, 0x112233, 0x0000FF, 0xFFFFFF);
   List.RefreshAll(Master);
   EXPECT_EQ(List[0]->Font->Name(), "Arial");
@@ -112,29 +145,55 @@ TEST_F(Fonts, RefreshTakesFacesAndColoursFromTheDocument) {
   EXPECT_EQ(List[1]->Font->Name(), "Courier New");
   EXPECT_EQ(List[1]->Font->Size(), 15);
   EXPECT_EQ(List[2]->Font->Color(), 0x0000FF | PaletteRelative);
-  EXPECT_EQ(List[2]->LineHeight, 27);  // measured again after the refresh
+  EXPECT_EQ(List[2]->LineHeight(), 27);  // measured again after the refresh
+  EXPECT_EQ(LinkOf(List, 2), "next.htm");
 }
 
-TEST_F(Fonts, DuplicateCopiesFontLinkAndScript) {
+TEST_F(Fonts, MarksThatSharedAFontEachGetTheirOwnColourOnRefresh) {
+  // Unlinked text coloured like a link looks exactly like the link until the colours change.
+  TFontPool Pool;
+  TFontList List(Pool);
+  auto LinkLike = Described(12);
+  LinkLike->SetColor(Master.LinkColor | PaletteRelative);
+  List.Add(*LinkLike, 0)->Link = Pool.InternLink("a.htm");
+  List.Add(*LinkLike, 4);
+  ASSERT_EQ(List[0]->Font, List[1]->Font);
+  Master.SetFonts("Arial", "Courier New", 12, 0x000000, 0x00FF00, 0xFFFFFF);
+  List.RefreshAll(Master);
+  EXPECT_EQ(List[0]->Font->Color(), 0x00FF00 | PaletteRelative);
+  EXPECT_EQ(List[1]->Font->Color(), 0x000000 | PaletteRelative);
+  // Back to the first settings: both look alike, and share one font, again.
+  Master.SetFonts("Times New Roman", "Courier New", 12, 0x000000, 0xFF0000, 0xFFFFFF);
+  List.RefreshAll(Master);
+  EXPECT_EQ(List[0]->Font->Color(), 0xFF0000 | PaletteRelative);
+  EXPECT_EQ(List[1]->Font->Color(), 0x000000 | PaletteRelative);
+}
+
+TEST_F(Fonts, DuplicateCopiesFontLinkAndScriptIntoAnotherPool) {
   TFontList List;
-  List.Add(Mark(24, 0))->Link = "a.htm";
+  auto Bold = Described(24);
+  Bold->SetStyle(fsBold);
+  List.Add(*Bold, 0)->Link = List.Pool().InternLink("a.htm");
   List[0]->Script = 2;
-  List[0]->Font->SetStyle(fsBold);
-  auto Copy = List.Duplicate();
-  ASSERT_EQ(Copy->Count(), 1);
-  const TFontObj& C = *(*Copy)[0];
-  EXPECT_NE(C.Font.get(), List[0]->Font.get());
+  TFontPool Other;
+  const TFontList Copy = List.Duplicate(Other);
+  ASSERT_EQ(Copy.Count(), 1);
+  const TFontObj& C = *Copy[0];
+  EXPECT_EQ(&Copy.Pool(), &Other);
+  EXPECT_NE(C.Font, List[0]->Font);
+  EXPECT_EQ(C.Font, Other.Intern(*Bold));
   EXPECT_EQ(C.Font->RelSize, 24);
   EXPECT_EQ(C.Font->Style(), fsBold);
-  EXPECT_EQ(C.Link, "a.htm");
+  EXPECT_EQ(LinkOf(Copy, 0), "a.htm");
   EXPECT_EQ(C.Script, 2);
-  EXPECT_EQ(C.LineHeight, List[0]->LineHeight);
+  EXPECT_EQ(C.LineHeight(), List[0]->LineHeight());
 }
 
 TEST_F(Fonts, RunWidthIsTheExtentInTheRunsFont) {
-  auto M = Mark(12, 0);
-  EXPECT_EQ(RunWidth(Screen, *M, "abcde", 5), 40);
-  EXPECT_EQ(RunWidth(Screen, *M, "abcde", 0), 0);
+  TFontList List;
+  const TFontObj& M = *Mark(List, 12, 0);
+  EXPECT_EQ(RunWidth(Screen, M, "abcde", 5), 40);
+  EXPECT_EQ(RunWidth(Screen, M, "abcde", 0), 0);
 }
 
 }  // namespace

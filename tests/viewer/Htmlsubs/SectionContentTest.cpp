@@ -83,9 +83,9 @@ TEST_F(SectionContent, FontChangesWithoutTextBetweenThemShareOneMark) {
   Italic->SetStyle(fsItalic);
   S.SwitchFont(Doc, *Bold);
   S.SwitchFont(Doc, *Italic);
-  ASSERT_EQ(S.FontMarks->Count(), 2);
-  EXPECT_EQ(S.FontMarks->Get(1)->Pos, 1);
-  EXPECT_EQ(S.FontMarks->Get(1)->Font->Style(), fsItalic);
+  ASSERT_EQ(S.FontMarks.Count(), 2);
+  EXPECT_EQ(S.FontMarks.Get(1)->Pos, 1);
+  EXPECT_EQ(S.FontMarks.Get(1)->Font->Style(), fsItalic);
 }
 
 TEST_F(SectionContent, LinkTargetCarriesAcrossFontChangesAndEndsOnTheLastMark) {
@@ -99,12 +99,12 @@ TEST_F(SectionContent, LinkTargetCarriesAcrossFontChangesAndEndsOnTheLastMark) {
   S.AppendText("b");
   S.SetLink(HtmlSymbol::AEndTag, Doc, "", *Font());
   S.AppendText("c");
-  ASSERT_EQ(S.FontMarks->Count(), 4);
+  ASSERT_EQ(S.FontMarks.Count(), 4);
   const std::vector<std::optional<std::string>> Links = {std::nullopt, "a.htm", "a.htm",
                                                          std::nullopt};
   for (int I = 0; I < 4; ++I) {
-    EXPECT_EQ(S.FontMarks->Get(I)->Pos, I);
-    EXPECT_EQ(S.FontMarks->Get(I)->Link, Links[I]) << "mark " << I;
+    EXPECT_EQ(S.FontMarks.Get(I)->Pos, I);
+    EXPECT_EQ(LinkOf(S, I), Links[I]) << "mark " << I;
   }
 }
 
@@ -121,7 +121,7 @@ TEST_F(SectionContent, ScriptAndStyleFromTheBuilderState) {
     BuilderState().CurrentStyle = fsUnderline;
     S.SwitchFont(Doc, *Font(C.RelSize));
     BuilderState() = {};
-    const TFontObj& Mark = *S.FontMarks->Last();
+    const TFontObj& Mark = *S.FontMarks.Last();
     EXPECT_EQ(Mark.Font->RelSize, C.ExpectedRelSize);
     EXPECT_EQ(Mark.Font->Size(), C.ExpectedRelSize);  // points, at a base size of 12
     EXPECT_EQ(Mark.Script, C.Script);
@@ -194,8 +194,8 @@ TEST_F(SectionContent, DuplicateCopiesContentButNoControlsOrLines) {
   ASSERT_NE(Dup, nullptr);
   EXPECT_EQ(TextOf(*Dup), TextOf(*Source));
   EXPECT_EQ(Dup->TextCapacity(), Source->TextCapacity());
-  ASSERT_EQ(Dup->FontMarks->Count(), 2);
-  EXPECT_EQ(Dup->FontMarks->Get(1)->Link, "b.htm");
+  ASSERT_EQ(Dup->FontMarks.Count(), 2);
+  EXPECT_EQ(LinkOf(*Dup, 1), "b.htm");
   ASSERT_EQ(Dup->ImageList->Count(), 1);
   EXPECT_EQ(Dup->ImageList->Get(0)->TextPos, 3);
   EXPECT_NE(dynamic_cast<TFixedImage*>(Dup->ImageList->Get(0)), nullptr);
@@ -216,7 +216,7 @@ TEST_F(SectionContent, ListItemsKeepTheirKind) {
   const TOListItem Ordered(1, 0, *Font(), "x.htm");
   EXPECT_EQ(Ordered.ListKind, lkOrdered);
   EXPECT_EQ(Ordered.Align, alLeft);
-  EXPECT_EQ(Ordered.FontMarks->Get(0)->Link, "x.htm");
+  EXPECT_EQ(LinkOf(Ordered, 0), "x.htm");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -92,6 +93,11 @@ class SectionTest : public testing::Test {
   }
   static std::string TextOf(const TSection& S) {
     return std::string(S.Text.data(), static_cast<size_t>(S.TextLen));
+  }
+  // The link target of mark I, or none.
+  static std::optional<std::string> LinkOf(const TSection& S, int I) {
+    const std::string* Link = S.FontMarks.LinkOf(*S.FontMarks[I]);
+    return Link ? std::optional<std::string>(*Link) : std::nullopt;
   }
 
   int LayOut(int Width = 600) {
