@@ -37,7 +37,7 @@ void DumpLayout(const TCell& Cell, std::ostream& Out) {
       Out << '\n';
       continue;
     }
-    Out << " level=" << Text->ListLevel << " align=" << int{Text->Align}
+    Out << " level=" << int{Text->ListLevel} << " align=" << int{Text->Align}
         << " clear=" << int{Text->ClearMode} << '\n';
     for (const LineRec& L : Text->Lines)
       Out << "  line start=" << L.Start << " count=" << L.Count << " x=" << L.X

@@ -26,11 +26,7 @@ TFontPool& PoolForNewSections() {
 }  // namespace
 
 TSection::TSection(int Level, const TMyFont& AFont, const std::string& AnURL, uint8_t AAlign)
-    : FontMarks(PoolForNewSections()),
-      ImageList(std::make_unique<TImageList>()),
-      ListLevel(Level),
-      ListIndent(Level * ListLevelIndent),
-      Align(AAlign) {
+    : ListLevel(static_cast<uint8_t>(Level)), Align(AAlign), FontMarks(PoolForNewSections()) {
   BuilderState().CurrentScript = 0;  // a new section ends any subscript or superscript
   TMyFont Font;
   Font.Assign(AFont);
@@ -42,16 +38,15 @@ TSection::TSection(int Level, const TMyFont& AFont, const std::string& AnURL, ui
 
 TSection::TSection(const TSection& Source, TSectionList& Master)
     : TSectionBase(),
-      Text(Source.Text),
-      FontMarks(Source.FontMarks.Duplicate(Master.FontPool)),
-      ImageList(Source.ImageList->Duplicate()),
       ListLevel(Source.ListLevel),
-      ListIndent(Source.ListIndent),
-      ItemNumber(Source.ItemNumber),
-      StartFont(Master.FontPool.Intern(*Source.StartFont)),
       ListKind(Source.ListKind),
       Align(Source.Align),
-      ClearMode(Source.ClearMode) {
+      ClearMode(Source.ClearMode),
+      Text(Source.Text),
+      FontMarks(Source.FontMarks.Duplicate(Master.FontPool)),
+      ImageList(Source.ImageList ? Source.ImageList->Duplicate() : nullptr),
+      StartFont(Master.FontPool.Intern(*Source.StartFont)),
+      ItemNumber(Source.ItemNumber) {
   BlockHeight = Source.BlockHeight;
   TextLen = Source.TextLen;
 }
@@ -76,6 +71,13 @@ std::unique_ptr<TSectionBase> TOListItem::Duplicate(TSectionList& Master) const 
   return std::unique_ptr<TSectionBase>(new TOListItem(*this, Master));
 }
 
+const TImageList TSection::NoImages;
+const TFormControlList TSection::NoControls;
+
+int TSection::ListIndent() const {
+  return ListLevel * ListLevelIndent;
+}
+
 void TSection::RefreshFonts() {
   FontMarks.RefreshAll(*MasterList);
   StartFont = FontMarks.Pool().Refreshed(*StartFont, false, *MasterList);
@@ -98,7 +100,7 @@ void TSection::Store(std::string_view S) {
 bool TSection::DropsLeadingSpace() const {
   if (TextLen == 0 || Text[TextLen - 1] == ' ') return true;
   for (int I = 0; I < TextLen; ++I) {
-    const TImageBox* Image = ImageList->FindImage(I);
+    const TImageBox* Image = Images().FindImage(I);
     if (Text[I] != ImageMark || !Image || !Image->Floats()) return false;
   }
   return true;
@@ -140,6 +142,7 @@ void TSection::SetLink(HtmlSymbol Which, const TSectionList& Master, const std::
 
 TImageBox* TSection::AppendImage(std::unique_ptr<TImageBox> Image) {
   Image->TextPos = TextLen;
+  if (!ImageList) ImageList = std::make_unique<TImageList>();
   TImageBox* Added = ImageList->Add(std::move(Image));
   AppendText(std::string_view(&ImageMark, 1));
   return Added;
@@ -148,7 +151,8 @@ TImageBox* TSection::AppendImage(std::unique_ptr<TImageBox> Image) {
 TControlBox* TSection::AppendControl(TControlBox* Control) {
   Control->TextPos = TextLen;
   if (!Control->HiddenInput) {
-    ControlList.Add(Control);
+    if (!ControlList) ControlList = std::make_unique<TFormControlList>();
+    ControlList->Add(Control);
     AppendText(std::string_view(&ControlMark, 1));
   }
   return Control;

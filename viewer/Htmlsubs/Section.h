@@ -90,6 +90,12 @@ class TSection : public TSectionBase {
   // the start of the section, a space, or nothing but floating images.
   virtual void AppendText(std::string_view S);
 
+  // The section's images and controls; empty lists while it has none.
+  const TImageList& Images() const { return ImageList ? *ImageList : NoImages; }
+  const TFormControlList& Controls() const { return ControlList ? *ControlList : NoControls; }
+  // How far the list level moves the section's text in.
+  int ListIndent() const;
+
   int TextCapacity() const { return static_cast<int>(Text.size()); }
   // Makes room for N bytes, keeping the text.
   void Reserve(int N);
@@ -113,21 +119,25 @@ class TSection : public TSectionBase {
   // trailing spaces while more than one character remains.
   int TextWidth(TCanvas& Canvas, int P, int N, bool StripTrailing) const;
 
-  std::vector<char> Text;  // TextLen characters (TSectionBase), then a zero once finished
-  TFontList FontMarks;     // fonts and links in the pool the section was made with
-  std::unique_ptr<TImageList> ImageList;
-  TFormControlList ControlList;  // the forms own the controls
-  int ListLevel = 0;
-  int ListIndent = 0;
-  int ItemNumber = 0;
-  std::vector<LineRec> Lines;
-  const TMeasuredFont* StartFont;  // the section's first font (the pool's), for list numbers
+  // A document holds thousands of sections: the byte-sized fields come first, where they fill
+  // the room TSectionBase leaves at its end, and lists most sections never use stay unmade.
+  uint8_t ListLevel = 0;  // the builder nests lists at most 100 deep
   uint8_t ListKind = lkNone;
   uint8_t Align = alLeft;
   uint8_t ClearMode = cmNone;
+  std::vector<char> Text;  // TextLen characters (TSectionBase), then a zero once finished
+  TFontList FontMarks;     // fonts and links in the pool the section was made with
+  std::unique_ptr<TImageList> ImageList;          // made with the first image
+  std::unique_ptr<TFormControlList> ControlList;  // made with the first control; forms own them
+  std::vector<LineRec> Lines;
+  const TMeasuredFont* StartFont;  // the section's first font (the pool's), for list numbers
+  int ItemNumber = 0;
   int FirstLeft = 0;  // left boundary at the section's top, set by layout
 
  protected:
+  static const TImageList NoImages;
+  static const TFormControlList NoControls;
+
   // Content as Duplicate describes it, its fonts and links in Master's pool.
   TSection(const TSection& Source, TSectionList& Master);
 
@@ -137,6 +147,9 @@ class TSection : public TSectionBase {
   // Appends S as it is, unless the section is full.
   void Store(std::string_view S);
 };
+
+// Sections are the bulk of a loaded document; keep them this small.
+static_assert(sizeof(TSection) <= 152);
 
 // Preformatted text: one source line, every character kept, laid out without wrapping and
 // clipped at the painted area's right edge.

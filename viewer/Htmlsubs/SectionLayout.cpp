@@ -32,7 +32,7 @@ bool HasMark(const TSection& S, const TImageBox& Image) {
 
 void MeasureImages(TSection& S, TCanvas& Canvas) {
   if (!S.MasterList) return;
-  for (const auto& Image : *S.ImageList)
+  for (const auto& Image : S.Images())
     if (HasMark(S, *Image))
       Image->Measure(*S.MasterList, Canvas, *S.FontMarks.MarkAt(Image->TextPos));
 }
@@ -72,8 +72,8 @@ class TLineBreaker {
  private:
   bool IsObject(int Q) const {
     const char C = S.Text[static_cast<size_t>(Q)];
-    return (C == ImageMark && S.ImageList->FindImage(Q)) ||
-           (C == ControlMark && S.ControlList.FindFormControl(Q));
+    return (C == ImageMark && S.Images().FindImage(Q)) ||
+           (C == ControlMark && S.Controls().FindFormControl(Q));
   }
 
   // How many characters from P fit in Avail. Floats met at the line's start are placed now
@@ -86,7 +86,7 @@ class TLineBreaker {
     FloatHt = 0;
     for (;;) {
       const int At = P + Count;
-      if (TImageBox* Image = S.ImageList->FindImage(At)) {
+      if (TImageBox* Image = S.Images().FindImage(At)) {
         if (!Image->Floats()) {
           W += Image->BoxWidth;
           AtLineStart = false;
@@ -102,15 +102,14 @@ class TLineBreaker {
           Deferred.push_back(Image);
         }
         if (W > Avail) return Count;
-      } else if (TControlBox* Control = S.ControlList.FindFormControl(At)) {
+      } else if (TControlBox* Control = S.Controls().FindFormControl(At)) {
         W += Control->Width();
         if (W > Avail) return Count;
         AtLineStart = false;
       } else {
         const TFontObj& Mark = *S.FontMarks.MarkAt(At);
-        const int Max =
-            std::min({S.FontMarks.RunLength(At, S.TextLen), S.ImageList->DistanceToNext(At),
-                      S.ControlList.DistanceToNext(At)});
+        const int Max = std::min({S.FontMarks.RunLength(At, S.TextLen),
+                                  S.Images().DistanceToNext(At), S.Controls().DistanceToNext(At)});
         const char* Run = S.Text.data() + At;
         const int Lo = FitInRun(Canvas, Mark, Run, Max, Avail - W);
         if (Count + Lo >= MaxChars) return MaxChars;
@@ -155,7 +154,7 @@ class TLineBreaker {
       }
     }
     int Above = 0, Below = 0;
-    S.ImageList->ForEachIn(P, LineEnd, [&](const TImageBox& Image) {
+    S.Images().ForEachIn(P, LineEnd, [&](const TImageBox& Image) {
       const int H = Image.BoxHeight;
       switch (Image.ImageAlign) {
         case ImageAlignTop:
@@ -172,7 +171,7 @@ class TLineBreaker {
           break;  // floats take no room in the line
       }
     });
-    S.ControlList.ForEachIn(P, LineEnd, [&](const TControlBox& Control) {
+    S.Controls().ForEachIn(P, LineEnd, [&](const TControlBox& Control) {
       Above = std::max(Above, Control.Height() - (Control.OnBaseline ? TH - D : TH));
     });
 
@@ -232,9 +231,9 @@ int LayOutSection(TSection& S, TCanvas& Canvas, int Y, IndentManager& Indents, i
 
   MeasureImages(S, Canvas);
   MaxWidth = Indents.Width;
-  for (const auto& Image : *S.ImageList)
+  for (const auto& Image : S.Images())
     if (HasMark(S, *Image)) MaxWidth = std::max(MaxWidth, Image->BoxWidth);
-  for (TControlBox* Control : S.ControlList) {
+  for (TControlBox* Control : S.Controls()) {
     MaxWidth = std::max(MaxWidth, Control->Width());
     Control->HideWindow();  // painting shows it again where it belongs
   }
@@ -270,15 +269,15 @@ int TSection::TextWidth(TCanvas& Canvas, int P, int N, bool StripTrailing) const
     while (Last - P > 1 && Text[static_cast<size_t>(Last - 1)] == ' ') --Last;
   int W = 0;
   for (int Q = P; Q < Last;) {
-    if (const TImageBox* Image = ImageList->FindImage(Q)) {
+    if (const TImageBox* Image = Images().FindImage(Q)) {
       if (!Image->Floats()) W += Image->BoxWidth;
       ++Q;
-    } else if (const TControlBox* Control = ControlList.FindFormControl(Q)) {
+    } else if (const TControlBox* Control = Controls().FindFormControl(Q)) {
       W += Control->Width();
       ++Q;
     } else {
-      const int Run = std::min({FontMarks.RunLength(Q, TextLen), ImageList->DistanceToNext(Q),
-                                ControlList.DistanceToNext(Q), Last - Q});
+      const int Run = std::min({FontMarks.RunLength(Q, TextLen), Images().DistanceToNext(Q),
+                                Controls().DistanceToNext(Q), Last - Q});
       W += RunWidth(Canvas, *FontMarks.MarkAt(Q), Text.data() + Q, Run);
       Q += Run;
     }
@@ -291,12 +290,12 @@ void TSection::WidthRange(TCanvas& Canvas, int& MinWidth, int& MaxWidth) {
   MaxWidth = 0;
   if (TextLen == 0) return;
   MeasureImages(*this, Canvas);
-  for (const auto& Image : *ImageList) {
+  for (const auto& Image : Images()) {
     if (!HasMark(*this, *Image) || !Image->Floats()) continue;
     MinWidth = std::max(MinWidth, Image->BoxWidth);
     MaxWidth += Image->BoxWidth;
   }
-  MaxWidth += TextWidth(Canvas, 0, TextLen, false) + ListIndent;
+  MaxWidth += TextWidth(Canvas, 0, TextLen, false) + ListIndent();
   // Words are cut at spaces, a run of spaces counting as one separator.
   for (int Q = 0; Q < TextLen;) {
     while (Q < TextLen && Text[static_cast<size_t>(Q)] == ' ') ++Q;
@@ -305,12 +304,12 @@ void TSection::WidthRange(TCanvas& Canvas, int& MinWidth, int& MaxWidth) {
     if (E > Q) MinWidth = std::max(MinWidth, TextWidth(Canvas, Q, E - Q, false));
     Q = E;
   }
-  MinWidth += ListIndent;
+  MinWidth += ListIndent();
 }
 
 void TPreFormated::WidthRange(TCanvas& Canvas, int& MinWidth, int& MaxWidth) {
   MeasureImages(*this, Canvas);
-  MaxWidth = TextWidth(Canvas, 0, TextLen, false) + ListIndent;
+  MaxWidth = TextWidth(Canvas, 0, TextLen, false) + ListIndent();
   MinWidth = std::min(MaxWidth, PreformattedMinWidthCap);
 }
 

@@ -82,7 +82,7 @@ class TSectionPainter {
       const int CY = Y - Line.TextHeight / 2;
       if (ColouredDotPage(Master.Background)) {
         static constexpr TColor LevelColours[] = {Red, Navy, Maroon, Red, Navy, Maroon};
-        if (S.ListLevel >= 0 && S.ListLevel < 6) {
+        if (S.ListLevel < 6) {
           Canvas.SetPenColor(LevelColours[S.ListLevel]);
           Canvas.SetBrushColor(LevelColours[S.ListLevel]);
         }
@@ -115,7 +115,7 @@ class TSectionPainter {
     for (int P = Line.Start; P < End;) {
       const TFontObj& Mark = *S.FontMarks.MarkAt(P);
       Canvas.SelectFont(*Mark.Font);
-      if (TImageBox* Image = S.ImageList->FindImage(P)) {
+      if (TImageBox* Image = S.Images().FindImage(P)) {
         if (Image->Floats()) {
           // A float deferred during layout hangs below the line.
           const int Top = AtLineStart ? Y - Line.TextHeight : Y;
@@ -126,7 +126,7 @@ class TSectionPainter {
           AtLineStart = false;
         }
         ++P;
-      } else if (TControlBox* Control = S.ControlList.FindFormControl(P)) {
+      } else if (TControlBox* Control = S.Controls().FindFormControl(P)) {
         const int H = Control->Height();
         Control->MoveWindow(XX, Control->OnBaseline ? Y - H - Line.Descent : Y - H);
         XX += Control->Width();
@@ -136,8 +136,8 @@ class TSectionPainter {
       } else {
         bool Selected = false;
         const int Run =
-            std::min({S.FontMarks.RunLength(P, S.TextLen), S.ImageList->DistanceToNext(P),
-                      S.ControlList.DistanceToNext(P), SelectionRun(P, Selected), End - P});
+            std::min({S.FontMarks.RunLength(P, S.TextLen), S.Images().DistanceToNext(P),
+                      S.Controls().DistanceToNext(P), SelectionRun(P, Selected), End - P});
         XX += PaintRun(Line, Mark, P, Run, Selected, XX, Y);
         AtLineStart = false;
         P += Run;

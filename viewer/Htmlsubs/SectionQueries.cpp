@@ -50,18 +50,18 @@ int TSection::CountUpTo(TCanvas& Canvas, int W, int P, int N) const {
   int Count = 0;
   while (Count < N) {
     const int At = P + Count;
-    if (const TImageBox* Image = ImageList->FindImage(At)) {
+    if (const TImageBox* Image = Images().FindImage(At)) {
       if (!Image->Floats()) Used += Image->BoxWidth;
       if (Used > W) break;
       ++Count;
-    } else if (const TControlBox* Control = ControlList.FindFormControl(At)) {
+    } else if (const TControlBox* Control = Controls().FindFormControl(At)) {
       Used += Control->Width();
       if (Used > W) break;
       ++Count;
     } else {
       const TFontObj& Mark = *FontMarks.MarkAt(At);
-      const int Max = std::min({FontMarks.RunLength(At, TextLen), ImageList->DistanceToNext(At),
-                                ControlList.DistanceToNext(At), N - Count});
+      const int Max = std::min({FontMarks.RunLength(At, TextLen), Images().DistanceToNext(At),
+                                Controls().DistanceToNext(At), N - Count});
       const char* Run = Text.data() + At;
       const int Lo = FitInRun(Canvas, Mark, Run, Max, W - Used);
       Count += Lo;
@@ -74,7 +74,7 @@ int TSection::CountUpTo(TCanvas& Canvas, int W, int P, int N) const {
 
 bool TSection::LinkAt(TCanvas& Canvas, int X, int Y, std::string& URL) {
   TImageHit Hit;
-  if (ImageList->HitTest(X, TopY + Y, Hit)) {
+  if (Images().HitTest(X, TopY + Y, Hit)) {
     const TFontObj& Mark = *FontMarks.MarkAt(Hit.TextPos);
     if (const std::string* Link = FontMarks.LinkOf(Mark)) {
       URL = *Link;

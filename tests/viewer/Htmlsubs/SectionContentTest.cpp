@@ -141,10 +141,10 @@ TEST_F(SectionContent, ObjectsTakeOnePositionExceptHiddenInputs) {
   S.AppendControl(&Edit);
   TImageBox* Image = S.AppendImage(std::make_unique<TFixedImage>(ImageAlignBottom, 10, 10));
   EXPECT_EQ(TextOf(S), std::string("ab") + ControlMark + ImageMark);
-  EXPECT_EQ(S.ControlList.Count(), 1);
+  EXPECT_EQ(S.ControlList->Count(), 1);
   EXPECT_EQ(Edit.TextPos, 2);
   EXPECT_EQ(Image->TextPos, 3);
-  EXPECT_EQ(S.ControlList.FindFormControl(2), &Edit);
+  EXPECT_EQ(S.ControlList->FindFormControl(2), &Edit);
   EXPECT_EQ(S.ImageList->FindImage(3), Image);
   EXPECT_EQ(S.ImageList->DistanceToNext(0), 3);
   EXPECT_EQ(S.ImageList->DistanceToNext(4), 9999);
@@ -199,10 +199,10 @@ TEST_F(SectionContent, DuplicateCopiesContentButNoControlsOrLines) {
   ASSERT_EQ(Dup->ImageList->Count(), 1);
   EXPECT_EQ(Dup->ImageList->Get(0)->TextPos, 3);
   EXPECT_NE(dynamic_cast<TFixedImage*>(Dup->ImageList->Get(0)), nullptr);
-  EXPECT_EQ(Dup->ControlList.Count(), 0);
+  EXPECT_EQ(Dup->Controls().Count(), 0);
   EXPECT_TRUE(Dup->Lines.empty());
   EXPECT_EQ(Dup->ListLevel, 2);
-  EXPECT_EQ(Dup->ListIndent, 70);
+  EXPECT_EQ(Dup->ListIndent(), 70);
   EXPECT_EQ(Dup->ItemNumber, 12);
   EXPECT_EQ(Dup->ListKind, lkOrdered);
   EXPECT_EQ(Dup->Align, alLeft);
