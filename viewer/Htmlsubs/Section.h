@@ -9,6 +9,7 @@
 // The builder appends to a section in reading order; the container finishes it (AddSection);
 // layout (SectionLayout.cpp) turns it into lines, painting (SectionPaint.cpp) replays them.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -30,19 +31,28 @@ constexpr int32_t MaxSectionText = 20000;
 constexpr int TextGrowth = 100;
 
 // One laid-out line. A line occupies SpaceAbove + TextHeight + SpaceBelow; its baseline lies
-// Descent above the bottom of the text part.
+// Descent above the bottom of the text part. A document holds thousands of lines: within a
+// section, positions, x and heights are 16-bit as designed (LineField); DrawTop is the
+// document's.
 struct LineRec {
-  int Start = 0;       // position of the first character
-  int Count = 0;       // characters, images and controls counting one each
-  int SpaceAbove = 0;  // clear gap on the first line, plus what bottom/middle objects need
-  int TextHeight = 0;  // the largest LineHeight of the fonts on the line
-  int Descent = 0;     // of the first font that reached TextHeight
-  int SpaceBelow = 0;  // what top/middle-aligned images need
-  int Extent = 0;      // height that must fit on one printed page with the line
-  int X = 0;           // left end of the text, from the container's left edge
-  int DrawX = 0;       // where the line was last painted
+  int16_t Start = 0;       // position of the first character
+  int16_t Count = 0;       // characters, images and controls counting one each
+  int16_t SpaceAbove = 0;  // clear gap on the first line, plus what bottom/middle objects need
+  int16_t TextHeight = 0;  // the largest LineHeight of the fonts on the line
+  int16_t Descent = 0;     // of the first font that reached TextHeight
+  int16_t SpaceBelow = 0;  // what top/middle-aligned images need
+  int16_t Extent = 0;      // height that must fit on one printed page with the line
+  int16_t X = 0;           // left end of the text, from the container's left edge
+  int16_t DrawX = 0;       // where the line was last painted
   int32_t DrawTop = 0;
 };
+
+static_assert(sizeof(LineRec) == 24);
+
+// What a LineRec field keeps of V: V, or the nearest value it can hold (only absurd sizes).
+constexpr int16_t LineField(int V) {
+  return static_cast<int16_t>(std::clamp(V, int{INT16_MIN}, int{INT16_MAX}));
+}
 
 enum TListKind : uint8_t { lkNone = 0, lkOrdered = 1, lkUnordered = 2, lkDefinition = 3 };
 enum TAlign : uint8_t { alLeft = 1, alCenter = 2, alRight = 3 };

@@ -59,7 +59,7 @@ class TLineBreaker {
     for (bool First = true; P < S.TextLen; First = false) {
       LineRec Line;
       if (First) {
-        Line.SpaceAbove = ClearGap(S, Indents, Y);
+        Line.SpaceAbove = LineField(ClearGap(S, Indents, Y));
         Y += Line.SpaceAbove;
       }
       const int Avail = FixedAvail ? FixedAvail : Indents.RightAt(Y) - Indents.LeftAt(Y);
@@ -179,25 +179,25 @@ class TLineBreaker {
     if (S.Align == alCenter || S.Align == alRight) {
       const int T = S.TextWidth(Canvas, P, N, true);
       const int Right = Indents.RightAt(Y);
-      Line.X = S.Align == alCenter ? (Right + Left - T) / 2 : Right - T;
+      Line.X = LineField(S.Align == alCenter ? (Right + Left - T) / 2 : Right - T);
     } else {
-      Line.X = Left;
+      Line.X = LineField(Left);
     }
-    Line.Start = P;
-    Line.Count = N;
-    Line.TextHeight = TH;
-    Line.Descent = D;
-    Line.SpaceAbove += Above;
-    Line.SpaceBelow = Below;
+    Line.Start = LineField(P);
+    Line.Count = LineField(N);
+    Line.TextHeight = LineField(TH);
+    Line.Descent = LineField(D);
+    Line.SpaceAbove = LineField(Line.SpaceAbove + Above);
+    Line.SpaceBelow = LineField(Below);
     S.BlockHeight += TH + Below + Line.SpaceAbove;
 
     const int Height = TH + Below + Above;  // without the clear gap
     Y += Height;
-    Line.Extent = std::max(Height, FloatHt);
+    Line.Extent = LineField(std::max(Height, FloatHt));
     // Every deferred float lies within the line: it is a break point itself.
     for (TImageBox* Image : Deferred) {
       Indents.PlaceFloat(Y, Image);
-      Line.Extent = std::max(Line.Extent, Height + Image->BoxHeight);
+      Line.Extent = LineField(std::max<int>(Line.Extent, Height + Image->BoxHeight));
     }
     Deferred.clear();
     S.Lines.push_back(Line);

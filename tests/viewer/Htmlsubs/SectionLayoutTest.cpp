@@ -246,6 +246,17 @@ TEST_F(SectionLayout, ImagesAreMeasuredWithTheFontAtTheirPosition) {
   EXPECT_EQ(static_cast<TFixedImage*>(S->ImageList->Get(0))->Measured, 1);
 }
 
+TEST_F(SectionLayout, LineFieldsSaturateInsteadOfWrapping) {
+  // A line keeps its heights in 16 bits: an absurdly tall image gives the largest it holds.
+  TSection* S = WithImage("ab", ImageAlignBottom, 10, 50000, false);
+  LayOut();
+  ASSERT_EQ(S->Lines.size(), 1u);
+  EXPECT_EQ(S->Lines[0].SpaceAbove, INT16_MAX);
+  EXPECT_EQ(S->Lines[0].Extent, INT16_MAX);
+  EXPECT_EQ(LineField(-40000), INT16_MIN);
+  EXPECT_EQ(LineField(1234), 1234);
+}
+
 TEST_F(SectionLayout, FloatsThatOverflowTheLineStartAreStillPlacedOnce) {
   // Two floats at the start of a 600-wide line: the second no longer fits beside the first.
   auto S = std::make_unique<TSection>(0, *Font(), "", alLeft);
