@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstring>
+#include <new>
 
 #include "platform/Canvas.h"
 #include "platform/MulDiv.h"
@@ -66,11 +69,43 @@ void TFontObj::Refresh(const TSectionList& Master, TFontPool& Pool) {
 
 TFontList::TFontList() : TFontList(TFontPool::Fallback()) {}
 
-TFontList::TFontList(TFontPool& APool) : FPool(&APool) {}
+TFontList::TFontList(TFontPool& APool) : FPool(&APool), FMany(nullptr) {}
+
+TFontList::TFontList(TFontList&& Other) noexcept
+    : FPool(Other.FPool), FCount(Other.FCount), FCapacity(Other.FCapacity), FMany(Other.FMany) {
+  if (FCapacity == 1 && FCount) new (&FOne) TFontObj(Other.FOne);
+  Other.FCount = 0;
+  Other.FCapacity = 1;
+}
+
+TFontList::~TFontList() {
+  if (FCapacity > 1) delete[] reinterpret_cast<std::byte*>(FMany);
+}
+
+void TFontList::Reallocate(int Capacity) {
+  Capacity = std::max({Capacity, FCount, 1});
+  if (Capacity == FCapacity) return;
+  TFontObj* Old = FCapacity > 1 ? FMany : nullptr;
+  if (Capacity > 1) {
+    auto* Room = reinterpret_cast<TFontObj*>(new std::byte[sizeof(TFontObj) * Capacity]);
+    std::memcpy(static_cast<void*>(Room), Data(), sizeof(TFontObj) * FCount);
+    FMany = Room;
+  } else if (FCount) {
+    new (&FOne) TFontObj(*Old);  // back in place from the heap
+  }
+  FCapacity = Capacity;
+  delete[] reinterpret_cast<std::byte*>(Old);
+}
+
+void TFontList::Append(const TFontObj& Mark) {
+  if (FCount == FCapacity) Reallocate(FCapacity * 2);
+  new (Data() + FCount) TFontObj(Mark);
+  ++FCount;
+}
 
 TFontObj* TFontList::Add(const TMyFont& Font, int APos) {
-  Marks.emplace_back(FPool->Intern(Font), APos);
-  return &Marks.back();
+  Append(TFontObj(FPool->Intern(Font), APos));
+  return Last();
 }
 
 const std::string* TFontList::LinkOf(const TFontObj& Mark) const {
@@ -101,13 +136,13 @@ int TFontList::RunLength(int P, int Len) const {
 }
 
 void TFontList::RefreshAll(const TSectionList& Master) {
-  for (TFontObj& Mark : Marks) Mark.Refresh(Master, *FPool);
+  for (int I = 0; I < FCount; ++I) Data()[I].Refresh(Master, *FPool);
 }
 
 TFontList TFontList::Duplicate(TFontPool& APool) const {
   TFontList Copy(APool);
-  Copy.Marks.reserve(Marks.size());
-  for (const TFontObj& Mark : Marks) Copy.Marks.push_back(Mark.Duplicate(*FPool, APool));
+  Copy.Reallocate(FCount);
+  for (const TFontObj& Mark : *this) Copy.Append(Mark.Duplicate(*FPool, APool));
   return Copy;
 }
 
@@ -156,6 +191,8 @@ int SmallRelSize(int RelSize) {
   return It != NormalSizes.end() && It != NormalSizes.begin() ? *(It - 1) : RelSize;
 }
 
-int ScriptRelSize(int RelSize) { return MulDiv(RelSize, 3, 4); }
+int ScriptRelSize(int RelSize) {
+  return MulDiv(RelSize, 3, 4);
+}
 
 }  // namespace vellora

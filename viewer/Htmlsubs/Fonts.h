@@ -87,31 +87,35 @@ class TFontObj {
 
 static_assert(sizeof(TFontObj) == 16);
 
+// Most sections hold a single mark: it is kept in place, and only a second one moves the marks
+// to the heap.
 class TFontList {
  public:
   // Marks whose fonts and links live in APool; without one, in the process-wide fallback pool.
   TFontList();
   explicit TFontList(TFontPool& APool);
+  TFontList(TFontList&& Other) noexcept;
+  ~TFontList();
 
   TFontPool& Pool() const { return *FPool; }
-  int Count() const { return static_cast<int>(Marks.size()); }
-  bool Empty() const { return Marks.empty(); }
+  int Count() const { return FCount; }
+  bool Empty() const { return FCount == 0; }
   // Pointers to marks hold until the next Add.
-  TFontObj* operator[](int Index) { return &Marks[static_cast<size_t>(Index)]; }
-  const TFontObj* operator[](int Index) const { return &Marks[static_cast<size_t>(Index)]; }
+  TFontObj* operator[](int Index) { return Data() + Index; }
+  const TFontObj* operator[](int Index) const { return Data() + Index; }
   TFontObj* Get(int Index) { return (*this)[Index]; }
   const TFontObj* Get(int Index) const { return (*this)[Index]; }
-  TFontObj* Last() { return Marks.empty() ? nullptr : &Marks.back(); }
-  const TFontObj* Last() const { return Marks.empty() ? nullptr : &Marks.back(); }
-  auto begin() const { return Marks.begin(); }
-  auto end() const { return Marks.end(); }
+  TFontObj* Last() { return FCount ? Data() + FCount - 1 : nullptr; }
+  const TFontObj* Last() const { return FCount ? Data() + FCount - 1 : nullptr; }
+  const TFontObj* begin() const { return Data(); }
+  const TFontObj* end() const { return Data() + FCount; }
 
   // Appends a mark at APos in the pool's font described as Font.
   TFontObj* Add(const TMyFont& Font, int APos);
   // The link target of the text under Mark, or none.
   const std::string* LinkOf(const TFontObj& Mark) const;
   // Gives back the room kept for more marks, once no more come.
-  void ShrinkToFit() { Marks.shrink_to_fit(); }
+  void ShrinkToFit() { Reallocate(FCount); }
 
   // The mark that applies at P: the one with the greatest Pos <= P (the last one beyond it).
   const TFontObj* MarkAt(int P, int* Index = nullptr) const;
@@ -125,8 +129,21 @@ class TFontList {
 
  private:
   TFontPool* FPool;
-  std::vector<TFontObj> Marks;
+  int32_t FCount = 0;
+  int32_t FCapacity = 1;  // 1: the mark is in place
+  union {
+    TFontObj FOne;
+    TFontObj* FMany;
+  };
+
+  TFontObj* Data() { return FCapacity > 1 ? FMany : &FOne; }
+  const TFontObj* Data() const { return FCapacity > 1 ? FMany : &FOne; }
+  void Append(const TFontObj& Mark);
+  // Moves the marks to room for Capacity of them (at least Count), in place for one.
+  void Reallocate(int Capacity);
 };
+
+static_assert(sizeof(TFontList) == 32);
 
 // The width of N characters in a run's font as layout, painting and the queries use it: the
 // text extent minus the font's overhang. The run's font is selected into Canvas first.

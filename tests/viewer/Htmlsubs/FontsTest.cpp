@@ -113,6 +113,32 @@ TEST_F(Fonts, MarksShareOnePooledFontForEachDescription) {
   EXPECT_EQ(Pool.LinkText(Pool.InternLink("b.htm")), "b.htm");
 }
 
+TEST_F(Fonts, MarksKeepTheirOrderAcrossGrowingShrinkingAndMoving) {
+  // One mark is kept in place, more on the heap; every change of room keeps the marks.
+  TFontList List;
+  Mark(List, 12, 0)->Link = List.Pool().InternLink("a.htm");
+  List.ShrinkToFit();
+  const auto Positions = [](const TFontList& L) {
+    std::string Out;
+    for (const TFontObj& M : L) Out += std::to_string(M.Pos) + ' ';
+    return Out;
+  };
+  EXPECT_EQ(Positions(List), "0 ");
+  for (int Pos = 1; Pos <= 5; ++Pos) Mark(List, Pos % 2 ? 24 : 12, Pos * 10);
+  List.ShrinkToFit();
+  TFontList Moved(std::move(List));
+  EXPECT_EQ(List.Count(), 0);
+  EXPECT_EQ(Positions(Moved), "0 10 20 30 40 50 ");
+  EXPECT_EQ(LinkOf(Moved, 0), "a.htm");
+  EXPECT_EQ(Moved[1]->LineHeight(), 36);
+  EXPECT_EQ(Moved.Last()->Pos, 50);
+  EXPECT_EQ(Positions(Moved.Duplicate(Moved.Pool())), Positions(Moved));
+  TFontList Single;
+  Mark(Single, 12, 0);
+  TFontList MovedSingle(std::move(Single));
+  EXPECT_EQ(Positions(MovedSingle), "0 ");
+}
+
 TEST_F(Fonts, MarkAtAndRunLengthAtMarkBoundaries) {
   TFontList List;
   Mark(List, 12, 0);
