@@ -78,6 +78,8 @@ int TCell::Layout(TCanvas& Canvas, int Y, int Width, int& MaxWidth, int32_t& Pos
 void TCell::RecordPlaces() {
   LaidOutTops.clear();
   LaidOutBottoms.clear();
+  LaidOutTops.reserve(static_cast<size_t>(Count()));
+  LaidOutBottoms.reserve(static_cast<size_t>(Count()));
   int Top = 0;
   int Bottom = 0;
   for (const auto& Section : *this) {

@@ -239,6 +239,7 @@ int LayOutSection(TSection& S, TCanvas& Canvas, int Y, IndentManager& Indents, i
   }
 
   TLineBreaker(S, Canvas, Indents, Y, FixedAvail).Run();
+  S.Lines.shrink_to_fit();  // the lines stay until the next layout: keep no spare room
 
   Pos = S.FirstPos + S.TextLen;
   // A list item reaches below the floats that started inside its level.
