@@ -55,6 +55,9 @@ class TFreeList {
     return -1;
   }
 
+  // Gives back the room kept for more elements, once no more come.
+  void ShrinkToFit() { Items.shrink_to_fit(); }
+
   // Destroys every element, first to last, then empties the list.
   void Clear() {
     for (auto& Item : Items) Item.reset();

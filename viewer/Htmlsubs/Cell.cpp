@@ -76,6 +76,7 @@ int TCell::Layout(TCanvas& Canvas, int Y, int Width, int& MaxWidth, int32_t& Pos
 }
 
 void TCell::RecordPlaces() {
+  ShrinkToFit();  // a laid-out document is complete: no room for more sections is needed
   LaidOutTops.clear();
   LaidOutBottoms.clear();
   LaidOutTops.reserve(static_cast<size_t>(Count()));

@@ -32,8 +32,8 @@ constexpr int TextGrowth = 100;
 
 // One laid-out line. A line occupies SpaceAbove + TextHeight + SpaceBelow; its baseline lies
 // Descent above the bottom of the text part. A document holds thousands of lines: within a
-// section, positions, x and heights are 16-bit as designed (LineField); DrawTop is the
-// document's.
+// section, positions and the heights of one line are 16-bit as designed (LineField saturates
+// at absurd sizes); the x values and DrawTop are coordinates, 32-bit like every other.
 struct LineRec {
   int16_t Start = 0;       // position of the first character
   int16_t Count = 0;       // characters, images and controls counting one each
@@ -42,12 +42,12 @@ struct LineRec {
   int16_t Descent = 0;     // of the first font that reached TextHeight
   int16_t SpaceBelow = 0;  // what top/middle-aligned images need
   int16_t Extent = 0;      // height that must fit on one printed page with the line
-  int16_t X = 0;           // left end of the text, from the container's left edge
-  int16_t DrawX = 0;       // where the line was last painted
+  int X = 0;               // left end of the text, from the container's left edge
+  int DrawX = 0;           // where the line was last painted
   int32_t DrawTop = 0;
 };
 
-static_assert(sizeof(LineRec) == 24);
+static_assert(sizeof(LineRec) == 28);
 
 // What a LineRec field keeps of V: V, or the nearest value it can hold (only absurd sizes).
 constexpr int16_t LineField(int V) {

@@ -179,9 +179,9 @@ class TLineBreaker {
     if (S.Align == alCenter || S.Align == alRight) {
       const int T = S.TextWidth(Canvas, P, N, true);
       const int Right = Indents.RightAt(Y);
-      Line.X = LineField(S.Align == alCenter ? (Right + Left - T) / 2 : Right - T);
+      Line.X = S.Align == alCenter ? (Right + Left - T) / 2 : Right - T;
     } else {
-      Line.X = LineField(Left);
+      Line.X = Left;
     }
     Line.Start = LineField(P);
     Line.Count = LineField(N);

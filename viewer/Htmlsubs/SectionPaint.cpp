@@ -110,7 +110,7 @@ class TSectionPainter {
     bool AtLineStart = true;
     int XX = X + Line.X;
     Line.DrawTop = Y - Line.TextHeight;
-    Line.DrawX = LineField(XX);
+    Line.DrawX = XX;
     const int End = Line.Start + Line.Count;
     for (int P = Line.Start; P < End;) {
       const TFontObj& Mark = *S.FontMarks.MarkAt(P);
