@@ -1,5 +1,6 @@
 #include "viewer/Htmlsubs/Section.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "viewer/HTMLUn2/Marks.h"
@@ -26,7 +27,9 @@ TFontPool& PoolForNewSections() {
 }  // namespace
 
 TSection::TSection(int Level, const TMyFont& AFont, const std::string& AnURL, uint8_t AAlign)
-    : ListLevel(static_cast<uint8_t>(Level)), Align(AAlign), FontMarks(PoolForNewSections()) {
+    : ListLevel(static_cast<uint8_t>(std::clamp(Level, 0, 255))),
+      Align(AAlign),
+      FontMarks(PoolForNewSections()) {
   BuilderState().CurrentScript = 0;  // a new section ends any subscript or superscript
   TMyFont Font;
   Font.Assign(AFont);

@@ -131,7 +131,7 @@ class TSection : public TSectionBase {
 
   // A document holds thousands of sections: the byte-sized fields come first, where they fill
   // the room TSectionBase leaves at its end, and lists most sections never use stay unmade.
-  uint8_t ListLevel = 0;  // the builder nests lists at most 100 deep
+  uint8_t ListLevel = 0;  // the builder nests lists at most 100 deep; kept within 0..255
   uint8_t ListKind = lkNone;
   uint8_t Align = alLeft;
   uint8_t ClearMode = cmNone;
