@@ -384,8 +384,7 @@ void THtmlReader::ReadEntity() {
         AdvanceChar();
         continue;
       }
-      TokenText = "&#";
-      TokenText.append(Digits, N);
+      AppendLiteral("&#", Digits, N);
       return;
     }
   }
@@ -399,8 +398,7 @@ void THtmlReader::ReadEntity() {
       if (Code >= 0) {
         TokenText.push_back(static_cast<char>(Code));
       } else {
-        TokenText = "&";
-        TokenText.append(Name, N);
+        AppendLiteral("&", Name, N);
         TokenText.push_back(';');
       }
       return;
@@ -410,10 +408,17 @@ void THtmlReader::ReadEntity() {
       AdvanceChar();
       continue;
     }
-    TokenText = "&";
-    TokenText.append(Name, N);
+    AppendLiteral("&", Name, N);
     return;
   }
+}
+
+// A reference that did not read as one stays text: its opening and the characters read.
+void THtmlReader::AppendLiteral(std::string_view Opening, const char* Read, size_t N) {
+  char Literal[8];
+  Opening.copy(Literal, Opening.size());
+  std::copy(Read, Read + N, Literal + Opening.size());
+  TokenText.append(Literal, Opening.size() + N);
 }
 
 // Up to 100 characters of text; outside PRE every run of spaces and line ends becomes one space.

@@ -108,6 +108,7 @@ class THtmlReader {
   int32_t ReadNumberValue();
   void ReadUnquotedValue();
   void ReadEntity();
+  void AppendLiteral(std::string_view Opening, const char* Read, size_t N);
   bool ReadTextRun();
   size_t CopyPlainText(char* Run, size_t Length);
   static bool IsTextAreaEnd(std::string_view S);
