@@ -77,5 +77,6 @@ class TCanvas {
 // FixedMetricsCanvas; the application sets a screen QtCanvas, tests may set their own.
 TCanvas& ScreenCanvas();
 void SetScreenCanvas(TCanvas* Canvas);  // nullptr restores the default
+bool ScreenCanvasIsSet();  // whether one was set, rather than the default in use
 
 }  // namespace vellora

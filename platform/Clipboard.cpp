@@ -1,5 +1,7 @@
 #include "platform/Clipboard.h"
 
+#include "platform/ServiceSlot.h"
+
 namespace vellora {
 namespace {
 
@@ -12,12 +14,11 @@ class TMemoryClipboard : public TClipboard {
   std::string Held;
 };
 
-TMemoryClipboard DefaultClipboard;
-TClipboard* Current = &DefaultClipboard;
+TServiceSlot<TClipboard, TMemoryClipboard> Slot;
 
 }  // namespace
 
-TClipboard& Clipboard() { return *Current; }
-void SetClipboard(TClipboard* Service) { Current = Service ? Service : &DefaultClipboard; }
+TClipboard& Clipboard() { return Slot.Get(); }
+void SetClipboard(TClipboard* Service) { Slot.Set(Service); }
 
 }  // namespace vellora

@@ -1,24 +1,16 @@
 #include "platform/Dialogs.h"
+
 #include "platform/ScriptedDialogs.h"
+#include "platform/ServiceSlot.h"
 
 namespace vellora {
 namespace {
 
-TDialogs* Current = nullptr;
-
-TScriptedDialogs& DefaultDialogs() {
-  static TScriptedDialogs Service;
-  return Service;
-}
+TServiceSlot<TDialogs, TScriptedDialogs> Slot;
 
 }  // namespace
 
-TDialogs& Dialogs() {
-  return Current ? *Current : DefaultDialogs();
-}
-
-void SetDialogs(TDialogs* Service) {
-  Current = Service;
-}
+TDialogs& Dialogs() { return Slot.Get(); }
+void SetDialogs(TDialogs* Service) { Slot.Set(Service); }
 
 }  // namespace vellora

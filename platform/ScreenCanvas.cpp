@@ -1,24 +1,16 @@
 #include "platform/Canvas.h"
 #include "platform/FixedMetricsCanvas.h"
+#include "platform/ServiceSlot.h"
 
 namespace vellora {
 namespace {
 
-TCanvas* Current = nullptr;
-
-FixedMetricsCanvas& DefaultScreenCanvas() {
-  static FixedMetricsCanvas Canvas;
-  return Canvas;
-}
+TServiceSlot<TCanvas, FixedMetricsCanvas> Slot;
 
 }  // namespace
 
-TCanvas& ScreenCanvas() {
-  return Current ? *Current : DefaultScreenCanvas();
-}
-
-void SetScreenCanvas(TCanvas* Canvas) {
-  Current = Canvas;
-}
+TCanvas& ScreenCanvas() { return Slot.Get(); }
+void SetScreenCanvas(TCanvas* Canvas) { Slot.Set(Canvas); }
+bool ScreenCanvasIsSet() { return Slot.Installed(); }
 
 }  // namespace vellora

@@ -43,12 +43,7 @@ struct TWaitCursor {
 // canvas, so that text is measured with the fonts it is painted with. Made once and kept for
 // the life of the program, as the fonts it measures are.
 void UseQtScreenCanvasUnlessSet() {
-  TCanvas* const Current = &ScreenCanvas();
-  SetScreenCanvas(nullptr);
-  if (Current != &ScreenCanvas()) {
-    SetScreenCanvas(Current);
-    return;
-  }
+  if (ScreenCanvasIsSet()) return;
   static QImage* const Image = new QImage(16, 16, QImage::Format_RGB32);
   static QtCanvas* const Canvas = new QtCanvas(*Image);
   SetScreenCanvas(Canvas);
@@ -273,20 +268,20 @@ void THTMLViewer::RefreshDocumentFonts(bool NeedsLayout) {
   FPaintPanel->update();
 }
 
-void THTMLViewer::SetDefFontName(const std::string& Value) {
+void THTMLViewer::SetFace(const std::string& Value, std::string& Face, std::string& DocumentFace) {
   const std::string Name = Value.substr(0, MaxDefFontName);
-  if (CompareText(Name, FDefFontName) == 0) return;
-  FDefFontName = Name;
-  FSectionList.FontName = Name;
+  if (CompareText(Name, Face) == 0) return;
+  Face = Name;
+  DocumentFace = Name;
   RefreshDocumentFonts(true);
 }
 
+void THTMLViewer::SetDefFontName(const std::string& Value) {
+  SetFace(Value, FDefFontName, FSectionList.FontName);
+}
+
 void THTMLViewer::SetDefPreFontName(const std::string& Value) {
-  const std::string Name = Value.substr(0, MaxDefFontName);
-  if (CompareText(Name, FDefPreFontName) == 0) return;
-  FDefPreFontName = Name;
-  FSectionList.PreFontName = Name;
-  RefreshDocumentFonts(true);
+  SetFace(Value, FDefPreFontName, FSectionList.PreFontName);
 }
 
 void THTMLViewer::SetDefFontSize(int Value) {

@@ -179,6 +179,8 @@ class THTMLViewer : public QWidget {
   void CheckLayoutWidth();
   void FitPanel();
   void RefreshDocumentFonts(bool NeedsLayout);
+  // A face setter: cut to 31 characters, ignored when equal ignoring case.
+  void SetFace(const std::string& Value, std::string& Face, std::string& DocumentFace);
   void PaintDocument(TCanvas& Canvas, const TRect& Clip);
   void BackgroundChanged(TSectionList& Sender);
   void DeliverFormSubmit();
