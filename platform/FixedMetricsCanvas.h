@@ -32,12 +32,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/Canvas.h"
+#include "platform/CanvasState.h"
 #include "platform/Font.h"
 
 namespace vellora {
 
-class FixedMetricsCanvas : public TCanvas {
+class FixedMetricsCanvas : public TCanvasState {
  public:
   FixedMetricsCanvas() = default;
 
@@ -46,20 +46,10 @@ class FixedMetricsCanvas : public TCanvas {
   int TextExtent(const char* Text, int Count) override;
   void TextOut(int X, int Y, const char* Text, int Count) override;
   void TextOutClipped(int X, int Y, const TRect& Clip, const char* Text, int Count) override;
-  void SetTextAlign(TTextAlign Align) override { FTextAlign = Align; }
-  void SetTextColor(TColor Color) override { FTextColor = Color; }
-  TColor TextColor() const override { return FTextColor; }
-  void SetBkColor(TColor Color) override { FBkColor = Color; }
-  void SetBkMode(TBkMode Mode) override { FBkMode = Mode; }
 
-  void SetPenColor(TColor Color) override { FPenColor = Color; }
-  TColor PenColor() const override { return FPenColor; }
   void MoveTo(int X, int Y) override;
   void LineTo(int X, int Y) override;
 
-  void SetBrushColor(TColor Color) override { FBrushColor = Color; }
-  TColor BrushColor() const override { return FBrushColor; }
-  void SetBrushStyle(TBrushStyle Style) override { FBrushStyle = Style; }
   void Rectangle(const TRect& R) override;
   void Ellipse(const TRect& R) override;
   void FillRect(const TRect& R) override;
@@ -67,14 +57,8 @@ class FixedMetricsCanvas : public TCanvas {
   void SetClipRect(const TRect& Clip) override;
   void ClearClipRect() override;
   void SetWindowOrigin(TPoint Origin) override;
-  TPoint WindowOrigin() const override { return FWindowOrigin; }
 
-  // The rest of the device-context state, for tests.
-  TColor BkColor() const { return FBkColor; }
-  TBkMode BkMode() const { return FBkMode; }
-  TTextAlign TextAlign() const { return FTextAlign; }
-  TBrushStyle BrushStyle() const { return FBrushStyle; }
-  TPoint PenPos() const { return FPenPos; }
+  // The clip, for tests (the other state: TCanvasState).
   bool HasClipRect() const { return FHasClip; }
   const TRect& ClipRect() const { return FClip; }
   // The selected font, as copied at SelectFont.
@@ -97,17 +81,8 @@ class FixedMetricsCanvas : public TCanvas {
   TFontStyles FFontStyle = 0;
   TColor FFontColor = 0;
 
-  TColor FTextColor = 0;
-  TColor FBkColor = RGB(255, 255, 255);
-  TBkMode FBkMode = TBkMode::Opaque;
-  TTextAlign FTextAlign = TTextAlign::TopLeft;
-  TColor FPenColor = 0;
-  TColor FBrushColor = RGB(255, 255, 255);
-  TBrushStyle FBrushStyle = TBrushStyle::Solid;
-  TPoint FPenPos;
   bool FHasClip = false;
   TRect FClip;
-  TPoint FWindowOrigin;
 
   std::vector<std::string> FCalls;
 };

@@ -16,7 +16,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/Canvas.h"
+#include "platform/CanvasState.h"
 
 class QPaintDevice;
 
@@ -24,7 +24,7 @@ namespace vellora {
 
 struct TQtFont;
 
-class QtCanvas : public TCanvas {
+class QtCanvas : public TCanvasState {
  public:
   // Paints on Device through a painter of its own, active for the canvas's life. A device
   // that cannot be painted on (a null image) raises EOutOfResources.
@@ -38,20 +38,10 @@ class QtCanvas : public TCanvas {
   int TextExtent(const char* Text, int Count) override;
   void TextOut(int X, int Y, const char* Text, int Count) override;
   void TextOutClipped(int X, int Y, const TRect& Clip, const char* Text, int Count) override;
-  void SetTextAlign(TTextAlign Align) override { FTextAlign = Align; }
-  void SetTextColor(TColor Color) override { FTextColor = Color; }
-  TColor TextColor() const override { return FTextColor; }
-  void SetBkColor(TColor Color) override { FBkColor = Color; }
-  void SetBkMode(TBkMode Mode) override { FBkMode = Mode; }
 
-  void SetPenColor(TColor Color) override { FPenColor = Color; }
-  TColor PenColor() const override { return FPenColor; }
   void MoveTo(int X, int Y) override { FPenPos = {X, Y}; }
   void LineTo(int X, int Y) override;
 
-  void SetBrushColor(TColor Color) override { FBrushColor = Color; }
-  TColor BrushColor() const override { return FBrushColor; }
-  void SetBrushStyle(TBrushStyle Style) override { FBrushStyle = Style; }
   void Rectangle(const TRect& R) override;
   void Ellipse(const TRect& R) override;
   void FillRect(const TRect& R) override;
@@ -59,7 +49,6 @@ class QtCanvas : public TCanvas {
   void SetClipRect(const TRect& Clip) override;
   void ClearClipRect() override;
   void SetWindowOrigin(TPoint Origin) override;
-  TPoint WindowOrigin() const override { return FWindowOrigin; }
 
   // For what the canvas does not cover yet (pictures).
   QPainter& Painter() { return FPainter; }
@@ -78,15 +67,6 @@ class QtCanvas : public TCanvas {
   };
   std::array<TSelected, 8> FRecentFonts;
 
-  TColor FTextColor = 0;
-  TColor FBkColor = RGB(255, 255, 255);
-  TBkMode FBkMode = TBkMode::Opaque;
-  TTextAlign FTextAlign = TTextAlign::TopLeft;
-  TColor FPenColor = 0;
-  TColor FBrushColor = RGB(255, 255, 255);
-  TBrushStyle FBrushStyle = TBrushStyle::Solid;
-  TPoint FPenPos;
-  TPoint FWindowOrigin;
 };
 
 }  // namespace vellora

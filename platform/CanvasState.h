@@ -1,0 +1,43 @@
+#pragma once
+// TCanvasState: the part of a canvas that is only state, kept alike by every canvas — text and
+// background colours and modes, pen and brush, the current position and the window origin —
+// starting as a new device context does: black text on an opaque white background, top-left
+// alignment, black pen, white solid brush.
+
+#include "platform/Canvas.h"
+
+namespace vellora {
+
+class TCanvasState : public TCanvas {
+ public:
+  void SetTextAlign(TTextAlign Align) override { FTextAlign = Align; }
+  void SetTextColor(TColor Color) override { FTextColor = Color; }
+  TColor TextColor() const override { return FTextColor; }
+  void SetBkColor(TColor Color) override { FBkColor = Color; }
+  void SetBkMode(TBkMode Mode) override { FBkMode = Mode; }
+  void SetPenColor(TColor Color) override { FPenColor = Color; }
+  TColor PenColor() const override { return FPenColor; }
+  void SetBrushColor(TColor Color) override { FBrushColor = Color; }
+  TColor BrushColor() const override { return FBrushColor; }
+  void SetBrushStyle(TBrushStyle Style) override { FBrushStyle = Style; }
+  TPoint WindowOrigin() const override { return FWindowOrigin; }
+
+  TColor BkColor() const { return FBkColor; }
+  TBkMode BkMode() const { return FBkMode; }
+  TTextAlign TextAlign() const { return FTextAlign; }
+  TBrushStyle BrushStyle() const { return FBrushStyle; }
+  TPoint PenPos() const { return FPenPos; }
+
+ protected:
+  TColor FTextColor = 0;
+  TColor FBkColor = RGB(255, 255, 255);
+  TBkMode FBkMode = TBkMode::Opaque;
+  TTextAlign FTextAlign = TTextAlign::TopLeft;
+  TColor FPenColor = 0;
+  TColor FBrushColor = RGB(255, 255, 255);
+  TBrushStyle FBrushStyle = TBrushStyle::Solid;
+  TPoint FPenPos;
+  TPoint FWindowOrigin;
+};
+
+}  // namespace vellora
