@@ -121,9 +121,10 @@ void THTMLViewer::ReadDocumentFile(const std::string& Name) {
   }
   const std::string OldName = std::exchange(FCurrentFileName, HostName);
   FinishDocument();
-  if (!Anchor.empty()) {
-    ScrollToAnchor(Anchor);
-  } else if (HostName != OldName) {
+  // An anchor the file lacks counts as none: another file still starts at its top, rather
+  // than where the one before it was left.
+  const bool AtAnchor = !Anchor.empty() && ScrollToAnchor(Anchor);
+  if (!AtAnchor && HostName != OldName) {
     FScrollBox->SetVertPosition(0);
     FScrollBox->SetHorzPosition(0);
   }

@@ -56,8 +56,9 @@ class THTMLViewer : public QWidget {
   // Shows the file FileName, optionally followed by "#name" for the anchor to scroll to.
   // Ignored when Busy or when the name is empty. A file that does not exist raises
   // EInOutError "Can't locate file: " with its file part, and the document stays as it was;
-  // other failures of reading propagate after the document read so far is shown. The same
-  // file again keeps the scroll position (unless an anchor is given); another goes to the top.
+  // other failures of reading propagate after the document read so far is shown. An anchor
+  // the document has is scrolled to; otherwise the same file again keeps the scroll position
+  // and another goes to the top.
   void LoadDocument(const std::string& FileName);
   // Shows Length bytes of HTML text from Buffer, scrolled to the top; CurrentFileName becomes
   // empty. An open comment at the end raises EParseError after the text before it is shown.
