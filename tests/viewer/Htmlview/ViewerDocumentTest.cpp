@@ -182,7 +182,9 @@ TEST_F(ViewerTest, ViewPositionOutsideTheDocumentIsIgnored) {
 // No widget can be as tall as this document (16 777 215 pixels at most), nor need one be: the
 // panel is the size of the view and the scroll bars' ranges take the document's height.
 TEST_F(ViewerTest, ADocumentTallerThanAnyWidgetScrollsToItsEnd) {
-  Viewer->SetDefFontSize(48);  // tall lines: fewer sections to build
+  // Long paragraphs of tall lines: quick to build, and few enough sections for a view
+  // position to name each (its index has 16 bits).
+  Viewer->SetDefFontSize(48);
   std::string Html = Paragraphs(5000, 100);
   Html.insert(Html.rfind("</BODY>"), "<P><A HREF=\"end.htm\">End</A>");
   LoadText(Html);
