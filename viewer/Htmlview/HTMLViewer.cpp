@@ -9,11 +9,9 @@
 #include <utility>
 
 #include "platform/Canvas.h"
-#include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "platform/FileNames.h"
 #include "platform/qt/QtCanvas.h"
-#include "platform/qt/QtColor.h"
 #include "viewer/Htmlparse/Builder.h"
 #include "viewer/Htmlview/GuardedCall.h"
 #include "viewer/Htmlview/PaintPanel.h"
@@ -60,8 +58,7 @@ THTMLViewer::THTMLViewer(QWidget* Parent)
   setFocusPolicy(Qt::StrongFocus);
   setCursor(Qt::IBeamCursor);
   FScrollBox->setGeometry(rect());
-  FPaintPanel->resize(300, 1000);
-  FScrollBox->setWidget(FPaintPanel);
+  FScrollBox->SetPanel(FPaintPanel);
   FPaintPanel->OnPaint = [this](TCanvas& Canvas, const TRect& Clip) {
     PaintDocument(Canvas, Clip);
   };
@@ -70,7 +67,6 @@ THTMLViewer::THTMLViewer(QWidget* Parent)
   FPaintPanel->OnMouseUp = [this](const QMouseEvent& Event) { PanelMouseUp(Event); };
   FPaintPanel->OnMouseLeave = [this] { PanelMouseLeave(); };
   FScrollBox->OnResize = [this] { CheckLayoutWidth(); };
-  FScrollBox->OnClientResize = [this] { FitPanel(); };
   FSectionList.OnBackgroundChange = [this](TSectionList& Sender) { BackgroundChanged(Sender); };
   NameList.SetSorted(true);
   FHistoryFiles.OwnsObjects = true;
@@ -121,9 +117,10 @@ void THTMLViewer::ReadDocumentFile(const std::string& Name) {
   }
   const std::string OldName = std::exchange(FCurrentFileName, HostName);
   FinishDocument();
-  if (!Anchor.empty()) {
-    ScrollToAnchor(Anchor);
-  } else if (HostName != OldName) {
+  // An anchor the file lacks counts as none: another file still starts at its top, rather
+  // than where the one before it was left.
+  const bool AtAnchor = !Anchor.empty() && ScrollToAnchor(Anchor);
+  if (!AtAnchor && HostName != OldName) {
     FScrollBox->SetVertPosition(0);
     FScrollBox->SetHorzPosition(0);
   }
@@ -158,9 +155,7 @@ void THTMLViewer::ClearDocument() {
   FDocumentBase.clear();
   FScrollBox->SetVertPosition(0);
   FScrollBox->SetHorzPosition(0);
-  DocumentHeight = 0;
-  DocumentWidth = 0;
-  FitPanel();
+  FScrollBox->SetContentSize(0, 0);
   FPaintPanel->update();
 }
 
@@ -174,7 +169,6 @@ void THTMLViewer::PrepareDocument() {
 void THTMLViewer::FinishDocument() {
   FDocumentTitle = ParsedTitle();
   FDocumentBase = ParsedBase();
-  TooLargeWarned = false;
   LayoutDocument();
 }
 
@@ -203,23 +197,9 @@ int THTMLViewer::LayoutDocument() {
   }
   if (Failure) std::rethrow_exception(Failure);
 
-  if (Height > MaxDocumentHeight) {
-    Height = MaxDocumentHeight;
-    if (!TooLargeWarned) {
-      TooLargeWarned = true;
-      Dialogs().MessageDlg("HTML file too large, display may be truncated", TMsgDlgType::Warning,
-                           {TMsgDlgBtn::OK});
-    }
-  }
-  DocumentHeight = Height;
-  DocumentWidth = MaxWidth + 20;
-  FitPanel();
+  FScrollBox->SetContentSize(MaxWidth + 20, Height);
+  FPaintPanel->update();
   return Height;
-}
-
-void THTMLViewer::FitPanel() {
-  FPaintPanel->resize(std::max(DocumentWidth, FScrollBox->ClientWidth()),
-                      std::max(DocumentHeight, FScrollBox->ClientHeight()));
 }
 
 void THTMLViewer::ReLayout(int32_t Position) {
@@ -310,10 +290,6 @@ void THTMLViewer::SetDefBackground(TColor Value) {
 
 void THTMLViewer::BackgroundChanged(TSectionList& Sender) {
   FPaintPanel->SetColor(Sender.Background);
-  QPalette Palette = FScrollBox->viewport()->palette();
-  Palette.setColor(QPalette::Window, ToQColor(FPaintPanel->Color()));
-  Palette.setColor(QPalette::Base, ToQColor(FPaintPanel->Color()));
-  FScrollBox->viewport()->setPalette(Palette);
 }
 
 void THTMLViewer::SetImageCacheCount(int Value) {

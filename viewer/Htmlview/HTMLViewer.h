@@ -1,8 +1,9 @@
 #pragma once
 // THTMLViewer: the HTML viewer control. It owns one document, reads files and text into it
 // through the document builder, lays it out for the width of its window, shows it in a
-// scroll box (TThumbScrollBox) on a paint panel as large as the document (TPaintPanel) and
-// reports what happens through its events.
+// scroll box (TThumbScrollBox) through a paint panel the size of the view (TPaintPanel) and
+// reports what happens through its events. The scroll bars' ranges are the document's size
+// less the view's, so a document of any height scrolls to its end.
 //
 // Everything runs on the GUI thread and is synchronous. Busy holds off re-entry while a
 // document is read or laid out again (loads and re-layouts asked for meanwhile are ignored);
@@ -45,9 +46,6 @@ class THistoryPosition : public TObject {
 
 class THTMLViewer : public QWidget {
  public:
-  // Documents up to this height lay out and scroll to their end: the paint panel is a widget
-  // as tall as the document, and no widget can be taller.
-  static constexpr int MaxDocumentHeight = QWIDGETSIZE_MAX;
   static constexpr size_t MaxDefFontName = 31;
 
   explicit THTMLViewer(QWidget* Parent = nullptr);
@@ -56,8 +54,9 @@ class THTMLViewer : public QWidget {
   // Shows the file FileName, optionally followed by "#name" for the anchor to scroll to.
   // Ignored when Busy or when the name is empty. A file that does not exist raises
   // EInOutError "Can't locate file: " with its file part, and the document stays as it was;
-  // other failures of reading propagate after the document read so far is shown. The same
-  // file again keeps the scroll position (unless an anchor is given); another goes to the top.
+  // other failures of reading propagate after the document read so far is shown. An anchor
+  // the document has is scrolled to; otherwise the same file again keeps the scroll position
+  // and another goes to the top.
   void LoadDocument(const std::string& FileName);
   // Shows Length bytes of HTML text from Buffer, scrolled to the top; CurrentFileName becomes
   // empty. An open comment at the end raises EParseError after the text before it is shown.
@@ -166,7 +165,7 @@ class THTMLViewer : public QWidget {
   void PrepareDocument();
   // After building: title and base, the layout pass.
   void FinishDocument();
-  // Lays the document out for the scroll box's width and sizes the panel; the height.
+  // Lays the document out for the scroll box's width and sets the scroll ranges; the height.
   int LayoutDocument();
   // Lays out again and comes back to Position (a view position taken before the change that
   // needs it); ignored when Busy.
@@ -177,7 +176,6 @@ class THTMLViewer : public QWidget {
   int LayoutWidth() const;
   // After the scroll box was resized: lays out again when the layout width changed.
   void CheckLayoutWidth();
-  void FitPanel();
   void RefreshDocumentFonts(bool NeedsLayout);
   // A face setter: cut to 31 characters, ignored when equal ignoring case.
   void SetFace(const std::string& Value, std::string& Face, std::string& DocumentFace);
@@ -221,10 +219,7 @@ class THTMLViewer : public QWidget {
   int FHistoryCursor = 0;
   bool FBusy = false;
   bool FLayingOut = false;
-  bool TooLargeWarned = false;
   int LastLayoutWidth = -1;
-  int DocumentHeight = 0;
-  int DocumentWidth = 0;  // widest line + 20
   std::deque<TPendingSubmit> PendingSubmits;
 
   std::string FDefFontName;

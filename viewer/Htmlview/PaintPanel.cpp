@@ -9,6 +9,8 @@
 #include "platform/qt/QtCanvas.h"
 #include "viewer/Htmlsubs/Fonts.h"
 #include "viewer/Htmlview/GuardedCall.h"
+#include "viewer/Htmlview/HTMLViewer.h"
+#include "viewer/Htmlview/ThumbScrollBox.h"
 
 namespace vellora {
 
@@ -27,6 +29,11 @@ TPaintPanel::TPaintPanel(THTMLViewer& Viewer, QWidget* Parent) : QWidget(Parent)
   setMouseTracking(true);
 }
 
+QPoint TPaintPanel::Origin() const {
+  const TThumbScrollBox& Box = FViewer.ScrollBox();
+  return {Box.HorzPosition(), Box.VertPosition()};
+}
+
 void TPaintPanel::SetColor(TColor Color) {
   FColor = Color | PaletteRelative;
   update();
@@ -36,8 +43,9 @@ void TPaintPanel::paintEvent(QPaintEvent* Event) {
   GuardedCall([&] {
     const QRect R = Event->rect();
     if (R.isEmpty()) return;
+    const QPoint At = R.topLeft() + Origin();
     QPainter Screen(this);
-    PaintClip({R.left(), R.top(), R.right() + 1, R.bottom() + 1}, Screen);
+    PaintClip({At.x(), At.y(), At.x() + R.width(), At.y() + R.height()}, Screen);
   });
 }
 
@@ -67,7 +75,7 @@ void TPaintPanel::PaintClip(const TRect& Clip, QPainter& Screen) {
     PaintBackground(Canvas, Clip);
     if (OnPaint) OnPaint(Canvas, Clip);
   }
-  Screen.drawImage(QPoint(Clip.Left, Clip.Top), Image);
+  Screen.drawImage(QPoint(Clip.Left, Clip.Top) - Origin(), Image);
 }
 
 void TPaintPanel::PaintBackground(TCanvas& Canvas, const TRect& Clip) {

@@ -1,10 +1,13 @@
 #pragma once
-// TPaintPanel: the widget as large as the whole laid-out document, its coordinates being the
-// document's; the scroll box moves it. It paints without flicker: the exposed rectangle is
-// drawn off-screen into an image of that size, through a canvas whose window origin is the
+// TPaintPanel: the widget the document is seen through, the size of the view: the scroll
+// box's viewport. Its top left corner shows the document point at the scroll position
+// (Origin), so a document of any height is shown without a widget of its size, and widgets
+// placed on the panel stand where painting puts the document point they belong to, less the
+// origin. It paints without flicker: the exposed rectangle, in document coordinates, is drawn
+// off-screen into an image of that size, through a canvas whose window origin is the
 // rectangle's top left, first the background and then the document (OnPaint), and the image
 // is copied to the screen. The panel never lets the system erase it, since every paint covers
-// all of the exposed rectangle. Its mouse goes to the viewer, in document coordinates.
+// all of the exposed rectangle. Its mouse goes to the viewer.
 
 #include <QWidget>
 #include <functional>
@@ -29,14 +32,18 @@ class TPaintPanel : public QWidget {
   TColor Color() const { return FColor; }
   void SetColor(TColor Color);
 
-  // Draws the background and then OnPaint into Canvas for Clip, in document coordinates.
-  // Raises EOutOfResources when the image of Clip cannot be made.
+  // The document point at the panel's top left corner: the scroll position.
+  QPoint Origin() const;
+
+  // Draws the background and then OnPaint for Clip, a rectangle in document coordinates, and
+  // copies it onto Screen, a painter on the panel. Raises EOutOfResources when the image of
+  // Clip cannot be made.
   void PaintClip(const TRect& Clip, QPainter& Screen);
 
   // Draws the document into the off-screen canvas after the background.
   std::function<void(TCanvas& Canvas, const TRect& Clip)> OnPaint;
-  // A button pressed, the pointer moved (with or without buttons held), a button released;
-  // the pointer left the panel.
+  // A button pressed, the pointer moved (with or without buttons held), a button released, in
+  // panel coordinates (add Origin for the document's); the pointer left the panel.
   std::function<void(const QMouseEvent& Event)> OnMouseDown;
   std::function<void(const QMouseEvent& Event)> OnMouseMove;
   std::function<void(const QMouseEvent& Event)> OnMouseUp;

@@ -1,10 +1,18 @@
-// The paint panel's mouse as the viewer handles it. Nothing is asked of the document while it
-// is read or laid out: it may be half built.
+// The paint panel's mouse as the viewer handles it, at the document point under the pointer.
+// Nothing is asked of the document while it is read or laid out: it may be half built.
 #include <QMouseEvent>
 
 #include "viewer/Htmlview/HTMLViewer.h"
+#include "viewer/Htmlview/PaintPanel.h"
 
 namespace vellora {
+namespace {
+
+QPoint DocumentPoint(const TPaintPanel& Panel, const QMouseEvent& Event) {
+  return Event.position().toPoint() + Panel.Origin();
+}
+
+}  // namespace
 
 void THTMLViewer::PanelMouseDown(const QMouseEvent&) {
   setFocus();
@@ -12,7 +20,7 @@ void THTMLViewer::PanelMouseDown(const QMouseEvent&) {
 
 void THTMLViewer::PanelMouseMove(const QMouseEvent& Event) {
   if (FBusy || FLayingOut) return;
-  const QPoint At = Event.position().toPoint();
+  const QPoint At = DocumentPoint(*FPaintPanel, Event);
   CoverHotSpot(LinkAtPoint(At.x(), At.y()));
 }
 
@@ -22,7 +30,7 @@ void THTMLViewer::PanelMouseUp(const QMouseEvent& Event) {
   // character is selected.
   if (Event.buttons() & Qt::LeftButton) return;
   if (FSectionList.SelEnd > FSectionList.SelStart + 1) return;
-  const QPoint At = Event.position().toPoint();
+  const QPoint At = DocumentPoint(*FPaintPanel, Event);
   std::string Target = LinkAtPoint(At.x(), At.y());
   if (Target.empty()) return;
   FHotSpotUnderMouse = std::move(Target);

@@ -2,6 +2,7 @@
 
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "viewer/Htmlview/GuardedCall.h"
 
@@ -14,8 +15,7 @@ bool TThumbPacer::Ready(int64_t NowMs) {
   return true;
 }
 
-TThumbScrollBox::TThumbScrollBox(QWidget* Parent) : QScrollArea(Parent) {
-  setWidgetResizable(false);
+TThumbScrollBox::TThumbScrollBox(QWidget* Parent) : QAbstractScrollArea(Parent) {
   setFocusPolicy(Qt::NoFocus);
   setCursor(Qt::IBeamCursor);
   verticalScrollBar()->setSingleStep(VertIncrement);
@@ -25,6 +25,28 @@ TThumbScrollBox::TThumbScrollBox(QWidget* Parent) : QScrollArea(Parent) {
   connect(verticalScrollBar(), &QScrollBar::sliderMoved, this,
           [this](int Position) { GuardedCall([&] { ThumbMoved(Position); }); });
   Clock.start();
+}
+
+void TThumbScrollBox::SetPanel(QWidget* Panel) {
+  setViewport(Panel);
+  // The panel covers all it is asked to paint; nothing is filled in before it.
+  Panel->setAutoFillBackground(false);
+  UpdateRanges();
+}
+
+void TThumbScrollBox::SetContentSize(int Width, int Height) {
+  ContentWidth = Width;
+  ContentHeight = Height;
+  UpdateRanges();
+}
+
+void TThumbScrollBox::UpdateRanges() {
+  QScrollBar& Vert = *verticalScrollBar();
+  Vert.setPageStep(ClientHeight());
+  Vert.setRange(0, std::max(0, ContentHeight - ClientHeight()));
+  QScrollBar& Horz = *horizontalScrollBar();
+  Horz.setPageStep(ClientWidth());
+  Horz.setRange(0, std::max(0, ContentWidth - ClientWidth()));
 }
 
 void TThumbScrollBox::ThumbMoved(int Position) {
@@ -53,20 +75,37 @@ int TThumbScrollBox::VertRange() const {
   return verticalScrollBar()->maximum();
 }
 
-void TThumbScrollBox::resizeEvent(QResizeEvent* Event) {
-  QScrollArea::resizeEvent(Event);
-  GuardedCall([&] {
-    if (OnResize) OnResize();
-  });
+bool TThumbScrollBox::event(QEvent* Event) {
+  const bool Result = QAbstractScrollArea::event(Event);
+  if (Event->type() == QEvent::Resize)
+    GuardedCall([&] {
+      if (OnResize) OnResize();
+    });
+  return Result;
 }
 
 bool TThumbScrollBox::viewportEvent(QEvent* Event) {
-  const bool Result = QScrollArea::viewportEvent(Event);
-  if (Event->type() == QEvent::Resize)
-    GuardedCall([&] {
-      if (OnClientResize) OnClientResize();
-    });
-  return Result;
+  switch (Event->type()) {
+    case QEvent::Paint:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+      return false;  // the panel's own
+    default:
+      return QAbstractScrollArea::viewportEvent(Event);
+  }
+}
+
+// The viewport's size changed: the client area, and with it the ranges.
+void TThumbScrollBox::resizeEvent(QResizeEvent*) {
+  GuardedCall([this] { UpdateRanges(); });
+}
+
+// The panel's pixels move with the document and only what comes into view is painted; child
+// widgets of the panel move along.
+void TThumbScrollBox::scrollContentsBy(int DX, int DY) {
+  viewport()->scroll(DX, DY);
 }
 
 }  // namespace vellora

@@ -136,18 +136,6 @@ TEST(ThumbPacerTest, OneStepEvery50Milliseconds) {
   for (auto [Now, Ready] : Steps) EXPECT_EQ(Pacer.Ready(Now), Ready) << Now;
 }
 
-TEST_F(ViewerTest, DraggedThumbScrollsLiveAndLandsOnRelease) {
-  LoadText("");  // a tall panel stands in for a document here
-  Viewer->PaintPanel().resize(Viewer->PaintPanel().width(), 5000);
-  QScrollBar& Bar = *Box().verticalScrollBar();
-  Bar.setSliderDown(true);
-  Bar.setSliderPosition(700);  // the first step is never held back
-  EXPECT_EQ(Box().VertPosition(), 700);
-  Bar.setSliderPosition(900);
-  Bar.setSliderDown(false);
-  EXPECT_EQ(Box().VertPosition(), 900);
-}
-
 TEST_F(ViewerTest, FormSubmissionArrivesAfterTheCurrentEvent) {
   std::vector<std::string> Seen;
   std::unique_ptr<TStringList> Kept;

@@ -1,7 +1,8 @@
 // The viewer control with documents: loading files and text, the layout pass and its width
-// checks, the view position, scrolling by keyboard and wheel, and painting.
+// checks, the view position, scrolling by keyboard, wheel and thumb, and painting.
 #include <QImage>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QWheelEvent>
 
 #include "platform/Exceptions.h"
@@ -178,16 +179,67 @@ TEST_F(ViewerTest, ViewPositionOutsideTheDocumentIsIgnored) {
   EXPECT_EQ(Box().VertPosition(), Top);
 }
 
-TEST_F(ViewerTest, ATallDocumentScrollsToItsEndWithoutAWarning) {
-  LoadText(Paragraphs(2000));
-  EXPECT_GT(DocumentHeight(), 40000);
+// No widget can be as tall as this document (16 777 215 pixels at most), nor need one be: the
+// panel is the size of the view and the scroll bars' ranges take the document's height.
+TEST_F(ViewerTest, ADocumentTallerThanAnyWidgetScrollsToItsEnd) {
+  // Long paragraphs of tall lines: quick to build, and few enough sections for a view
+  // position to name each (its index has 16 bits).
+  Viewer->SetDefFontSize(48);
+  std::string Html = Paragraphs(5000, 100);
+  Html.insert(Html.rfind("</BODY>"), "<P><A HREF=\"end.htm\">End</A>");
+  LoadText(Html);
+  ASSERT_GT(DocumentHeight(), QWIDGETSIZE_MAX);
+  EXPECT_LE(Viewer->PaintPanel().height(), Viewer->height());
   EXPECT_TRUE(Script.Calls().empty());
+  const int Last = Viewer->Document().Count() - 1;
+
   Press(*Viewer, Qt::Key_End);
   EXPECT_EQ(Box().VertPosition(), DocumentHeight() - Box().ClientHeight());
-  // The last paragraph is the one at the top of the view's bottom line.
   int Top = 0, Index = 0;
-  Viewer->Document().SectionAtY(DocumentHeight() - 1, Top, Index);
-  EXPECT_EQ(Index, Viewer->Document().Count() - 1);
+  Viewer->Document().SectionAtY(Box().VertPosition() + Box().ClientHeight() - 1, Top, Index);
+  EXPECT_EQ(Index, Last);
+  // The link is painted where the view shows it, and found under the pointer there.
+  const QImage Shot = PaintView();
+  int Ink = 0;
+  for (int Y = 0; Y < Shot.height(); ++Y)
+    for (int X = 0; X < Shot.width(); ++X) Ink += qGray(Shot.pixel(X, Y)) < 100;
+  EXPECT_GT(Ink, 50);
+  MoveTo(PointOf("End"));
+  EXPECT_EQ(Viewer->HotSpotUnderMouse(), "end.htm");
+  Press(*Viewer, Qt::Key_PageUp);
+  EXPECT_EQ(Box().VertPosition(), DocumentHeight() - 2 * Box().ClientHeight());
+
+  // A place far down stays at its text through a layout at another size.
+  const int32_t Place = (Last - 30) << 16 | 7;
+  Viewer->SetViewPosition(Place);
+  EXPECT_EQ(Viewer->ViewPosition(), Place);
+  const int Y = Box().VertPosition();
+  EXPECT_GT(Y, QWIDGETSIZE_MAX);
+  Viewer->SetDefFontSize(60);
+  EXPECT_EQ(Viewer->ViewPosition(), Place);
+  EXPECT_GT(Box().VertPosition(), Y);
+  EXPECT_TRUE(Script.Calls().empty());
+}
+
+TEST_F(ViewerTest, AWideDocumentScrollsAcrossAndTheMouseFollows) {
+  // A preformatted line of 153 characters of 6 pixels, its link beyond the view's right edge.
+  LoadText("<PRE>" + std::string(150, 'x') + "<A HREF=\"far.htm\">FAR</A></PRE>");
+  QApplication::processEvents();  // the scroll bar comes
+  QScrollBar& Bar = *Box().horizontalScrollBar();
+  EXPECT_TRUE(Bar.isVisible());
+  EXPECT_EQ(Bar.maximum(), 153 * 6 + 20 - Box().ClientWidth());
+  const QPoint Far = PointOf("x") + QPoint(150 * 6, 0);
+  ASSERT_GT(Far.x(), Box().ClientWidth());
+  Press(*Viewer, Qt::Key_Right);
+  EXPECT_EQ(Box().HorzPosition(), 8);
+  Press(*Viewer, Qt::Key_Left);
+  EXPECT_EQ(Box().HorzPosition(), 0);
+  Box().SetHorzPosition(Bar.maximum());
+  PaintView();
+  MoveTo(Far);
+  EXPECT_EQ(Viewer->HotSpotUnderMouse(), "far.htm");
+  MoveTo(Far - QPoint(6, 0));
+  EXPECT_EQ(Viewer->HotSpotUnderMouse(), "");
 }
 
 TEST_F(ViewerTest, KeyboardAndWheelScrollByTheirAmounts) {
@@ -217,6 +269,18 @@ TEST_F(ViewerTest, KeyboardAndWheelScrollByTheirAmounts) {
                     Qt::NoModifier, Qt::NoScrollPhase, false);
   QApplication::sendEvent(Box().viewport(), &Wheel);
   EXPECT_EQ(Box().VertPosition(), 54);
+}
+
+TEST_F(ViewerTest, DraggedThumbScrollsLiveAndLandsOnRelease) {
+  LoadText(Paragraphs(300));
+  ASSERT_GT(Box().VertRange(), 900);
+  QScrollBar& Bar = *Box().verticalScrollBar();
+  Bar.setSliderDown(true);
+  Bar.setSliderPosition(700);  // the first step is never held back
+  EXPECT_EQ(Box().VertPosition(), 700);
+  Bar.setSliderPosition(900);
+  Bar.setSliderDown(false);
+  EXPECT_EQ(Box().VertPosition(), 900);
 }
 
 TEST_F(ViewerTest, PaintsTheTextOverTheBackground) {

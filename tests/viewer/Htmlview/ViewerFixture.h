@@ -1,11 +1,13 @@
 #pragma once
 // A viewer on a shown window, offscreen, measuring with the fixed metrics (12 points: lines of
 // 18 pixels, 8 pixels a character) and answering its message boxes from a script; a temporary
-// directory for the documents a test writes; and the mouse on the paint panel.
+// directory for the documents a test writes; and the mouse on the paint panel, at points of the
+// document.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QMouseEvent>
 #include <QWidget>
 #include <filesystem>
@@ -67,10 +69,7 @@ class ViewerTest : public ::testing::Test {
   }
 
   // Paints what the view shows: links are found where text was last painted.
-  void PaintView() const {
-    QWidget& Panel = Viewer->PaintPanel();
-    Panel.grab(QRect(0, Box().VertPosition(), Panel.width(), Box().ClientHeight()));
-  }
+  QImage PaintView() const { return Viewer->PaintPanel().grab().toImage(); }
   // The middle of the first character of Text where it stands in the document, painted; the
   // text must stand in one line of 12-point text.
   QPoint PointOf(const std::string& Text) const {
@@ -92,10 +91,11 @@ class ViewerTest : public ::testing::Test {
     ADD_FAILURE() << "no text " << Text;
     return {};
   }
+  // The mouse at the document point At, which the view shows.
   void Mouse(QEvent::Type Type, QPoint At, Qt::MouseButton Button, Qt::MouseButtons Held) const {
-    QWidget& Panel = Viewer->PaintPanel();
-    QMouseEvent Event(Type, QPointF(At), Panel.mapToGlobal(QPointF(At)), Button, Held,
-                      Qt::NoModifier);
+    TPaintPanel& Panel = Viewer->PaintPanel();
+    const QPointF OnPanel(At - Panel.Origin());
+    QMouseEvent Event(Type, OnPanel, Panel.mapToGlobal(OnPanel), Button, Held, Qt::NoModifier);
     QApplication::sendEvent(&Panel, &Event);
   }
   void MoveTo(QPoint At) const { Mouse(QEvent::MouseMove, At, Qt::NoButton, Qt::NoButton); }
@@ -108,7 +108,8 @@ class ViewerTest : public ::testing::Test {
   TSectionList& EditableDocument() const { return const_cast<TSectionList&>(Viewer->Document()); }
 
   TThumbScrollBox& Box() const { return Viewer->ScrollBox(); }
-  int DocumentHeight() const { return Viewer->PaintPanel().height(); }
+  // The height scrolled through: the document's, or the view's when the document is shorter.
+  int DocumentHeight() const { return Box().VertRange() + Box().ClientHeight(); }
 
   FixedMetricsCanvas Metrics;
   TScriptedDialogs Script;

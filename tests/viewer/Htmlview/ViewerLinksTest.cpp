@@ -234,6 +234,19 @@ TEST_F(ViewerLinks, AnAnchorInTheSameFileScrollsAndIsOneHistoryStep) {
   EXPECT_EQ(HistoryChanges, 3);
 }
 
+TEST_F(ViewerLinks, AnotherFileWithoutTheAnchorShowsAtItsTop) {
+  Viewer->SetHistoryMaxCount(10);
+  Viewer->LoadDocument(Links);
+  const int AtEnd = Box().VertRange();
+  Box().SetVertPosition(AtEnd);
+  ClickOn("An anchor the other page lacks");
+  EXPECT_EQ(Viewer->CurrentFileName(), ResolveFileName(LinksDir + "other.html"));
+  EXPECT_EQ(Box().VertPosition(), 0);
+  ASSERT_EQ(Viewer->HistoryFiles().Count(), 2);
+  Viewer->SetHistoryCursor(1);
+  EXPECT_EQ(Box().VertPosition(), AtEnd);
+}
+
 TEST_F(ViewerLinks, LinksToOtherFilesAndDeadLinksDoNothing) {
   Viewer->SetHistoryMaxCount(10);
   Viewer->LoadDocument(Links);
