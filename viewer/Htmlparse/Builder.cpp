@@ -4,6 +4,7 @@
 #include "viewer/Htmlparse/Builder.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/Exceptions.h"
 #include "platform/StringList.h"
@@ -356,13 +357,16 @@ void TDocumentBuilder::SetStyle(TFontStyles Style, bool On) {
 void TDocumentBuilder::Paragraph(int Level) {
   AddCurrentSection();
   AddSection(std::make_unique<TParagraphSpace>());
-  const uint8_t Align = Token() == HtmlSymbol::PTag ? AlignAttribute(Justification) : Justification;
-  CurrentSection = NewSection(Level, Align);
-  // A run of paragraph marks makes one paragraph; blanks at its start are skipped.
+  // A run of paragraph marks makes one paragraph; blanks at its start are skipped. Its
+  // alignment is that of the run's first start tag: a closing </P>, which carries none, so
+  // often comes before the next <P ALIGN=...>.
+  std::optional<uint8_t> Align;
   do {
+    if (Token() == HtmlSymbol::PTag && !Align) Align = AlignAttribute(Justification);
     Reader.SkipBlanks();
     Next();
   } while (Token() == HtmlSymbol::PTag || Token() == HtmlSymbol::PEndTag);
+  CurrentSection = NewSection(Level, Align.value_or(Justification));
 }
 
 void TDocumentBuilder::LineBreak(int Level) {

@@ -75,7 +75,8 @@ TEST_P(BuilderDump, MatchesTheExpectedDump) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, BuilderDump,
-                         testing::Values("paragraph-first", "text-before-body", "paragraph-run", "center", "bold", "line-breaks",
+                         testing::Values("paragraph-first", "text-before-body", "paragraph-run",
+                                         "paragraph-end-align", "center", "bold", "line-breaks",
                                          "font-sizes", "font-size-out-of-range", "heading-big",
                                          "heading", "nested-tt", "styles", "anchors",
                                          "unclosed-comment", "nested-structures"),
