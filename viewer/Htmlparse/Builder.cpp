@@ -200,8 +200,7 @@ void TDocumentBuilder::BuildCommon(int Level) {
   using enum HtmlSymbol;
   switch (Token()) {
     case Text:
-      EnsureSection(Level);
-      CurrentSection->AppendText(Reader.TokenText);
+      AddText(Level, Reader.TokenText);
       break;
     case ImgTag:
     case InputTag:
@@ -420,7 +419,21 @@ void TDocumentBuilder::EndHeading() {
 }
 
 void TDocumentBuilder::EnsureSection(int Level) {
-  if (!CurrentSection) CurrentSection = NewSection(Level, Justification);
+  if (!CurrentSection) {
+    CurrentSection = NewSection(Level, Justification);
+  } else if (CurrentSection->Full()) {
+    std::unique_ptr<TSection> Continuation = CurrentSection->Continuation();
+    AddCurrentSection();
+    CurrentSection = std::move(Continuation);
+  }
+}
+
+void TDocumentBuilder::AddText(int Level, std::string_view S) {
+  // A full section first takes the end of its last word, so the continuation starts with one.
+  if (CurrentSection && CurrentSection->Full()) S = CurrentSection->TakeWordEnd(S);
+  if (S.empty()) return;
+  EnsureSection(Level);
+  CurrentSection->AppendText(S);
 }
 
 std::unique_ptr<TSection> TDocumentBuilder::NewSection(int Level, uint8_t Align) {
