@@ -62,8 +62,9 @@ constexpr int16_t LineField(int V) {
 enum TListKind : uint8_t { lkNone = 0, lkOrdered = 1, lkUnordered = 2, lkDefinition = 3 };
 enum TAlign : uint8_t { alLeft = 1, alCenter = 2, alRight = 3 };
 enum TClearMode : uint8_t { cmNone = 0, cmLeft = 1, cmRight = 2, cmBoth = 3 };
-// Whether a section continues the text of the full section before it, and whether that one
-// ended as after a space (so a leading space is dropped) or after other text.
+// Whether a section continues the text of the full section before it, and how that one ended:
+// where a run appended to it would have lost its leading space (a space, nothing but floating
+// images), or in other text.
 enum TContinues : uint8_t { ctNone = 0, ctAfterText = 1, ctAfterSpace = 2 };
 
 class TSection : public TSectionBase {
