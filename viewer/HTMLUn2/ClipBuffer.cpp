@@ -23,6 +23,10 @@ void ClipBuffer::AddTextLine(const char* P, int N) {
   AddText("\r\n", 2);
 }
 
+void ClipBuffer::JoinLine() {
+  if (Length >= 2 && Buffer[Length - 2] == '\r' && Buffer[Length - 1] == '\n') Length -= 2;
+}
+
 void ClipBuffer::PutOnClipboard() {
   Buffer[Length] = '\0';
   Clipboard().SetText(std::string_view(Buffer.get(), static_cast<size_t>(Length)));

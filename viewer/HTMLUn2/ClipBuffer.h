@@ -24,6 +24,9 @@ class ClipBuffer {
   void AddText(const char* P, int N);
   // AddText, then a carriage return and line feed.
   void AddTextLine(const char* P, int N);
+  // Takes back the line end the text ends with, if it does, so that the next text goes on in
+  // the same line.
+  void JoinLine();
   // Ends the text with a zero and replaces the clipboard's contents with it.
   void PutOnClipboard();
 

@@ -4,6 +4,7 @@
 #include "viewer/Htmlparse/Builder.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/Exceptions.h"
 #include "platform/StringList.h"
@@ -199,8 +200,7 @@ void TDocumentBuilder::BuildCommon(int Level) {
   using enum HtmlSymbol;
   switch (Token()) {
     case Text:
-      EnsureSection(Level);
-      CurrentSection->AppendText(Reader.TokenText);
+      AddText(Level, Reader.TokenText);
       break;
     case ImgTag:
     case InputTag:
@@ -356,13 +356,16 @@ void TDocumentBuilder::SetStyle(TFontStyles Style, bool On) {
 void TDocumentBuilder::Paragraph(int Level) {
   AddCurrentSection();
   AddSection(std::make_unique<TParagraphSpace>());
-  const uint8_t Align = Token() == HtmlSymbol::PTag ? AlignAttribute(Justification) : Justification;
-  CurrentSection = NewSection(Level, Align);
-  // A run of paragraph marks makes one paragraph; blanks at its start are skipped.
+  // A run of paragraph marks makes one paragraph; blanks at its start are skipped. Its
+  // alignment is that of the run's first start tag: a closing </P>, which carries none, so
+  // often comes before the next <P ALIGN=...>.
+  std::optional<uint8_t> Align;
   do {
+    if (Token() == HtmlSymbol::PTag && !Align) Align = AlignAttribute(Justification);
     Reader.SkipBlanks();
     Next();
   } while (Token() == HtmlSymbol::PTag || Token() == HtmlSymbol::PEndTag);
+  CurrentSection = NewSection(Level, Align.value_or(Justification));
 }
 
 void TDocumentBuilder::LineBreak(int Level) {
@@ -416,7 +419,21 @@ void TDocumentBuilder::EndHeading() {
 }
 
 void TDocumentBuilder::EnsureSection(int Level) {
-  if (!CurrentSection) CurrentSection = NewSection(Level, Justification);
+  if (!CurrentSection) {
+    CurrentSection = NewSection(Level, Justification);
+  } else if (CurrentSection->Full()) {
+    std::unique_ptr<TSection> Continuation = CurrentSection->Continuation();
+    AddCurrentSection();
+    CurrentSection = std::move(Continuation);
+  }
+}
+
+void TDocumentBuilder::AddText(int Level, std::string_view S) {
+  // A full section first takes the end of its last word, so the continuation starts with one.
+  if (CurrentSection && CurrentSection->Full()) S = CurrentSection->TakeWordEnd(S);
+  if (S.empty()) return;
+  EnsureSection(Level);
+  CurrentSection->AppendText(S);
 }
 
 std::unique_ptr<TSection> TDocumentBuilder::NewSection(int Level, uint8_t Align) {

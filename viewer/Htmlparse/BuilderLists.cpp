@@ -217,7 +217,7 @@ void TDocumentBuilder::NewPreformattedLine(std::string& Line) {
 }
 
 void TDocumentBuilder::FlushLine(std::string& Line) {
-  CurrentSection->AppendText(Line);
+  AddText(0, Line);
   Line.clear();
 }
 

@@ -15,6 +15,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "viewer/HTMLUn2/HtmlSymbol.h"
@@ -81,7 +82,11 @@ class TDocumentBuilder {
   void EndHeading();
   void SetStyle(TFontStyles Style, bool On);
 
+  // An open section with room: a new one when none is open, the continuation of the open one
+  // when that is full, so that no text is lost however long a block runs.
   void EnsureSection(int Level);
+  // Text for the open section (EnsureSection), nothing when S is empty.
+  void AddText(int Level, std::string_view S);
   std::unique_ptr<TSection> NewSection(int Level, uint8_t Align);
   void AddCurrentSection();
   void AddSection(std::unique_ptr<TSectionBase> Section);

@@ -3,6 +3,7 @@
 #include "platform/Canvas.h"
 #include "platform/MulDiv.h"
 #include "viewer/HTMLUn2/ClipBuffer.h"
+#include "viewer/Htmlsubs/Fonts.h"
 #include "viewer/Htmlsubs/IndentManager.h"
 #include "viewer/Htmlsubs/SectionList.h"
 
@@ -79,7 +80,7 @@ int THorzLine::Paint(TCanvas& Canvas, const TRect& ARect, IndentManager& Indents
   Canvas.LineTo(R, M);
   // A white highlight would vanish on a white page: silver takes its place there.
   const TSectionList* Master = MasterList;
-  const bool PlainWhitePage = Master && Master->Background == White &&
+  const bool PlainWhitePage = Master && WithoutPaletteFlag(Master->Background) == White &&
                               !(Master->ShowImages && Master->BackgroundBitmap);
   Canvas.SetPenColor(PlainWhitePage ? Silver : clBtnHighlight);
   Canvas.LineTo(R, M + 2);

@@ -145,9 +145,16 @@ int32_t TCell::CaretAt(TCanvas& Canvas, int X, int Y, int& CaretX, int& CaretY, 
 }
 
 int32_t TCell::FindText(int32_t From, const std::string& ToFind, bool MatchCase) {
-  for (const auto& Section : *this) {
-    const int32_t Found = Section->FindText(From, ToFind, MatchCase);
+  for (int I = 0; I < Count(); ++I) {
+    int32_t Found = Get(I)->FindText(From, ToFind, MatchCase);
     if (Found >= 0) return Found;
+    // A full section and its continuation are one run of text: a match may straddle them.
+    const auto* Next = I + 1 < Count() ? dynamic_cast<const TSection*>(Get(I + 1)) : nullptr;
+    const auto* Full = dynamic_cast<const TSection*>(Get(I));
+    if (Next && Full && Next->Continues != ctNone) {
+      Found = Full->FindAcross(*Next, From, ToFind, MatchCase);
+      if (Found >= 0) return Found;
+    }
   }
   return -1;
 }

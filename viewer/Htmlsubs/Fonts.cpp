@@ -172,9 +172,10 @@ int HeadingRelSize(int Level) {
 std::optional<int> ResolveFontSize(const std::string& SizeText, int SizeNumber, int BaseFontSize) {
   // A lone "+" or "-" is not relative: its number, 0, is no size at all.
   const bool Relative = SizeText.size() >= 2 && (SizeText[0] == '+' || SizeText[0] == '-');
-  const int Size = Relative ? BaseFontSize + SizeNumber : SizeNumber;
+  // Summed in 64 bits: the number may be anything a 32-bit attribute holds.
+  const int64_t Size = Relative ? int64_t{BaseFontSize} + SizeNumber : SizeNumber;
   if (Size < 1 || Size > 7) return std::nullopt;
-  return Size;
+  return static_cast<int>(Size);
 }
 
 int RelSizeOfFontSize(int Size, bool InPreformatted) {

@@ -28,6 +28,11 @@ class TSectionList;
 // Colours given to document fonts are palette-relative, so palette displays match them to the
 // shared display palette.
 constexpr TColor PaletteRelative = 0x02000000;
+// The colour a document colour stands for, so that comparing it with a plain colour ignores
+// the palette flag. System colours are left as they are.
+constexpr TColor WithoutPaletteFlag(TColor Color) {
+  return IsSystemColor(Color) ? Color : Color & ~PaletteRelative;
+}
 
 class TMyFont : public TFont {
  public:

@@ -45,6 +45,7 @@ TSection::TSection(const TSection& Source, TSectionList& Master)
       ListKind(Source.ListKind),
       Align(Source.Align),
       ClearMode(Source.ClearMode),
+      Continues(Source.Continues),
       Text(Source.Text),
       FontMarks(Source.FontMarks.Duplicate(Master.FontPool)),
       ImageList(Source.ImageList ? Source.ImageList->Duplicate() : nullptr),
@@ -52,6 +53,28 @@ TSection::TSection(const TSection& Source, TSectionList& Master)
       ItemNumber(Source.ItemNumber) {
   BlockHeight = Source.BlockHeight;
   TextLen = Source.TextLen;
+}
+
+TSection::TSection(TGoOn, const TSection& Full)
+    : ListLevel(Full.ListLevel),
+      Align(Full.Align),
+      Continues(Full.DropsLeadingSpace() ? ctAfterSpace : ctAfterText),
+      FontMarks(Full.FontMarks.Pool()) {
+  // The font of the full section's last mark as it is, builder state and all: the text goes on
+  // in it, inside the same link.
+  const TFontObj& Last = *Full.FontMarks.Last();
+  TFontObj* Mark = FontMarks.Add(*Last.Font, 0);
+  Mark->Link = Last.Link;
+  Mark->Script = Last.Script;
+  StartFont = Mark->Font;
+}
+
+std::unique_ptr<TSection> TSection::Continuation() const {
+  return std::unique_ptr<TSection>(new TSection(TGoOn{}, *this));
+}
+
+std::unique_ptr<TSection> TPreFormated::Continuation() const {
+  return std::unique_ptr<TSection>(new TPreFormated(TGoOn{}, *this));
 }
 
 std::unique_ptr<TSectionBase> TSection::Duplicate(TSectionList& Master) const {
@@ -93,7 +116,6 @@ void TSection::Reserve(int N) {
 }
 
 void TSection::Store(std::string_view S) {
-  if (TextLen > MaxSectionText) return;  // dropped without notice
   const int32_t N = TextLen + static_cast<int32_t>(S.size());
   if (N + 1 > TextCapacity()) Reserve(N + TextGrowth);
   std::memcpy(Text.data() + TextLen, S.data(), S.size());
@@ -101,7 +123,9 @@ void TSection::Store(std::string_view S) {
 }
 
 bool TSection::DropsLeadingSpace() const {
-  if (TextLen == 0 || Text[TextLen - 1] == ' ') return true;
+  // A continuation begins as the full section before it ended.
+  if (TextLen == 0) return Continues != ctAfterText;
+  if (Text[TextLen - 1] == ' ') return true;
   for (int I = 0; I < TextLen; ++I) {
     const TImageBox* Image = Images().FindImage(I);
     if (Text[I] != ImageMark || !Image || !Image->Floats()) return false;
@@ -110,14 +134,24 @@ bool TSection::DropsLeadingSpace() const {
 }
 
 void TSection::AppendText(std::string_view S) {
-  if (S.empty() || TextLen > MaxSectionText) return;
+  if (S.empty() || Full()) return;
   // The reader has already made every run of white space one space, so one is enough.
   if (S.front() == ' ' && DropsLeadingSpace()) S.remove_prefix(1);
   Store(S);
 }
 
 void TPreFormated::AppendText(std::string_view S) {
-  if (!S.empty()) Store(S);
+  if (!S.empty() && !Full()) Store(S);
+}
+
+std::string_view TSection::TakeWordEnd(std::string_view S) {
+  if (DropsLeadingSpace()) return S;  // the text stops after a space: no word to end
+  const size_t Space = S.find(' ');
+  const size_t WordEnd = Space == std::string_view::npos ? S.size() : Space + 1;
+  const size_t Room = static_cast<size_t>(std::max(0, MaxSectionTextWithWordEnd - TextLen));
+  const size_t N = std::min(WordEnd, Room);
+  Store(S.substr(0, N));
+  return S.substr(N);
 }
 
 void TSection::SwitchFont(const TSectionList& Master, const TMyFont& NewFont) {

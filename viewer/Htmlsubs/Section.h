@@ -25,8 +25,13 @@
 
 namespace vellora {
 
-// Text offered once a section holds more than this many characters is dropped.
+// A section holding more than this many characters is full: it refuses further text, and the
+// builder goes on in a continuation of it (TSection::Continuation).
 constexpr int32_t MaxSectionText = 20000;
+// A full section still takes the end of the word it stops in, up to this many characters in
+// all (a run appended just below the limit adds at most 255 more), so that positions stay far
+// inside 16 bits.
+constexpr int32_t MaxSectionTextWithWordEnd = MaxSectionText + 255;
 // The buffer grows by this much beyond what an append needs.
 constexpr int TextGrowth = 100;
 
@@ -57,6 +62,10 @@ constexpr int16_t LineField(int V) {
 enum TListKind : uint8_t { lkNone = 0, lkOrdered = 1, lkUnordered = 2, lkDefinition = 3 };
 enum TAlign : uint8_t { alLeft = 1, alCenter = 2, alRight = 3 };
 enum TClearMode : uint8_t { cmNone = 0, cmLeft = 1, cmRight = 2, cmBoth = 3 };
+// Whether a section continues the text of the full section before it, and how that one ended:
+// where a run appended to it would have lost its leading space (a space, nothing but floating
+// images), or in other text.
+enum TContinues : uint8_t { ctNone = 0, ctAfterText = 1, ctAfterSpace = 2 };
 
 class TSection : public TSectionBase {
  public:
@@ -84,12 +93,17 @@ class TSection : public TSectionBase {
   // MatchCase; image and control marks take part and match nothing. An empty ToFind finds
   // nothing.
   int32_t FindText(int32_t From, const std::string& ToFind, bool MatchCase) override;
+  // The first match at or after From that begins in this full section and ends in Next, its
+  // continuation.
+  int32_t FindAcross(const TSection& Next, int32_t From, const std::string& ToFind,
+                     bool MatchCase) const;
   // Where the character at document position Pos begins: X from the layout's line X, Y the
   // top of its line, space above included. A Pos before the section gives its first line's
   // start, so a position between text sections lands on the next one.
   bool CaretPoint(TCanvas& Canvas, int32_t Pos, int& X, int& Y) override;
   // Each line holding selected characters, indented three spaces per 35 pixels of its X when
-  // copied from its start, ending with a line end.
+  // copied from its start, ending with a line end. A continuation copied from before its start
+  // joins its first line to the full section's last, without line end or indent.
   void CopySelection() override;
   // How many of the N characters from P fit in W, as the layout's fit count walks them: an
   // inline image or a control that takes the total beyond W is not counted and ends the
@@ -97,8 +111,18 @@ class TSection : public TSectionBase {
   int CountUpTo(TCanvas& Canvas, int W, int P, int N) const;
 
   // Appends a run of at most 255 characters. A leading space is dropped where it would follow
-  // the start of the section, a space, or nothing but floating images.
+  // the start of the section, a space, or nothing but floating images. A full section takes
+  // nothing.
   virtual void AppendText(std::string_view S);
+  bool Full() const { return TextLen > MaxSectionText; }
+  // For a full section: takes from S the end of the word the text stops in, up to and including
+  // S's first space, within MaxSectionTextWithWordEnd, so that a continuation begins with a
+  // word. Returns the rest of S.
+  std::string_view TakeWordEnd(std::string_view S);
+  // An empty section in which the text of this full one goes on, read as one run with it: the
+  // same kind of text (preformatted or not), list level, alignment, font, link and script, but
+  // no list marker and no clearing.
+  virtual std::unique_ptr<TSection> Continuation() const;
 
   // The section's images and controls; empty lists while it has none.
   const TImageList& Images() const { return ImageList ? *ImageList : NoImages; }
@@ -134,9 +158,10 @@ class TSection : public TSectionBase {
   uint8_t ListLevel = 0;  // the builder nests lists at most 100 deep; kept within 0..255
   uint8_t ListKind = lkNone;
   uint8_t Align = alLeft;
-  uint8_t ClearMode = cmNone;
-  std::vector<char> Text;  // TextLen characters (TSectionBase), then a zero once finished
-  TFontList FontMarks;     // fonts and links in the pool the section was made with
+  uint8_t ClearMode : 4 = cmNone;  // a TClearMode; it shares its byte with Continues
+  uint8_t Continues : 4 = ctNone;  // a TContinues
+  std::vector<char> Text;          // TextLen characters (TSectionBase), then a zero once finished
+  TFontList FontMarks;             // fonts and links in the pool the section was made with
   std::unique_ptr<TImageList> ImageList;          // made with the first image
   std::unique_ptr<TFormControlList> ControlList;  // made with the first control; forms own them
   std::vector<LineRec> Lines;
@@ -150,11 +175,14 @@ class TSection : public TSectionBase {
 
   // Content as Duplicate describes it, its fonts and links in Master's pool.
   TSection(const TSection& Source, TSectionList& Master);
+  // The empty continuation of Full.
+  struct TGoOn {};
+  TSection(TGoOn, const TSection& Full);
 
   // A run appended now loses its leading space: the section is empty, ends in a space, or
   // holds nothing but floating images.
   bool DropsLeadingSpace() const;
-  // Appends S as it is, unless the section is full.
+  // Appends S as it is.
   void Store(std::string_view S);
 };
 
@@ -172,9 +200,11 @@ class TPreFormated : public TSection {
   // Its natural width; at most 500 as a minimum, so a long line never forces a wide column.
   void WidthRange(TCanvas& Canvas, int& MinWidth, int& MaxWidth) override;
   void AppendText(std::string_view S) override;
+  std::unique_ptr<TSection> Continuation() const override;
 
  protected:
   TPreFormated(const TPreFormated& Source, TSectionList& Master) : TSection(Source, Master) {}
+  TPreFormated(TGoOn, const TPreFormated& Full) : TSection(TGoOn{}, Full) {}
 };
 
 // List items are always left-aligned; the unordered kind is painted with a dot.

@@ -28,8 +28,8 @@ constexpr TColor Black = 0x000000;
 
 // The pages on which list dots are drawn in colour; elsewhere they are hollow outlines.
 bool ColouredDotPage(TColor Background) {
-  const TColor Rgb = Background & 0xFFFFFF;
-  return Background == clBtnFace || Rgb == White || Rgb == Silver;
+  const TColor Rgb = WithoutPaletteFlag(Background);
+  return Rgb == clBtnFace || Rgb == White || Rgb == Silver;
 }
 
 class TSectionPainter {

@@ -41,6 +41,15 @@ char AsciiLower(char C) {
   return C >= 'A' && C <= 'Z' ? static_cast<char>(C - 'A' + 'a') : C;
 }
 
+// Where Wanted first occurs in Hay at or after From, ignoring ASCII case unless MatchCase.
+size_t Find(std::string_view Hay, std::string_view Wanted, size_t From, bool MatchCase) {
+  if (MatchCase) return Hay.find(Wanted, From);
+  const auto It =
+      std::search(Hay.begin() + static_cast<std::ptrdiff_t>(From), Hay.end(), Wanted.begin(),
+                  Wanted.end(), [](char A, char C) { return AsciiLower(A) == AsciiLower(C); });
+  return It != Hay.end() ? static_cast<size_t>(It - Hay.begin()) : std::string_view::npos;
+}
+
 }  // namespace
 
 int TSection::CountUpTo(TCanvas& Canvas, int W, int P, int N) const {
@@ -125,16 +134,22 @@ int32_t TSection::FindText(int32_t From, const std::string& ToFind, bool MatchCa
   if (TextLen == 0 || Wanted.empty() || From >= FirstPos + TextLen) return -1;
   const std::string_view Hay(Text.data(), static_cast<size_t>(TextLen));
   const size_t B = From < FirstPos ? 0 : static_cast<size_t>(From - FirstPos);
-  size_t Found = std::string_view::npos;
-  if (MatchCase) {
-    Found = Hay.find(Wanted, B);
-  } else {
-    const auto It =
-        std::search(Hay.begin() + static_cast<std::ptrdiff_t>(B), Hay.end(), Wanted.begin(),
-                    Wanted.end(), [](char A, char C) { return AsciiLower(A) == AsciiLower(C); });
-    if (It != Hay.end()) Found = static_cast<size_t>(It - Hay.begin());
-  }
+  const size_t Found = Find(Hay, Wanted, B, MatchCase);
   return Found == std::string_view::npos ? -1 : FirstPos + static_cast<int32_t>(Found);
+}
+
+int32_t TSection::FindAcross(const TSection& Next, int32_t From, const std::string& ToFind,
+                             bool MatchCase) const {
+  const std::string_view Wanted(ToFind.c_str());
+  if (Wanted.size() < 2 || From >= FirstPos + TextLen) return -1;
+  // A match that begins here and ends in Next begins among the last Wanted.size() - 1
+  // characters and ends among Next's first Wanted.size() - 1.
+  const int32_t Reach = static_cast<int32_t>(Wanted.size()) - 1;
+  const int32_t Start = std::max({TextLen - Reach, From - FirstPos, int32_t{0}});
+  std::string Seam(Text.data() + Start, static_cast<size_t>(TextLen - Start));
+  Seam.append(Next.Text.data(), static_cast<size_t>(std::min(Reach, Next.TextLen)));
+  const size_t Found = Find(Seam, Wanted, 0, MatchCase);
+  return Found == std::string_view::npos ? -1 : FirstPos + Start + static_cast<int32_t>(Found);
 }
 
 bool TSection::CaretPoint(TCanvas& Canvas, int32_t Pos, int& X, int& Y) {
@@ -159,6 +174,9 @@ void TSection::CopySelection() {
   const int32_t S = MasterList->SelStart - FirstPos;
   const int32_t E = MasterList->SelEnd - FirstPos;
   if (E <= S) return;
+  // Copied from before its start, a continuation's first line goes on in the full section's
+  // last line, which the clip buffer has just ended.
+  const LineRec* Joined = Continues != ctNone && S < 0 && !Lines.empty() ? &Lines.front() : nullptr;
   for (const LineRec& Line : Lines) {
     const int32_t P = Line.Start;
     const int32_t N = Line.Count;
@@ -167,7 +185,9 @@ void TSection::CopySelection() {
     if (P >= E || P + N < S) continue;
     const int32_t First = std::max<int32_t>(S - P, 0);
     const int32_t Last = std::min(N, E - P);
-    if (First == 0)
+    if (&Line == Joined)
+      Clip.JoinLine();
+    else if (First == 0)
       for (int I = 0; I < Line.X / IndentStep; ++I)
         Clip.AddText(Indent.data(), static_cast<int>(Indent.size()));
     Clip.AddTextLine(Text.data() + P + First, static_cast<int>(Last - First));

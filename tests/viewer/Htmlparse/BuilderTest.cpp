@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Exceptions.h"
@@ -75,10 +76,10 @@ TEST_P(BuilderDump, MatchesTheExpectedDump) {
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, BuilderDump,
                          testing::Values("paragraph-first", "text-before-body", "paragraph-run",
-                                         "center", "bold", "line-breaks", "font-sizes",
-                                         "font-size-out-of-range", "heading-big", "heading",
-                                         "nested-tt", "styles", "anchors", "unclosed-comment",
-                                         "nested-structures"),
+                                         "paragraph-end-align", "center", "bold", "line-breaks",
+                                         "font-sizes", "font-size-out-of-range", "heading-big",
+                                         "heading", "nested-tt", "styles", "anchors",
+                                         "unclosed-comment", "nested-structures"),
                          [](const auto& Info) {
                            std::string N = Info.param;
                            for (char& C : N)
@@ -172,6 +173,48 @@ TEST_F(BuilderTest, ParagraphAlignmentTakesOnlyKnownValuesOfP) {
   }
 }
 
+// Numbers at the ends of what an attribute holds give no size and no item number beyond the
+// designed ones; none of them may overflow on the way.
+TEST_F(BuilderTest, ExtremeNumbersInAttributes) {
+  const std::string Huge(200, '9');  // fails its conversion: 0
+  const struct {
+    std::string Html;
+    int RelSize;  // of the text at the end
+  } Sizes[] = {
+      {"<BASEFONT SIZE=7><FONT SIZE=+2147483647>x", 36},
+      {"<BASEFONT SIZE=1><FONT SIZE=-2147483648>x", 8},
+      {"<FONT SIZE=2147483647>x", 12},
+      {"<FONT SIZE=-2147483648>x", 12},
+      {"<FONT SIZE=+2147483648>x", 12},  // +0 relative to 3
+      {"<BASEFONT SIZE=6><FONT SIZE=+" + Huge + ">x", 24},
+      {"<BASEFONT SIZE=5><FONT SIZE=-0>x", 18},
+      {"<BASEFONT SIZE=+2147483647><FONT SIZE=-1>x", 10},  // the base font size stays 3
+  };
+  for (const auto& C : Sizes) {
+    Doc.Clear();
+    BuildText(C.Html);
+    EXPECT_EQ(Section(0).FontMarks.Last()->Font->RelSize, C.RelSize) << C.Html;
+  }
+  const struct {
+    std::string Start;
+    int First, Second;
+  } Lists[] = {
+      {"2147483647", 2147483647, 2147483647},  // the count stops at the largest number
+      {"-2147483648", 1, 2},
+      {Huge, 0, 1},
+      {"+2147483646", 2147483646, 2147483647},
+  };
+  for (const auto& C : Lists) {
+    Doc.Clear();
+    BuildText("<OL START=" + C.Start + "><LI>a<LI>b</OL>");
+    ASSERT_EQ(Doc.Count(), 3) << C.Start;
+    EXPECT_EQ(Section(1).ItemNumber, C.First) << C.Start;
+    EXPECT_EQ(Section(2).ItemNumber, C.Second) << C.Start;
+  }
+  // Laying out and painting the largest item number stays within its seven characters.
+  EXPECT_NO_THROW(Dump());
+}
+
 TEST_F(BuilderTest, LineBreakCarriesAlignmentAndTakesClear) {
   BuildText("<P ALIGN=right>a<BR CLEAR=left>b<BR CLEAR=all>c");
   EXPECT_EQ(Section(3).Align, alRight);
@@ -218,7 +261,8 @@ TEST_F(BuilderTest, RefreshGivesEveryMarkItsOwnFontWhateverItShared) {
     for (int I = 0; I < S->FontMarks.Count(); ++I) {
       const TFontObj& M = *S->FontMarks[I];
       Wanted.push_back({S, I, M.Font->RelSize, M.Font->Fixed, M.Link != 0, M.Font->Style()});
-      const std::string Text(S->Text.data() + M.Pos, 4);
+      const std::string_view Text =
+          std::string_view(S->Text.data(), static_cast<size_t>(S->TextLen)).substr(M.Pos, 4);
       if (Text == "link") LinkMark = &M;
       if (Text == "like") LinkLikeMark = &M;
     }

@@ -86,6 +86,17 @@ const Case Cases[] = {
      "  WIDTH number=50 text=\"50\"\n  WIDTH number=0 text=\"5%%\"\nEndOfInput\n"},
     {"HexDigitsReadAsNumberValue", "<BODY BGCOLOR=00ff00 TEXT=-12>",
      "BODY\n  BGCOLOR number=0 text=\"00FF00\"\n  TEXT number=-12 text=\"-12\"\nEndOfInput\n"},
+    // A number that a signed 32-bit integer cannot hold fails its conversion and is 0.
+    {"ExtremeNumbers",
+     "<FONT SIZE=2147483647 SIZE=-2147483648 SIZE=2147483648 SIZE=-2147483649 SIZE=-0 SIZE=+"
+     " SIZE=\"+2147483647%\" SIZE=" +
+         std::string(300, '9') + ">",
+     "FONT\n  SIZE number=2147483647 text=\"2147483647\"\n"
+     "  SIZE number=-2147483648 text=\"-2147483648\"\n  SIZE number=0 text=\"2147483648\"\n"
+     "  SIZE number=0 text=\"-2147483649\"\n  SIZE number=0 text=\"-0\"\n"
+     "  SIZE number=0 text=\"+\"\n  SIZE number=2147483647 text=\"+2147483647%\"\n"
+     "  SIZE number=0 text=\"" +
+         std::string(255, '9') + "\"\nEndOfInput\n"},
     {"QuotedValueEndsAtTagEnd", "<IMG ALT=\"a > b\">",
      "IMG\n  ALT number=0 text=\"a \"\nText \" b\\\"\"\nOtherChar \">\"\nEndOfInput\n"},
     {"LineEndsDroppedInQuotes", "<A HREF=\"a\r\nb\">", "A\n  HREF number=0 text=\"ab\"\nEndOfInput\n"},

@@ -67,19 +67,24 @@ std::vector<std::string> RuleCalls(TColor Background, int LeftFloatWidth = 0) {
 }
 
 TEST(HorzLine, EtchedFrameWithSilverOnWhite) {
-  const auto Calls = RuleCalls(0xFFFFFF);
-  // Button shadow ($FFFFFFEF) up the left end and along the top, silver back along the bottom.
-  EXPECT_EQ(Calls, (std::vector<std::string>{
-                       "MoveTo 10,112",
-                       "LineTo 10,110 pen=$FFFFFFEF",
-                       "LineTo 590,110 pen=$FFFFFFEF",
-                       "LineTo 590,112 pen=$00C0C0C0",
-                       "LineTo 10,112 pen=$00C0C0C0",
-                   }));
+  // White as BODY BGCOLOR gives it, palette-relative, is white too.
+  for (const TColor White : {0xFFFFFF, 0xFFFFFF | PaletteRelative}) {
+    // Button shadow ($FFFFFFEF) up the left end and along the top, silver back along the bottom.
+    EXPECT_EQ(RuleCalls(White), (std::vector<std::string>{
+                                    "MoveTo 10,112",
+                                    "LineTo 10,110 pen=$FFFFFFEF",
+                                    "LineTo 590,110 pen=$FFFFFFEF",
+                                    "LineTo 590,112 pen=$00C0C0C0",
+                                    "LineTo 10,112 pen=$00C0C0C0",
+                                }))
+        << std::hex << White;
+  }
 }
 
 TEST(HorzLine, HighlightColourOnOtherBackgrounds) {
-  EXPECT_EQ(RuleCalls(0xC0C0C0)[3], "LineTo 590,112 pen=$FFFFFFEB");  // button highlight
+  // The scroll-bar system colour (-1) is no white, whatever its low bytes.
+  for (const TColor Other : {0xC0C0C0, 0xFFFFFE | PaletteRelative, clScrollBar, clBtnFace})
+    EXPECT_EQ(RuleCalls(Other)[3], "LineTo 590,112 pen=$FFFFFFEB") << Other;  // button highlight
 }
 
 TEST(HorzLine, StartsTenPixelsRightOfAFloatsTextBoundary) {
