@@ -3,6 +3,9 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QWheelEvent>
+#include <filesystem>
+
+#include <sys/stat.h>
 
 #include "platform/Exceptions.h"
 #include "platform/FileNames.h"
@@ -46,6 +49,33 @@ TEST_F(ViewerTest, AMissingFileLeavesTheDocumentAlone) {
   EXPECT_EQ(Viewer->Document().Count(), Sections);
   EXPECT_EQ(Viewer->DocumentTitle(), "Two Sections");
   EXPECT_EQ(Viewer->CurrentFileName(), ResolveFileName(::vellora::Sections));
+  EXPECT_EQ(Box().VertPosition(), 300);
+  EXPECT_FALSE(Viewer->Busy());
+}
+
+// A FIFO that no one writes to, a device that never ends and a directory are no documents:
+// each is reported as a missing file is, at once, and the shown document stays.
+TEST_F(ViewerTest, WhatIsNoRegularFileIsReportedAsMissing) {
+  Viewer->LoadDocument(Sections);
+  Box().SetVertPosition(300);
+  const int Count = Viewer->Document().Count();
+  ASSERT_EQ(::mkfifo((Dir / "pipe.htm").c_str(), 0600), 0);
+  std::filesystem::create_directory(Dir / "folder.htm");
+  const struct {
+    std::string Name, Message;
+  } Cases[] = {{(Dir / "pipe.htm").string(), "Can't locate file: pipe.htm"},
+               {"/dev/zero", "Can't locate file: zero"},
+               {(Dir / "folder.htm").string(), "Can't locate file: folder.htm"}};
+  for (const auto& C : Cases) {
+    try {
+      Viewer->LoadDocument(C.Name);
+      ADD_FAILURE() << C.Name;
+    } catch (const EInOutError& E) {
+      EXPECT_EQ(E.Message, C.Message);
+    }
+  }
+  EXPECT_EQ(Viewer->Document().Count(), Count);
+  EXPECT_EQ(Viewer->CurrentFileName(), ResolveFileName(Sections));
   EXPECT_EQ(Box().VertPosition(), 300);
   EXPECT_FALSE(Viewer->Busy());
 }
