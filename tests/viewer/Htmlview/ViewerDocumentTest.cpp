@@ -108,6 +108,23 @@ TEST_F(ViewerTest, AnAnchorScrollsToItsSection) {
   EXPECT_EQ(Viewer->ViewPosition(), Position);
 }
 
+// Of anchors that share a name, in any case, the first is the one the name finds.
+TEST_F(ViewerTest, ARepeatedAnchorNameFindsTheFirstAnchor) {
+  std::string Html;
+  for (int I = 0; I < 300; ++I) {
+    Html += "<P>P" + std::to_string(I) + "\n";
+    if (I % 100 == 50) Html += "<A NAME=" + std::string(I == 50 ? "Dup" : "DUP") + ">";
+    if (I % 7 == 3) Html += "<A NAME=n" + std::to_string(299 - I) + ">";
+  }
+  Viewer->LoadDocumentText(Html.data(), static_cast<int32_t>(Html.size()));
+  ASSERT_TRUE(Viewer->ScrollToAnchor("dup"));
+  const auto& First = dynamic_cast<const TSection&>(*Viewer->Document()[Viewer->ViewPosition() >> 16]);
+  EXPECT_EQ(std::string(First.Text.data(), 4), "P50 ");
+  ASSERT_TRUE(Viewer->ScrollToAnchor("#N296"));
+  const auto& Other = dynamic_cast<const TSection&>(*Viewer->Document()[Viewer->ViewPosition() >> 16]);
+  EXPECT_EQ(std::string(Other.Text.data(), 3), "P3 ");
+}
+
 TEST_F(ViewerTest, TextLoadsScrollToTheTopWithoutAFileName) {
   Viewer->LoadDocument(Sections);
   Box().SetVertPosition(200);
