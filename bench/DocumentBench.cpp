@@ -118,6 +118,11 @@ void RegisterAll(const std::vector<std::string>& Inputs) {
   };
   for (const std::string& Input : Inputs)
     Register("load_layout", BM_LoadLayout, Input, benchmark::kMillisecond);
+  benchmark::RegisterBenchmark(
+      BenchName("load_layout", EngineName(TEngineKind::Ours), AnchorsInput).c_str(), BM_LoadLayout,
+      TEngineKind::Ours, std::string(AnchorsInput))
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
   Register("relayout", BM_Relayout, "1MB", benchmark::kMillisecond);
   for (const std::string& Input : Inputs)
     Register("paint", BM_Paint, Input, benchmark::kMicrosecond);

@@ -52,6 +52,11 @@ TBenchInput MakeBenchInput(const std::string& Name) {
       Input.Text = QString::fromLatin1(Input.Bytes);  // the generator writes ASCII only
       return Input;
     }
+  if (Name == AnchorsInput) {
+    Input.Bytes = GenerateAnchors(200000);
+    Input.Text = QString::fromLatin1(Input.Bytes);
+    return Input;
+  }
   if (Name != ExtractFileName(RealDocumentPath())) return Input;
   // The manual declares UTF-8; Qt reads it so, our reader takes its bytes as they are.
   Input.Bytes = ReadWhole(RealDocumentPath());

@@ -15,6 +15,10 @@ struct TBenchInput {
   QString Text;
 };
 
+// A page of 200 000 named anchors, measured on our engine alone: not one of the inputs both
+// engines are compared on.
+inline constexpr const char* AnchorsInput = "200k_anchors";
+
 // The generated sizes, then the real file: its path from VELLORA_BENCH_DOCUMENT, else the
 // manual of the shell that scripts/bench.sh installs.
 std::vector<std::string> BenchInputNames();

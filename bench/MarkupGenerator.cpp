@@ -1,8 +1,11 @@
 #include "bench/MarkupGenerator.h"
 
+#include <algorithm>
 #include <array>
+#include <numeric>
 #include <random>
 #include <string_view>
+#include <vector>
 
 namespace vellora {
 namespace {
@@ -178,6 +181,21 @@ std::string GenerateMarkup(size_t TargetBytes) {
 
 std::string GenerateTextDocument(size_t TargetBytes) {
   return Generate(TargetBytes, true);
+}
+
+std::string GenerateAnchors(int Count) {
+  std::vector<int> Numbers(static_cast<size_t>(std::max(Count, 0)));
+  std::iota(Numbers.begin(), Numbers.end(), 0);
+  std::shuffle(Numbers.begin(), Numbers.end(), std::mt19937(42));
+  std::string Html = "<HTML><HEAD><TITLE>Anchors</TITLE></HEAD>\n<BODY>\n";
+  for (size_t I = 0; I < Numbers.size(); ++I) {
+    if (I % 50 == 0) Html += "<P>";
+    Html += "<A NAME=\"n" + std::to_string(Numbers[I]) + "\">" +
+            std::string(Words[I % Words.size()]) + "</A>";
+    Html += I % 50 == 49 ? "\n" : " ";
+  }
+  Html += "</BODY></HTML>\n";
+  return Html;
 }
 
 }  // namespace vellora

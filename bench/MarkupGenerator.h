@@ -17,4 +17,8 @@ std::string GenerateMarkup(size_t TargetBytes);
 // line breaks), rules and centred paragraphs.
 std::string GenerateTextDocument(size_t TargetBytes);
 
+// A document of Count named anchors, each on a word of its own, fifty to a paragraph; the
+// names are distinct and come in shuffled order, so that none goes at the end of a sorted list.
+std::string GenerateAnchors(int Count);
+
 }  // namespace vellora

@@ -5,6 +5,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/RegularFile.h"
+
 namespace vellora {
 namespace {
 
@@ -132,8 +134,7 @@ std::string ResolveFileName(std::string_view Name) {
 
 bool FileExists(std::string_view Name) {
   const std::string Path = ResolveFileName(Name);
-  std::error_code Error;
-  return !Path.empty() && !fs::is_directory(fs::path(Path), Error);
+  return !Path.empty() && IsRegularFile(Path);
 }
 
 }  // namespace vellora

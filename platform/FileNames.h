@@ -31,7 +31,8 @@ std::string ExpandFileName(std::string_view Name);
 // This is the name CurrentFileName holds and "the same file" compares.
 std::string ResolveFileName(std::string_view Name);
 
-// Whether Name resolves to something that is not a directory.
+// Whether Name resolves to a regular file: not a directory, nor a FIFO or device, which could
+// not be read as a file (see RegularFile.h). Opens nothing.
 bool FileExists(std::string_view Name);
 
 }  // namespace vellora

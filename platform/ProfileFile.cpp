@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Exceptions.h"
+#include "platform/RegularFile.h"
 
 // The file is kept as its lines rather than as a map of sections, because a write must give back
 // every line it does not change exactly as it was: comments, blank lines, stray text, repeated
@@ -114,12 +115,11 @@ class TProfileText {
 };
 
 bool TProfileText::Load(const std::string& FileName) {
-  // Non-blocking, so that a name that turns out to be a pipe cannot stall the open.
-  const int Fd = open(FileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (Fd < 0) return errno == ENOENT || errno == ENOTDIR;
+  const TOpenedFile File = OpenRegularFile(FileName);
+  if (File.Result != TOpenResult::Opened) return File.Result == TOpenResult::Missing;
+  const int Fd = File.Descriptor;
   std::string Data;
-  struct stat Info;
-  bool Ok = fstat(Fd, &Info) == 0 && S_ISREG(Info.st_mode);
+  bool Ok = true;
   while (Ok) {
     char Buffer[4096];
     const ssize_t N = read(Fd, Buffer, sizeof Buffer);

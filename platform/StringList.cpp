@@ -65,6 +65,47 @@ int TStringList::AddObject(std::string S, TObject* Object) {
   return Index;
 }
 
+void TStringList::AddObjects(std::vector<std::pair<std::string, TObject*>> New) {
+  const size_t Old = Items.size();
+  Items.reserve(Old + New.size());
+  for (auto& [S, Object] : New) Items.push_back(TItem{std::move(S), Object});
+  if (!FSorted) return;
+  const auto Less = [](const TItem& A, const TItem& B) { return CompareText(A.S, B.S) < 0; };
+  const auto Same = [](const TItem& A, const TItem& B) { return CompareText(A.S, B.S) == 0; };
+  const auto Added = Items.begin() + static_cast<std::ptrdiff_t>(Old);
+  std::stable_sort(Added, Items.end(), Less);
+  if (Duplicates == TDuplicates::Ignore) {
+    // One by one, a string already in the list, or added before it, would be left out.
+    auto Kept = Added;
+    for (auto It = Added; It != Items.end(); ++It) {
+      int Index;
+      const TItem* First = Kept != Added && Same(Kept[-1], *It) ? &Kept[-1]
+                           : FindSorted(It->S, Old, Index)      ? &Items[Index]
+                                                                : nullptr;
+      if (First) {
+        if (It->Object != First->Object) Release(It->Object);
+      } else {
+        if (Kept != It) *Kept = std::move(*It);
+        ++Kept;
+      }
+    }
+    Items.erase(Kept, Items.end());
+  } else {
+    // One by one, each string would go before the equal ones already there (Find gives the
+    // first of them): the later added come first.
+    for (auto Run = Added; Run != Items.end();) {
+      const auto End =
+          std::find_if(Run, Items.end(), [&](const TItem& Item) { return !Same(Item, *Run); });
+      std::reverse(Run, End);
+      Run = End;
+    }
+  }
+  // The added strings go first, so that they come before equal ones in the stable merge.
+  const auto Moved =
+      std::rotate(Items.begin(), Items.begin() + static_cast<std::ptrdiff_t>(Old), Items.end());
+  std::inplace_merge(Items.begin(), Moved, Items.end(), Less);
+}
+
 void TStringList::InsertObject(int Index, std::string S, TObject* Object) {
   CheckUnsorted();
   if (Index != Count()) CheckIndex(Index);
@@ -98,11 +139,16 @@ bool TStringList::Find(std::string_view S, int& Index) const {
     Index = Count();
     return false;
   }
+  return FindSorted(S, Items.size(), Index);
+}
+
+bool TStringList::FindSorted(std::string_view S, size_t Count, int& Index) const {
+  const auto End = Items.begin() + static_cast<std::ptrdiff_t>(Count);
   const auto It = std::lower_bound(
-      Items.begin(), Items.end(), S,
+      Items.begin(), End, S,
       [](const TItem& Item, std::string_view Key) { return CompareText(Item.S, Key) < 0; });
   Index = static_cast<int>(It - Items.begin());
-  return It != Items.end() && CompareText(It->S, S) == 0;
+  return It != End && CompareText(It->S, S) == 0;
 }
 
 int TStringList::IndexOf(std::string_view S) const {

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Object.h"
@@ -40,6 +41,10 @@ class TStringList {
   // returned, and an owning list frees the object it was given.
   int Add(std::string S) { return AddObject(std::move(S), nullptr); }
   int AddObject(std::string S, TObject* Object);
+  // Adds every string with its object, in order, to the same effect as AddObject one by one
+  // (only the objects an owning list frees go in sorted order), but sorts them once: n log n,
+  // where adding many strings one by one to a sorted list shifts it for each.
+  void AddObjects(std::vector<std::pair<std::string, TObject*>> New);
   // Inserts before Index (Count appends); not allowed on a sorted list.
   void Insert(int Index, std::string S) { InsertObject(Index, std::move(S), nullptr); }
   void InsertObject(int Index, std::string S, TObject* Object);
@@ -66,6 +71,8 @@ class TStringList {
     TObject* Object = nullptr;
   };
 
+  // The binary search of Find, over the first Count items.
+  bool FindSorted(std::string_view S, size_t Count, int& Index) const;
   void CheckIndex(int Index) const;
   void CheckUnsorted() const;
   void Release(TObject* Object) const;

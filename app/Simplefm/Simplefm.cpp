@@ -1,8 +1,6 @@
 #include "app/Simplefm/Simplefm.h"
 
-#include <QAbstractEventDispatcher>
 #include <QAction>
-#include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -84,13 +82,11 @@ TFM_Vellora::TFM_Vellora(QWidget* Parent) : QMainWindow(Parent) {
   Wire(*this, Timer1, &QTimer::timeout, &TFM_Vellora::BT_HomeClick);
 
   // Menu shortcuts come before the focused control's own use of the key.
-  qApp->installEventFilter(new TEventHook(
-      [this](QObject& Watched, QEvent& Event) {
-        return Event.type() == QEvent::ShortcutOverride && Watched.isWidgetType() &&
-               static_cast<QWidget&>(Watched).window() == this &&
-               IsMenuShortcut(static_cast<QKeyEvent&>(Event));
-      },
-      this));
+  ApplicationHooks.AddEventFilter([this](QObject& Watched, QEvent& Event) {
+    return Event.type() == QEvent::ShortcutOverride && Watched.isWidgetType() &&
+           static_cast<QWidget&>(Watched).window() == this &&
+           IsMenuShortcut(static_cast<QKeyEvent&>(Event));
+  });
 
   FormCreate();
 }
@@ -259,15 +255,11 @@ void TFM_Vellora::FormCreate() {
   }
   State.BookmarkFile = State.ConfigDir + "BOOKMARK.TXT";
   ReadINISettings();
-  qApp->installEventFilter(new TEventHook(
-      [this](QObject& Watched, QEvent& Event) {
-        GuardedCall([&] { InputWatcher(Watched, Event); });
-        return false;
-      },
-      this));
-  if (QAbstractEventDispatcher* Dispatcher = QAbstractEventDispatcher::instance()) {
-    Wire(*this, Dispatcher, &QAbstractEventDispatcher::aboutToBlock, &TFM_Vellora::IdleHandler);
-  }
+  ApplicationHooks.AddEventFilter([this](QObject& Watched, QEvent& Event) {
+    GuardedCall([&] { InputWatcher(Watched, Event); });
+    return false;
+  });
+  ApplicationHooks.AddIdleCall([this] { GuardedCall([this] { IdleHandler(); }); });
 }
 
 void TFM_Vellora::FormActivate() {

@@ -13,6 +13,7 @@
 #include <array>
 #include <string>
 
+#include "app/Simplefm/ApplicationHooks.h"
 #include "app/Simplefm/MainDialogs.h"
 
 class QAction;
@@ -195,6 +196,8 @@ class TFM_Vellora : public QMainWindow {
 
   bool Activated = false;
   bool BookmarkMenuWithheld = false;
+  // Last, so that it goes first: no hook reaches the window while it is torn down.
+  TApplicationHooks ApplicationHooks;
 };
 
 }  // namespace vellora

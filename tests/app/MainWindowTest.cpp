@@ -1,6 +1,8 @@
 // The main window as it stands after start: its bars, menus, viewer and timer, the width of
-// the location edit, and menu shortcuts that reach the window wherever the focus is.
+// the location edit, menu shortcuts that reach the window wherever the focus is, and its
+// application-wide hooks, which end with it.
 #include <QAction>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -11,6 +13,7 @@
 #include <QToolButton>
 #include <memory>
 
+#include "app/Simplefm/ApplicationHooks.h"
 #include "app/Simplefm/Simplefm.h"
 #include "tests/app/AppFixture.h"
 #include "viewer/Htmlview/HTMLViewer.h"
@@ -240,6 +243,35 @@ TEST_F(MainWindowTest, ExitClosesTheWindowFromTheToolBarAndTheMenu) {
     }
     EXPECT_FALSE(Window->isVisible()) << FromMenu;
   }
+}
+
+// The window's hooks into the whole application end with their owner: one left behind would
+// reach a window that is being, or has been, torn down.
+TEST(ApplicationHooksTest, NoHookRunsOnceItsOwnerIsGone) {
+  int Filtered = 0, Idle = 0;
+  const auto SendAndWait = [] {
+    QObject Target;
+    QEvent Event(QEvent::User);
+    QCoreApplication::sendEvent(&Target, &Event);
+    QEventLoop Loop;  // waits for the timer, so the dispatcher runs empty
+    QTimer::singleShot(20, &Loop, &QEventLoop::quit);
+    Loop.exec();
+  };
+  {
+    TApplicationHooks Hooks;
+    Hooks.AddEventFilter([&](QObject&, QEvent& Event) {
+      Filtered += Event.type() == QEvent::User;
+      return false;
+    });
+    Hooks.AddIdleCall([&] { ++Idle; });
+    SendAndWait();
+    EXPECT_EQ(Filtered, 1);
+    EXPECT_GT(Idle, 0);
+  }
+  Filtered = Idle = 0;
+  SendAndWait();
+  EXPECT_EQ(Filtered, 0);
+  EXPECT_EQ(Idle, 0);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <functional>
 
+#include <sys/stat.h>
+
 #include "app/Bmmgr/Bmmgr.h"
 #include "app/Simplefm/EventHook.h"
 #include "app/Simplefm/Simplefm.h"
@@ -75,13 +77,36 @@ TEST_F(StartupTest, ShowsTheFileOnTheCommandLineElseTheHomePageWhenSet) {
   EXPECT_TRUE(Script.Calls().empty());
 }
 
+// A FIFO without a writer or /dev/zero, as the first file or the home page, is reported as a
+// missing file is, without holding up the start.
 TEST_F(StartupTest, AFirstFileThatIsMissingIsReportedAndTheWindowStaysEmpty) {
-  Program().Arguments = {(Dir / "nothere.htm").string()};
-  Start();
-  ASSERT_EQ(Script.Calls().size(), 1u);
-  EXPECT_EQ(Script.Calls()[0].Text, "Can't locate file: nothere.htm");
-  EXPECT_EQ(Window().windowTitle().toStdString(), "Vellora");
-  EXPECT_TRUE(Window().ED_Location->text().isEmpty());
+  ASSERT_EQ(::mkfifo((Dir / "pipe.htm").c_str(), 0600), 0);
+  const struct {
+    std::string Name, Message;
+    bool AsHomePage;
+  } Cases[] = {{(Dir / "nothere.htm").string(), "Can't locate file: nothere.htm", false},
+               {(Dir / "pipe.htm").string(), "Can't locate file: pipe.htm", false},
+               {"/dev/zero", "Can't locate file: zero", false},
+               {(Dir / "pipe.htm").string(), "Can't locate file: pipe.htm", true}};
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    const std::string ProgramDirectory = ProgramDir();
+    Program() = {};
+    Program().ProgramDir = ProgramDirectory;
+    if (C.AsHomePage) {
+      Program().LoadHome = true;
+      Program().HomePage = C.Name;
+    } else {
+      Program().Arguments = {C.Name};
+    }
+    Script.ClearCalls();
+    Start();
+    ASSERT_EQ(Script.Calls().size(), 1u);
+    EXPECT_EQ(Script.Calls()[0].Text, C.Message);
+    EXPECT_EQ(Window().windowTitle().toStdString(), "Vellora");
+    EXPECT_TRUE(Window().ED_Location->text().isEmpty());
+    Vellora.reset();
+  }
 }
 
 TEST_F(StartupTest, TheFirstCopyShowsTheSplashAndKeepsItsFilesInTheProgramDirectory) {

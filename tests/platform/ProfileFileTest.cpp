@@ -337,15 +337,28 @@ TEST_F(ProfileFileTest, ABatchReachesTheFileWholeOrNotAtAll) {
   EXPECT_EQ(Ini.ReadString("T", "B", ""), "2");  // the batch ended with the failure
 }
 
+// A directory, or a FIFO that no one writes to (which must not stall the read), in the file's
+// place.
 TEST_F(ProfileFileTest, AnOldFileThatCannotBeReadIsNotOverwritten) {
-  fs::create_directory(Path);
-  fs::create_directory(Dir / "VELLORA.INI" / "inside");
-  TIniFile Ini(Path);
-  EXPECT_EQ(Ini.ReadInteger("S", "K", 7), 7);
-  EXPECT_THROW(Ini.WriteString("S", "K", "v"), EInOutError);
-  EXPECT_THROW(Ini.EraseSection("S"), EInOutError);
-  EXPECT_TRUE(fs::is_directory(Dir / "VELLORA.INI" / "inside"));
-  EXPECT_EQ(DirectoryEntries(), std::vector<std::string>{"VELLORA.INI"});
+  for (const bool Fifo : {false, true}) {
+    SCOPED_TRACE(Fifo ? "FIFO" : "directory");
+    if (Fifo) {
+      ASSERT_EQ(mkfifo(Path.c_str(), 0600), 0);
+    } else {
+      fs::create_directory(Path);
+      fs::create_directory(Dir / "VELLORA.INI" / "inside");
+    }
+    TIniFile Ini(Path);
+    EXPECT_EQ(Ini.ReadInteger("S", "K", 7), 7);
+    EXPECT_THROW(Ini.WriteString("S", "K", "v"), EInOutError);
+    EXPECT_THROW(Ini.EraseSection("S"), EInOutError);
+    EXPECT_EQ(fs::status(Path).type(), Fifo ? fs::file_type::fifo : fs::file_type::directory);
+    if (!Fifo) {
+      EXPECT_TRUE(fs::is_directory(Dir / "VELLORA.INI" / "inside"));
+    }
+    EXPECT_EQ(DirectoryEntries(), std::vector<std::string>{"VELLORA.INI"});
+    fs::remove_all(Path);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <vector>
 
 #include "platform/Exceptions.h"
@@ -72,6 +73,53 @@ TEST(StringListTest, SortingAnUnsortedListIsStable) {
   EXPECT_EQ(Index, 0);
   L.SetSorted(true);
   EXPECT_EQ(Contents(L), (std::vector<std::string>{"A", "a", "b", "B"}));
+}
+
+// Many strings at once end as they would one by one, in every mode of the list; among equal
+// strings the first added is the one Find gives on an Ignore list.
+TEST(StringListTest, AddingManyAtOnceEndsAsAddingThemOneByOne) {
+  std::vector<int> Log;
+  std::deque<TTracked> Objects;
+  for (int I = 0; I < 12; ++I) Objects.emplace_back(Log, I);
+  const std::vector<std::string> Before = {"m", "B", "x"};
+  const std::vector<std::string> Added = {"b", "a", "M", "z", "A", "b", "_", "C", "m"};
+  for (const bool Sorted : {false, true})
+    for (const TDuplicates Duplicates : {TDuplicates::Ignore, TDuplicates::Accept}) {
+      SCOPED_TRACE(std::string(Sorted ? "sorted" : "unsorted") +
+                   (Duplicates == TDuplicates::Ignore ? " ignore" : " accept"));
+      TStringList OneByOne, AtOnce;
+      std::vector<std::pair<std::string, TObject*>> Batch;
+      for (TStringList* L : {&OneByOne, &AtOnce}) {
+        L->SetSorted(Sorted);
+        L->Duplicates = Duplicates;
+        for (size_t I = 0; I < Before.size(); ++I) L->AddObject(Before[I], &Objects[I]);
+      }
+      for (size_t I = 0; I < Added.size(); ++I) {
+        OneByOne.AddObject(Added[I], &Objects[Before.size() + I]);
+        Batch.emplace_back(Added[I], &Objects[Before.size() + I]);
+      }
+      AtOnce.AddObjects(std::move(Batch));
+      ASSERT_EQ(Contents(AtOnce), Contents(OneByOne));
+      for (int I = 0; I < OneByOne.Count(); ++I)
+        EXPECT_EQ(AtOnce.Objects(I), OneByOne.Objects(I)) << I;
+    }
+  TStringList L;
+  L.SetSorted(true);
+  L.AddObjects({{"b", &Objects[0]}, {"B", &Objects[1]}, {"a", &Objects[2]}, {"A", &Objects[3]}});
+  EXPECT_EQ(Contents(L), (std::vector<std::string>{"a", "b"}));
+  int Index = -1;
+  ASSERT_TRUE(L.Find("B", Index));
+  EXPECT_EQ(L.Objects(Index), &Objects[0]);
+  EXPECT_TRUE(Log.empty());  // not owned: nothing freed
+
+  // An owning list frees what it leaves out.
+  L.Clear();
+  L.OwnsObjects = true;
+  L.AddObject("a", new TTracked(Log, 1));
+  L.AddObjects(
+      {{"A", new TTracked(Log, 2)}, {"b", new TTracked(Log, 3)}, {"B", new TTracked(Log, 4)}});
+  EXPECT_EQ(Log, (std::vector<int>{2, 4}));
+  EXPECT_EQ(L.Count(), 2);
 }
 
 TEST(StringListTest, InsertDeleteExchangeKeepObjectsWithTheirStrings) {

@@ -104,6 +104,7 @@ void TDocumentBuilder::Build(const std::function<void(THtmlReader&)>& Open) {
     ~TFinish() {
       B.Reader.CloseSource();
       B.AddCurrentSection();
+      B.NameList->AddObjects(std::move(B.Anchors));
     }
   } Finish{*this};
   Open(Reader);
@@ -381,7 +382,7 @@ void TDocumentBuilder::Anchor(int Level) {
     if (A->Text.empty()) continue;
     if (A->Symbol == HtmlSymbol::NameAttr) {
       EnsureSection(Level);
-      NameList->AddObject(UpperCase(A->Text), CurrentSection.get());
+      Anchors.emplace_back(UpperCase(A->Text), CurrentSection.get());
     } else if (A->Symbol == HtmlSymbol::HrefAttr) {
       LinkTarget = A->Text;
       PushFont();

@@ -16,8 +16,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "platform/Object.h"
 #include "viewer/HTMLUn2/HtmlSymbol.h"
 #include "viewer/Htmlparse/HtmlReader.h"
 #include "viewer/Htmlsubs/Fonts.h"
@@ -133,6 +135,8 @@ class TDocumentBuilder {
   TCell* CurrentCell;
   std::unique_ptr<TSection> CurrentSection;
   TStringList* NameList;
+  // The named anchors as they come, given to NameList in one step when the build ends.
+  std::vector<std::pair<std::string, TObject*>> Anchors;
   std::vector<std::unique_ptr<TMyFont>> FontStack;  // the base font first
   std::string LinkTarget;
   uint8_t Justification;

@@ -1,6 +1,5 @@
 #include "viewer/Htmlparse/HtmlReader.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +9,8 @@
 #include <string_view>
 
 #include "platform/Exceptions.h"
+#include "platform/FileNames.h"
+#include "platform/RegularFile.h"
 #include "viewer/Htmlparse/SymbolTables.h"
 
 namespace vellora {
@@ -89,9 +90,13 @@ void THtmlReader::StartSource() {
 void THtmlReader::OpenFileSource(const std::string& AFileName) {
   CloseSource();
   StartSource();
-  FileHandle = ::open(AFileName.c_str(), O_RDONLY | O_CLOEXEC);
-  if (FileHandle < 0)
-    throw EInOutError("Cannot open file " + AFileName + ": " + std::strerror(errno));
+  const TOpenedFile File = OpenRegularFile(AFileName);
+  if (File.Result == TOpenResult::Failed)
+    throw EInOutError("Cannot open file " + AFileName + ": " + std::strerror(File.Error));
+  // What is no regular file is reported as the viewer reports a missing one.
+  if (File.Result != TOpenResult::Opened)
+    throw EInOutError("Can't locate file: " + ExtractFileName(AFileName));
+  FileHandle = File.Descriptor;
   FileName = AFileName;
   FileBuffer = std::make_unique<uint8_t[]>(FileBufferSize);
   Next = Limit = FileBuffer.get();

@@ -43,7 +43,9 @@ class THtmlReader {
   THtmlReader(const THtmlReader&) = delete;
   THtmlReader& operator=(const THtmlReader&) = delete;
 
-  // Read from a file through a 2000-byte buffer. Failing to open or read raises EInOutError.
+  // Read from a file through a 2000-byte buffer. Failing to open or read raises EInOutError;
+  // a name that is missing or no regular file (a FIFO, a device, a directory) raises it with
+  // "Can't locate file: " and the file part of the name, without waiting on the file.
   void OpenFileSource(const std::string& FileName);
   // Read Length bytes of memory, which must outlive the reading; character 26 follows them.
   void OpenBufferSource(const char* Buffer, size_t Length);

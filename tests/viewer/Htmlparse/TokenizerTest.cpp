@@ -3,6 +3,7 @@
 // buffer at each of its bytes; all readings must agree.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -187,9 +188,23 @@ TEST(Tokenizer, ReadsAfterTheTokenStreamEnds) {
   }
 }
 
-TEST(Tokenizer, MissingFileIsAnInOutError) {
-  THtmlReader Reader;
-  EXPECT_THROW(Reader.OpenFileSource("/nonexistent/dir/page.htm"), EInOutError);
+// A FIFO without a writer and /dev/zero would hold the reader for ever; like a directory they
+// are reported as a missing file is.
+TEST(Tokenizer, WhatIsNoRegularFileCannotBeLocated) {
+  TempFile Fifo("");
+  std::filesystem::remove(Fifo.Name());
+  ASSERT_EQ(::mkfifo(Fifo.Name().c_str(), 0600), 0);
+  const std::string Directory = std::filesystem::temp_directory_path().string();
+  for (const std::string& Name : {std::string("/nonexistent/dir/page.htm"), Fifo.Name(),
+                                  std::string("/dev/zero"), Directory}) {
+    THtmlReader Reader;
+    try {
+      Reader.OpenFileSource(Name);
+      ADD_FAILURE() << Name;
+    } catch (const EInOutError& E) {
+      EXPECT_EQ(E.Message, "Can't locate file: " + std::filesystem::path(Name).filename().string());
+    }
+  }
 }
 
 // Whatever the bytes, reading ends, and every token but the last consumed input.

@@ -4,6 +4,9 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <filesystem>
+
+#include <sys/stat.h>
 
 #include "platform/Exceptions.h"
 #include "platform/FileNames.h"
@@ -51,6 +54,33 @@ TEST_F(ViewerTest, AMissingFileLeavesTheDocumentAlone) {
   EXPECT_FALSE(Viewer->Busy());
 }
 
+// A FIFO that no one writes to, a device that never ends and a directory are no documents:
+// each is reported as a missing file is, at once, and the shown document stays.
+TEST_F(ViewerTest, WhatIsNoRegularFileIsReportedAsMissing) {
+  Viewer->LoadDocument(Sections);
+  Box().SetVertPosition(300);
+  const int Count = Viewer->Document().Count();
+  ASSERT_EQ(::mkfifo((Dir / "pipe.htm").c_str(), 0600), 0);
+  std::filesystem::create_directory(Dir / "folder.htm");
+  const struct {
+    std::string Name, Message;
+  } Cases[] = {{(Dir / "pipe.htm").string(), "Can't locate file: pipe.htm"},
+               {"/dev/zero", "Can't locate file: zero"},
+               {(Dir / "folder.htm").string(), "Can't locate file: folder.htm"}};
+  for (const auto& C : Cases) {
+    try {
+      Viewer->LoadDocument(C.Name);
+      ADD_FAILURE() << C.Name;
+    } catch (const EInOutError& E) {
+      EXPECT_EQ(E.Message, C.Message);
+    }
+  }
+  EXPECT_EQ(Viewer->Document().Count(), Count);
+  EXPECT_EQ(Viewer->CurrentFileName(), ResolveFileName(Sections));
+  EXPECT_EQ(Box().VertPosition(), 300);
+  EXPECT_FALSE(Viewer->Busy());
+}
+
 TEST_F(ViewerTest, TheSameFileKeepsItsPlaceAnotherGoesToTheTop) {
   const std::string First = Write("first.htm", Paragraphs(100));
   const std::string Second = Write("second.htm", Paragraphs(100));
@@ -77,6 +107,23 @@ TEST_F(ViewerTest, AnAnchorScrollsToItsSection) {
   // An anchor the document lacks leaves the view where the load put it.
   Viewer->LoadDocument(Sections + "#nowhere");
   EXPECT_EQ(Viewer->ViewPosition(), Position);
+}
+
+// Of anchors that share a name, in any case, the first is the one the name finds.
+TEST_F(ViewerTest, ARepeatedAnchorNameFindsTheFirstAnchor) {
+  std::string Html;
+  for (int I = 0; I < 300; ++I) {
+    Html += "<P>P" + std::to_string(I) + "\n";
+    if (I % 100 == 50) Html += "<A NAME=" + std::string(I == 50 ? "Dup" : "DUP") + ">";
+    if (I % 7 == 3) Html += "<A NAME=n" + std::to_string(299 - I) + ">";
+  }
+  Viewer->LoadDocumentText(Html.data(), static_cast<int32_t>(Html.size()));
+  ASSERT_TRUE(Viewer->ScrollToAnchor("dup"));
+  const auto& First = dynamic_cast<const TSection&>(*Viewer->Document()[Viewer->ViewPosition() >> 16]);
+  EXPECT_EQ(std::string(First.Text.data(), 4), "P50 ");
+  ASSERT_TRUE(Viewer->ScrollToAnchor("#N296"));
+  const auto& Other = dynamic_cast<const TSection&>(*Viewer->Document()[Viewer->ViewPosition() >> 16]);
+  EXPECT_EQ(std::string(Other.Text.data(), 3), "P3 ");
 }
 
 TEST_F(ViewerTest, TextLoadsScrollToTheTopWithoutAFileName) {
