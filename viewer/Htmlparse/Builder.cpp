@@ -104,6 +104,9 @@ void TDocumentBuilder::Build(const std::function<void(THtmlReader&)>& Open) {
     ~TFinish() {
       B.Reader.CloseSource();
       B.AddCurrentSection();
+      // The last anchor of a name wins: reversed, it is the first of its equals, the one the
+      // name list keeps.
+      std::reverse(B.Anchors.begin(), B.Anchors.end());
       B.NameList->AddObjects(std::move(B.Anchors));
     }
   } Finish{*this};

@@ -12,8 +12,9 @@ class TSectionList;
 class TStringList;
 
 // Builds the document of FileName into Cell (emptied by the caller) and its named anchors into
-// NameList: upper-cased name, with the section the anchor stands in. File errors raise
-// EInOutError; a comment still open at the end keeps the document read so far.
+// NameList: upper-cased name, with the section the anchor stands in (the last anchor of a name
+// wins). File errors raise EInOutError; a comment still open at the end keeps the document read
+// so far.
 void ParseHtmlFile(TSectionList& Cell, TStringList& NameList, const std::string& FileName);
 // The same for Length bytes of HTML text in memory; here an open comment raises EParseError.
 void ParseHtmlBuffer(TSectionList& Cell, TStringList& NameList, const char* Buffer, size_t Length);

@@ -109,8 +109,8 @@ TEST_F(ViewerTest, AnAnchorScrollsToItsSection) {
   EXPECT_EQ(Viewer->ViewPosition(), Position);
 }
 
-// Of anchors that share a name, in any case, the first is the one the name finds.
-TEST_F(ViewerTest, ARepeatedAnchorNameFindsTheFirstAnchor) {
+// Of anchors that share a name, in any case, the last is the one the name finds.
+TEST_F(ViewerTest, ARepeatedAnchorNameFindsTheLastAnchor) {
   std::string Html;
   for (int I = 0; I < 300; ++I) {
     Html += "<P>P" + std::to_string(I) + "\n";
@@ -119,8 +119,8 @@ TEST_F(ViewerTest, ARepeatedAnchorNameFindsTheFirstAnchor) {
   }
   Viewer->LoadDocumentText(Html.data(), static_cast<int32_t>(Html.size()));
   ASSERT_TRUE(Viewer->ScrollToAnchor("dup"));
-  const auto& First = dynamic_cast<const TSection&>(*Viewer->Document()[Viewer->ViewPosition() >> 16]);
-  EXPECT_EQ(std::string(First.Text.data(), 4), "P50 ");
+  const auto& Last = dynamic_cast<const TSection&>(*Viewer->Document()[Viewer->ViewPosition() >> 16]);
+  EXPECT_EQ(std::string(Last.Text.data(), 5), "P250 ");
   ASSERT_TRUE(Viewer->ScrollToAnchor("#N296"));
   const auto& Other = dynamic_cast<const TSection&>(*Viewer->Document()[Viewer->ViewPosition() >> 16]);
   EXPECT_EQ(std::string(Other.Text.data(), 3), "P3 ");
