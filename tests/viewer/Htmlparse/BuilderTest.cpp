@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -218,7 +219,7 @@ TEST_F(BuilderTest, RefreshGivesEveryMarkItsOwnFontWhateverItShared) {
     for (int I = 0; I < S->FontMarks.Count(); ++I) {
       const TFontObj& M = *S->FontMarks[I];
       Wanted.push_back({S, I, M.Font->RelSize, M.Font->Fixed, M.Link != 0, M.Font->Style()});
-      const std::string Text(S->Text.data() + M.Pos, 4);
+      const std::string Text(S->Text.data() + M.Pos, std::min(4, S->TextLen - M.Pos));
       if (Text == "link") LinkMark = &M;
       if (Text == "like") LinkLikeMark = &M;
     }
