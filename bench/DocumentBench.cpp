@@ -52,6 +52,12 @@ class TEngineSlot {
 
   void SetLoaded(const std::string& Name) { FLoaded = Name; }
 
+  // The engine's widgets must go before the application does, not with this static slot.
+  void Release() {
+    FEngine.reset();
+    FLoaded.clear();
+  }
+
  private:
   std::unique_ptr<TDocumentEngine> FEngine;
   TEngineKind FKind = TEngineKind::Ours;
@@ -212,6 +218,7 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   TDocumentSummary Summary;
   benchmark::RunSpecifiedBenchmarks(&Summary);
+  Slot.Release();
   Summary.Print(Inputs, SkipMemory ? TDocumentSummary::TMemoryTable() : MeasureMemory(Inputs));
   benchmark::Shutdown();
   return 0;

@@ -12,6 +12,7 @@ namespace vellora {
 namespace {
 
 constexpr int DotsPerMeterAt96Dpi = 3780;
+constexpr int BytesPerPixel = 4;  // Format_RGB32
 // What the viewer keeps clear of the document: 10 pixels left of it, the rest on the right.
 constexpr int LeftMargin = 10;
 constexpr int WidthMargin = 24;
@@ -59,18 +60,25 @@ int LayoutWidthFor(int Width) {
   return std::max(0, Width - WidthMargin);
 }
 
-QImage RenderDocument(TSectionList& Doc, int Width, int Height) {
+int LayOutForViewer(TSectionList& Doc, int Width) {
   int MaxWidth = 0;
   int32_t Pos = 0;
-  const int DocHeight = Doc.Layout(ScreenCanvas(), 0, LayoutWidthFor(Width), MaxWidth, Pos);
-  const int PictureHeight = Height > 0 ? Height : std::max(1, DocHeight);
-  QImage Picture = ImageAt96Dpi(Width, PictureHeight);
+  return Doc.Layout(ScreenCanvas(), 0, LayoutWidthFor(Width), MaxWidth, Pos);
+}
+
+bool PictureFits(int Width, int Height) {
+  return Width > 0 && Height > 0 && Width <= MaxPictureSide && Height <= MaxPictureSide &&
+         static_cast<long long>(Width) * Height * BytesPerPixel <= MaxPictureBytes;
+}
+
+QImage PaintDocument(TSectionList& Doc, int Width, int Height) {
+  QImage Picture = ImageAt96Dpi(Width, Height);
   {
-    QtCanvas Canvas(Picture);
+    QtCanvas Canvas(Picture);  // throws when the picture could not be allocated
     Canvas.SetBrushColor(Doc.Background);
-    Canvas.FillRect({0, 0, Width, PictureHeight});
-    Doc.Paint(Canvas, {LeftMargin, 0, Width - PaintRightMargin, PictureHeight}, PaintClipWidth,
-              LeftMargin, 0);
+    Canvas.FillRect({0, 0, Width, Height});
+    Doc.Paint(Canvas, {LeftMargin, 0, Width - PaintRightMargin, Height}, PaintClipWidth, LeftMargin,
+              0);
   }
   return Picture;
 }

@@ -31,9 +31,20 @@ class TQtScreen {
 // The layout width of a viewer Width pixels wide: its client width less the margins.
 int LayoutWidthFor(int Width);
 
-// Lays Doc out for a viewer Width pixels wide and paints it into a picture that wide and
-// Height high (0: the whole document): the page filled with the document's background, then
-// the document with its left edge at x = 10, as the viewer paints. Needs a TQtScreen.
-QImage RenderDocument(TSectionList& Doc, int Width, int Height);
+// Lays Doc out for a viewer Width pixels wide; returns the document's height. Needs a
+// TQtScreen.
+int LayOutForViewer(TSectionList& Doc, int Width);
+
+// Whether a picture Width x Height can be made and written: PNG writers take at most a million
+// rows and columns, and a picture here holds at most 1 GiB of pixels.
+bool PictureFits(int Width, int Height);
+constexpr int MaxPictureSide = 1000000;
+constexpr long long MaxPictureBytes = 1LL << 30;
+
+// Paints Doc, laid out by LayOutForViewer for the same Width, into a picture Width x Height
+// (one that fits): the page filled with the document's background, then the document with its
+// left edge at x = 10, as the viewer paints. A picture that cannot be had throws
+// EOutOfResources.
+QImage PaintDocument(TSectionList& Doc, int Width, int Height);
 
 }  // namespace vellora

@@ -6,13 +6,16 @@
 //                                 or on the screen's fonts (DocumentDump.h gives the format)
 //   htmlinspect render [--width N] [--height H] --out FILE.png FILE
 //                                 the document painted as a viewer N wide (800) shows it, into
-//                                 a picture H high (the whole document)
+//                                 a picture H high (the whole document); a picture larger
+//                                 than PNG or memory allows is refused with status 2
 //
 // Documents are read with the viewer's default faces, size and colours.
-// A file that cannot be read ends the command with status 2 and the error on stderr.
+// A file that cannot be read, or any other failure, ends the command with status 2 and the
+// error on stderr.
 
 #include <algorithm>
 #include <charconv>
+#include <exception>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -36,6 +39,8 @@ namespace {
 
 constexpr int UsageError = 2;
 constexpr int FileError = 2;
+constexpr int PictureTooLarge = 2;
+constexpr int Failure = 2;
 
 int Usage() {
   std::cerr << "usage: htmlinspect tokens [--pre] FILE\n"
@@ -156,7 +161,17 @@ int Render(const std::vector<std::string_view>& Args) {
   vellora::TSectionList Doc;
   int Status = 0;
   if (!Load(O.File, Doc, Status)) return Status;
-  const QImage Picture = vellora::RenderDocument(Doc, O.Width.value_or(800), O.Height.value_or(0));
+  const int Width = O.Width.value_or(800);
+  const int DocHeight = vellora::LayOutForViewer(Doc, Width);
+  const int Height = O.Height.value_or(std::max(1, DocHeight));
+  if (!vellora::PictureFits(Width, Height)) {
+    std::cerr << "htmlinspect: a picture of " << Width << " x " << Height
+              << " pixels is larger than PNG or memory allows (at most " << vellora::MaxPictureSide
+              << " pixels a side and " << (vellora::MaxPictureBytes >> 20)
+              << " MiB); paint the top of the document with --height H\n";
+    return PictureTooLarge;
+  }
+  const QImage Picture = vellora::PaintDocument(Doc, Width, Height);
   if (!Picture.save(QString::fromLocal8Bit(O.Out->data(), static_cast<qsizetype>(O.Out->size())),
                     "PNG")) {
     std::cerr << "htmlinspect: cannot write " << *O.Out << '\n';
@@ -172,8 +187,17 @@ int main(int argc, char** argv) {
   if (argc < 2) return Usage();
   const std::string_view Command = argv[1];
   const std::vector<std::string_view> Args(argv + 2, argv + argc);
-  if (Command == "tokens") return Tokens(Args);
-  if (Command == "layout") return Layout(Args);
-  if (Command == "render") return Render(Args);
-  return Usage();
+  try {
+    if (Command == "tokens") return Tokens(Args);
+    if (Command == "layout") return Layout(Args);
+    if (Command == "render") return Render(Args);
+    return Usage();
+  } catch (const std::exception& E) {
+    std::cout.flush();
+    std::cerr << "htmlinspect: " << E.what() << '\n';
+  } catch (...) {
+    std::cout.flush();
+    std::cerr << "htmlinspect: unexpected failure\n";
+  }
+  return Failure;
 }

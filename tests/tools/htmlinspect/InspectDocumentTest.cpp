@@ -1,5 +1,6 @@
 // htmlinspect's document commands as people and scripts run them: layout prints the builder's
-// document dump, render writes a PNG, and a file that cannot be read gives status 2.
+// document dump, render writes a PNG (or refuses one too large to make), and a file that cannot
+// be read gives status 2.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -79,6 +80,27 @@ TEST(HtmlInspectRender, WritesAPictureOfTheWholeDocumentOrOfTheGivenHeight) {
   ASSERT_EQ(Inspect("render --height 40 --out " + Png + " " + Fixtures + "center.htm").Status, 0);
   EXPECT_EQ(PngSize(ReadFile(Png)), std::make_pair(800u, 40u));
   std::remove(Png.c_str());
+}
+
+// 100000 line breaks are 1.8 million pixels high: beyond what a PNG holds, so the whole document
+// is refused before any picture is made, while its top still renders.
+TEST(HtmlInspectRender, RefusesAPictureTooLargeAndRendersTheTopOfIt) {
+  const std::string Base = testing::TempDir() + "inspect-tall-" + std::to_string(::getpid());
+  const std::string Htm = Base + ".htm", Png = Base + ".png";
+  {
+    std::ofstream Out(Htm, std::ios::binary);
+    for (int I = 0; I < 100000; ++I) Out << "<BR>";
+  }
+  const Outcome Whole = Inspect("render --out " + Png + " " + Htm);
+  EXPECT_EQ(Whole.Status, 2);
+  EXPECT_NE(Whole.Out.find("--height"), std::string::npos) << Whole.Out;
+  EXPECT_FALSE(std::filesystem::exists(Png));
+  EXPECT_EQ(Inspect("render --height 2000000 --out " + Png + " " + Htm).Status, 2);
+
+  ASSERT_EQ(Inspect("render --height 600 --out " + Png + " " + Htm).Status, 0);
+  EXPECT_EQ(PngSize(ReadFile(Png)), std::make_pair(800u, 600u));
+  std::remove(Png.c_str());
+  std::remove(Htm.c_str());
 }
 
 TEST(HtmlInspectRender, EveryBundledSampleRenders) {
