@@ -11,7 +11,9 @@
 
 namespace vellora {
 
+class TBitmap;
 class TFont;
+class TMaskBitmap;
 
 struct TTextMetrics {
   int Height = 0;           // character cell height: ascent + descent
@@ -64,6 +66,11 @@ class TCanvas {
   virtual void Ellipse(const TRect& R) = 0;
   // Filled with the brush colour, no outline.
   virtual void FillRect(const TRect& R) = 0;
+
+  // Paints Bitmap 1:1 (no stretching) with its top-left corner at (X, Y), blending by the
+  // pixels' alpha. Where Mask is given (of the bitmap's size), its transparent pixels leave the
+  // destination as it was.
+  virtual void DrawBitmap(int X, int Y, const TBitmap& Bitmap, const TMaskBitmap* Mask) = 0;
 
   // Drawing is limited to Clip until ClearClipRect.
   virtual void SetClipRect(const TRect& Clip) = 0;

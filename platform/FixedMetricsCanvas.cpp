@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/Bitmap.h"
 #include "platform/MulDiv.h"
 
 namespace vellora {
@@ -127,6 +128,13 @@ void FixedMetricsCanvas::Ellipse(const TRect& R) {
 
 void FixedMetricsCanvas::FillRect(const TRect& R) {
   FCalls.push_back("FillRect " + Coords(R) + " brush=" + Hex(FBrushColor));
+}
+
+void FixedMetricsCanvas::DrawBitmap(int X, int Y, const TBitmap& Bitmap,
+                                    const TMaskBitmap* Mask) {
+  FCalls.push_back("DrawBitmap " + std::to_string(X) + ',' + std::to_string(Y) + ' ' +
+                   std::to_string(Bitmap.Width()) + 'x' + std::to_string(Bitmap.Height()) +
+                   (Mask ? " masked" : ""));
 }
 
 void FixedMetricsCanvas::SetClipRect(const TRect& Clip) {

@@ -19,6 +19,7 @@
 //   Rectangle L,T,R,B pen=$CCCCCCCC brush=$CCCCCCCC      (brush=clear for a hollow brush)
 //   Ellipse L,T,R,B pen=$CCCCCCCC brush=$CCCCCCCC
 //   FillRect L,T,R,B brush=$CCCCCCCC
+//   DrawBitmap X,Y WxH                                  (WxH masked, with a mask)
 //   SetClipRect L,T,R,B
 //   ClearClipRect
 //   SetWindowOrigin X,Y
@@ -53,6 +54,7 @@ class FixedMetricsCanvas : public TCanvasState {
   void Rectangle(const TRect& R) override;
   void Ellipse(const TRect& R) override;
   void FillRect(const TRect& R) override;
+  void DrawBitmap(int X, int Y, const TBitmap& Bitmap, const TMaskBitmap* Mask) override;
 
   void SetClipRect(const TRect& Clip) override;
   void ClearClipRect() override;

@@ -1,11 +1,14 @@
 #include "platform/qt/QtCanvas.h"
 
+#include <QImage>
 #include <QPaintDevice>
 #include <QPen>
 #include <QPolygon>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/Bitmap.h"
 #include "platform/Exceptions.h"
 #include "platform/Font.h"
 #include "platform/qt/QtColor.h"
@@ -135,6 +138,26 @@ void QtCanvas::Ellipse(const TRect& R) {
 
 void QtCanvas::FillRect(const TRect& R) {
   if (!R.Empty()) FPainter.fillRect(ToQRect(R), ToQColor(FBrushColor));
+}
+
+void QtCanvas::DrawBitmap(int X, int Y, const TBitmap& Bitmap, const TMaskBitmap* Mask) {
+  if (Bitmap.Width() == 0 || Bitmap.Height() == 0) return;
+  // The pixels are Qt's ARGB32 layout already: the picture is painted straight from them.
+  const QImage Picture(reinterpret_cast<const uchar*>(Bitmap.Row(0)), Bitmap.Width(),
+                       Bitmap.Height(), Bitmap.Width() * 4, QImage::Format_ARGB32);
+  if (!Mask) {
+    FPainter.drawImage(X, Y, Picture);
+    return;
+  }
+  QImage Masked = Picture.copy();
+  const int W = std::min(Masked.width(), Mask->Width());
+  const int H = std::min(Masked.height(), Mask->Height());
+  for (int Row = 0; Row < H; ++Row) {
+    auto* Line = reinterpret_cast<uint32_t*>(Masked.scanLine(Row));
+    for (int Col = 0; Col < W; ++Col)
+      if (Mask->Transparent(Col, Row)) Line[Col] = 0;
+  }
+  FPainter.drawImage(X, Y, Masked);
 }
 
 void QtCanvas::SetClipRect(const TRect& Clip) {

@@ -45,12 +45,13 @@ class QtCanvas : public TCanvasState {
   void Rectangle(const TRect& R) override;
   void Ellipse(const TRect& R) override;
   void FillRect(const TRect& R) override;
+  void DrawBitmap(int X, int Y, const TBitmap& Bitmap, const TMaskBitmap* Mask) override;
 
   void SetClipRect(const TRect& Clip) override;
   void ClearClipRect() override;
   void SetWindowOrigin(TPoint Origin) override;
 
-  // For what the canvas does not cover yet (pictures).
+  // For what the canvas does not cover.
   QPainter& Painter() { return FPainter; }
 
  private:

@@ -59,6 +59,13 @@ void TSectionList::SetBackgroundImage(const std::string& Name) {
   BackgroundName = Name;
 }
 
+const TBitmap* TSectionList::FetchImage(const std::optional<std::string>& /*Name*/,
+                                        uint8_t& /*Transparency*/, const TMaskBitmap*& Mask) {
+  // Until the image cache exists every name is unavailable.
+  Mask = nullptr;
+  return nullptr;
+}
+
 void TSectionList::CopyToClipboard() {
   if (SelEnd <= SelStart) return;
   ClipBuf = std::make_unique<ClipBuffer>();

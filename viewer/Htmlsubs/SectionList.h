@@ -19,6 +19,7 @@ namespace vellora {
 
 class ClipBuffer;
 class TBitmap;
+class TMaskBitmap;
 class TSection;
 
 constexpr size_t MaxFaceName = 33;
@@ -40,6 +41,11 @@ class TSectionList : public TCell {
                 TColor AFontColor, TColor ALinkColor, TColor ABackground);
   void SetBackground(TColor Color);
   void SetBackgroundImage(const std::string& Name);
+  // The picture of an image name as written in the document (none gives none), with its
+  // transparency mask; Transparency is the mode asked for and may come back raised. Both
+  // belong to the image cache.
+  const TBitmap* FetchImage(const std::optional<std::string>& Name, uint8_t& Transparency,
+                            const TMaskBitmap*& Mask);
   // Puts the selected text on the clipboard; the clip buffer lives only while this runs.
   void CopyToClipboard();
   // The top of section N, or of the last section when N is beyond it.
