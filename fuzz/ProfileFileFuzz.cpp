@@ -96,12 +96,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     return 0;  // the temporary directory refused the write: nothing to check
   }
   if (Ini.ReadString(Target, WrittenKey, "-") != WrittenValue) std::abort();
-  // A last line without a line ending gets one when a line is added after it, and a carriage
-  // return ending it then reads as part of that ending: known, and left out here.
-  const bool EndsInCarriageReturn = Text.ends_with('\r');
   for (size_t I = 0; I < Names.Keys.size(); ++I) {
     const auto& [Section, Key] = Names.Keys[I];
-    if (IsWrittenKey(Key) || (EndsInCarriageReturn && Before[I].ends_with('\r'))) continue;
+    if (IsWrittenKey(Key)) continue;
     if (Ini.ReadString(Section, Key, "-") != Before[I]) std::abort();
   }
   Ini.EraseSection(Target);

@@ -139,12 +139,12 @@ bool TProfileText::Load(const std::string& FileName) {
     std::string_view Text = Rest.substr(0, End);
     Rest.remove_prefix(End == std::string_view::npos ? Rest.size() : End + 1);
     std::string Ending;
-    if (End != std::string_view::npos) {
-      Ending = "\n";
-      if (Text.ends_with('\r')) {
-        Text.remove_suffix(1);
-        Ending = "\r\n";
-      }
+    if (End != std::string_view::npos) Ending = "\n";
+    // A carriage return ending the file ends its last line too: kept in the text, it would
+    // merge with the line end a later write adds, and the value would change.
+    if (Text.ends_with('\r')) {
+      Text.remove_suffix(1);
+      Ending = "\r\n";
     }
     Lines.push_back({std::string(Text), std::move(Ending)});
   }
@@ -356,7 +356,9 @@ TIniFile::~TIniFile() = default;
 TIniFile::TIniFile(TIniFile&&) noexcept = default;
 TIniFile& TIniFile::operator=(TIniFile&&) noexcept = default;
 
-TProfileText TIniFile::Current() const { return Pending ? *Pending : ReadText(FFileName); }
+TProfileText TIniFile::Current() const {
+  return Pending ? *Pending : ReadText(FFileName);
+}
 
 void TIniFile::BeginUpdate() {
   Pending = std::make_unique<TProfileText>(ReadTextForWrite(FFileName));

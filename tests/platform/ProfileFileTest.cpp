@@ -236,6 +236,17 @@ TEST_F(ProfileFileTest, AWriteChangesOnlyItsOwnLine) {
   EXPECT_EQ(Get(), Expected);
 }
 
+// A carriage return that ends the file ends its line: the value is the same before and after a
+// write adds a line behind it.
+TEST_F(ProfileFileTest, ACarriageReturnEndingTheFileEndsItsLastLine) {
+  Put("[Viewer]\nColor=$FF00FF\r");
+  TIniFile Ini(Path);
+  EXPECT_EQ(Ini.ReadString("Viewer", "Color", "-"), "$FF00FF");
+  Ini.WriteString("Viewer", "Size", "12");
+  EXPECT_EQ(Get(), "[Viewer]\nColor=$FF00FF\r\nSize=12\n");
+  EXPECT_EQ(TIniFile(Path).ReadString("Viewer", "Color", "-"), "$FF00FF");
+}
+
 TEST_F(ProfileFileTest, AWrittenValueStaysOnItsLine) {
   Put("[S]\nA=1\nB=2\n");
   TIniFile Ini(Path);
