@@ -33,8 +33,6 @@ class TImageObj : public TImageBox {
   // Only the picture's rows answer: the box's last two rows are not part of it.
   bool HitTest(int X, int Y, TImageHit& Hit) const override;
 
-  // Whether the ALT text goes beside the picture P: when a placeholder stands in.
-  bool ShowsAltText(const TBitmap& P) const;
   // The picture that stands for the image now: its own while images are shown, else the
   // images-off placeholder.
   const TBitmap& Picture() const;
@@ -52,6 +50,8 @@ class TImageObj : public TImageBox {
 
  private:
   bool Shown() const;
+  // Whether the ALT text goes beside the picture P: when a placeholder stands in.
+  bool ShowsAltText(const TBitmap& P) const;
 };
 
 }  // namespace vellora
