@@ -7,6 +7,8 @@
 #include "tools/htmlinspect/LayoutDump.h"
 #include "tools/htmlinspect/TokenDump.h"
 #include "viewer/Htmlparse/Builder.h"
+#include "viewer/Htmlsubs/BuiltinPictures.h"
+#include "viewer/Htmlsubs/ImageObj.h"
 #include "viewer/Htmlsubs/Section.h"
 #include "viewer/Htmlsubs/SectionList.h"
 
@@ -27,6 +29,26 @@ std::string StyleText(TFontStyles Style) {
   if (Style & fsItalic) S += 'i';
   if (Style & fsUnderline) S += 'u';
   return S;
+}
+
+void DumpImages(const TSection& Section, std::ostream& Out) {
+  for (const auto& Box : Section.Images()) {
+    const auto* Image = dynamic_cast<const TImageObj*>(Box.get());
+    if (!Image) continue;
+    Out << "  image pos=" << Image->TextPos;
+    if (Image->Source) Out << " src=" << QuoteBytes(*Image->Source);
+    if (Image->AltText) Out << " alt=" << QuoteBytes(*Image->AltText);
+    const TBitmap& Picture = Image->Picture();
+    Out << " align=" << Image->ImageAlign << " width=" << Image->BoxWidth
+        << " height=" << Image->BoxHeight << " picture="
+        << (&Picture == &ImagesOffPicture()     ? "off"
+            : &Picture == &BrokenImagePicture() ? "broken"
+                                                : "image")
+        << " transp=" << int{Image->Transparency} << " ismap=" << Image->IsMap
+        << " border=" << !Image->NoBorder;
+    if (Image->Floats()) Out << " floatx=" << Image->FloatX;
+    Out << '\n';
+  }
 }
 
 }  // namespace
@@ -52,14 +74,17 @@ void DumpDocument(const TSectionList& Doc, const std::string& Title, const std::
   Out << "title=" << QuoteBytes(Title) << '\n'
       << "base=" << QuoteBytes(Base) << '\n'
       << "height=" << Height << '\n';
-  // The section dump comes whole; each text section's marks go after its own lines.
+  // The section dump comes whole; each text section's marks and images go after its own lines.
   std::ostringstream Sections;
   DumpLayout(Doc, Sections);
   std::istringstream In(Sections.str());
   int Index = -1;
   const auto MarksOfPrevious = [&] {
     if (Index < 0) return;
-    if (const auto* Text = dynamic_cast<const TSection*>(Doc[Index])) DumpFontMarks(*Text, Out);
+    if (const auto* Text = dynamic_cast<const TSection*>(Doc[Index])) {
+      DumpFontMarks(*Text, Out);
+      DumpImages(*Text, Out);
+    }
   };
   for (std::string Line; std::getline(In, Line);) {
     if (Line.starts_with("section ")) {

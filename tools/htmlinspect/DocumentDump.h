@@ -1,6 +1,6 @@
 #pragma once
 // A built document as text: its title and base, its laid-out height, then the sections in the
-// format of LayoutDump.h, each text section followed by its font marks.
+// format of LayoutDump.h, each text section followed by its font marks and its images.
 //
 //   title="Sample"
 //   base=""
@@ -9,11 +9,16 @@
 //     line start=0 count=4 x=0 above=0 text=18 descent=4 below=0 extent=18
 //     font pos=0 rel=12 size=12 face="Times New Roman" style= color=$000000
 //     font pos=2 rel=12 size=12 face="Times New Roman" style=bu color=$0000FF link="x.htm"
+//     image pos=3 src="a.gif" align=3 width=27 height=32 picture=broken transp=0 ismap=0
+//       border=1 floatx=0                                               (on one line)
 //
 // rel is the mark's RelSize, size its points, style the letters b, i, u of its bold, italic
 // and underline; color is red, green, blue in hexadecimal (a system colour is written as its
-// negative number, as color=-19). link is there only for linked text. Strings are quoted as
-// QuoteBytes quotes them.
+// negative number, as color=-19). link is there only for linked text. An image gives its
+// position in the section's text, its SRC and ALT (each only when written), its ImageAlign,
+// its box, the picture standing for it (its own, the unavailable-image placeholder, or the
+// images-off one), its transparency mode, ismap=1 for ISMAP, border=0 for BORDER=0, and for a
+// left or right float its FloatX. Strings are quoted as QuoteBytes quotes them.
 
 #include <iosfwd>
 #include <string>

@@ -6,6 +6,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/qt/QtCanvas.h"
+#include "viewer/Htmlsubs/Background.h"
 #include "viewer/Htmlsubs/SectionList.h"
 
 namespace vellora {
@@ -75,8 +76,7 @@ QImage PaintDocument(TSectionList& Doc, int Width, int Height) {
   QImage Picture = ImageAt96Dpi(Width, Height);
   {
     QtCanvas Canvas(Picture);  // throws when the picture could not be allocated
-    Canvas.SetBrushColor(Doc.Background);
-    Canvas.FillRect({0, 0, Width, Height});
+    PaintPageBackground(Canvas, Doc, Doc.Background, {0, 0, Width, Height});
     Doc.Paint(Canvas, {LeftMargin, 0, Width - PaintRightMargin, Height}, PaintClipWidth, LeftMargin,
               0);
   }

@@ -1,15 +1,16 @@
 // htmlinspect: looks inside the reader and the document engine, for tests and for people.
 //
 //   htmlinspect tokens [--pre] FILE                           the token stream of FILE
-//   htmlinspect layout [--metrics fixed|screen] [--width N] FILE
+//   htmlinspect layout [--metrics fixed|screen] [--width N] [--images on|off] FILE
 //                                 the document laid out N wide (600), on exact fixed metrics
 //                                 or on the screen's fonts (DocumentDump.h gives the format)
-//   htmlinspect render [--width N] [--height H] --out FILE.png FILE
+//   htmlinspect render [--width N] [--height H] [--images on|off] --out FILE.png FILE
 //                                 the document painted as a viewer N wide (800) shows it, into
 //                                 a picture H high (the whole document); a picture larger
 //                                 than PNG or memory allows is refused with status 2
 //
-// Documents are read with the viewer's default faces, size and colours.
+// Documents are read with the viewer's default faces, size and colours, and with images
+// shown as the browser's windows show them (--images off: the placeholders instead).
 // A file that cannot be read, or any other failure, ends the command with status 2 and the
 // error on stderr.
 
@@ -44,8 +45,10 @@ constexpr int Failure = 2;
 
 int Usage() {
   std::cerr << "usage: htmlinspect tokens [--pre] FILE\n"
-               "       htmlinspect layout [--metrics fixed|screen] [--width N] FILE\n"
-               "       htmlinspect render [--width N] [--height H] --out FILE.png FILE\n";
+               "       htmlinspect layout [--metrics fixed|screen] [--width N] [--images on|off]"
+               " FILE\n"
+               "       htmlinspect render [--width N] [--height H] [--images on|off] --out FILE.png"
+               " FILE\n";
   return UsageError;
 }
 
@@ -91,6 +94,7 @@ struct TOptions {
   std::optional<int> Width;
   std::optional<int> Height;
   std::optional<std::string_view> Out;
+  bool ShowImages = true;
   std::string File;
 };
 
@@ -111,6 +115,9 @@ bool ReadOptions(const std::vector<std::string_view>& Args,
     if (Arg == "--metrics") {
       if (Value != "fixed" && Value != "screen") return false;
       O.Metrics = Value;
+    } else if (Arg == "--images") {
+      if (Value != "on" && Value != "off") return false;
+      O.ShowImages = Value == "on";
     } else if (Arg == "--out") {
       O.Out = Value;
     } else {
@@ -123,11 +130,12 @@ bool ReadOptions(const std::vector<std::string_view>& Args,
 }
 
 // Builds FILE into Doc with the viewer's defaults; false when it cannot be read.
-bool Load(const std::string& File, vellora::TSectionList& Doc, int& Status) {
+bool Load(const TOptions& O, vellora::TSectionList& Doc, int& Status) {
   vellora::TStringList Names;
   vellora::SetViewerDefaults(Doc);
+  Doc.ShowImages = O.ShowImages;
   try {
-    vellora::ParseHtmlFile(Doc, Names, File);
+    vellora::ParseHtmlFile(Doc, Names, O.File);
     return true;
   } catch (const vellora::EInOutError& E) {
     Status = FailedToRead(E);
@@ -137,7 +145,7 @@ bool Load(const std::string& File, vellora::TSectionList& Doc, int& Status) {
 
 int Layout(const std::vector<std::string_view>& Args) {
   TOptions O;
-  if (!ReadOptions(Args, {"--metrics", "--width"}, O)) return Usage();
+  if (!ReadOptions(Args, {"--metrics", "--width", "--images"}, O)) return Usage();
   std::unique_ptr<vellora::TQtScreen> Qt;
   vellora::FixedMetricsCanvas Fixed;
   vellora::TCanvas* Canvas = &Fixed;
@@ -149,18 +157,18 @@ int Layout(const std::vector<std::string_view>& Args) {
   }
   vellora::TSectionList Doc;
   int Status = 0;
-  if (!Load(O.File, Doc, Status)) return Status;
+  if (!Load(O, Doc, Status)) return Status;
   vellora::LayOutAndDumpDocument(Doc, *Canvas, O.Width.value_or(600), std::cout);
   return 0;
 }
 
 int Render(const std::vector<std::string_view>& Args) {
   TOptions O;
-  if (!ReadOptions(Args, {"--width", "--height", "--out"}, O) || !O.Out) return Usage();
+  if (!ReadOptions(Args, {"--width", "--height", "--images", "--out"}, O) || !O.Out) return Usage();
   vellora::TQtScreen Qt;
   vellora::TSectionList Doc;
   int Status = 0;
-  if (!Load(O.File, Doc, Status)) return Status;
+  if (!Load(O, Doc, Status)) return Status;
   const int Width = O.Width.value_or(800);
   const int DocHeight = vellora::LayOutForViewer(Doc, Width);
   const int Height = O.Height.value_or(std::max(1, DocHeight));

@@ -12,6 +12,7 @@
 #include "viewer/Htmlparse/SymbolTables.h"
 #include "viewer/Htmlsubs/BlockSections.h"
 #include "viewer/Htmlsubs/BuilderState.h"
+#include "viewer/Htmlsubs/ImageObj.h"
 #include "viewer/Htmlsubs/Section.h"
 #include "viewer/Htmlsubs/SectionList.h"
 
@@ -300,8 +301,12 @@ void TDocumentBuilder::BuildObject(int Level) {
   using enum HtmlSymbol;
   switch (Token()) {
     case ImgTag:
+      EnsureSection(Level);
+      CurrentSection->AppendImage(
+          std::make_unique<TImageObj>(CurrentSection->TextLen, Reader.Attributes));
+      break;
     case InputTag:
-      // Images and controls take their position once their objects exist.
+      // Controls take their position once their objects exist.
       EnsureSection(Level);
       break;
     case SelectTag:

@@ -7,6 +7,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/qt/QtCanvas.h"
+#include "viewer/Htmlsubs/Background.h"
 #include "viewer/Htmlsubs/Fonts.h"
 #include "viewer/Htmlview/GuardedCall.h"
 #include "viewer/Htmlview/HTMLViewer.h"
@@ -79,9 +80,7 @@ void TPaintPanel::PaintClip(const TRect& Clip, QPainter& Screen) {
 }
 
 void TPaintPanel::PaintBackground(TCanvas& Canvas, const TRect& Clip) {
-  Canvas.SetBrushStyle(TBrushStyle::Solid);
-  Canvas.SetBrushColor(FColor);
-  Canvas.FillRect(Clip);
+  PaintPageBackground(Canvas, FViewer.Document(), FColor, Clip);
 }
 
 }  // namespace vellora

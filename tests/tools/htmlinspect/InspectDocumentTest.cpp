@@ -58,6 +58,13 @@ TEST(HtmlInspectLayout, WidthAndScreenMetrics) {
       << Screen.Out;
 }
 
+TEST(HtmlInspectLayout, ImagesAreShownUnlessSwitchedOff) {
+  EXPECT_EQ(Inspect("layout " + Fixtures + "images-floats.htm").Out,
+            ReadFile(Fixtures + "images-floats.dump"));
+  EXPECT_EQ(Inspect("layout --images off " + Fixtures + "images-off.htm").Out,
+            ReadFile(Fixtures + "images-off.dump"));
+}
+
 TEST(HtmlInspectLayout, UnreadableFileAndBadUsageGiveStatusTwo) {
   const Outcome Missing = Inspect("layout " + Fixtures + "no-such-file.htm");
   EXPECT_EQ(Missing.Status, 2);
@@ -65,6 +72,7 @@ TEST(HtmlInspectLayout, UnreadableFileAndBadUsageGiveStatusTwo) {
   EXPECT_EQ(Inspect("render --out /dev/null " + Fixtures + "no-such-file.htm").Status, 2);
   EXPECT_EQ(Inspect("layout --metrics bogus " + Fixtures + "center.htm").Status, 2);
   EXPECT_EQ(Inspect("layout --width 0 " + Fixtures + "center.htm").Status, 2);
+  EXPECT_EQ(Inspect("layout --images no " + Fixtures + "center.htm").Status, 2);
   EXPECT_EQ(Inspect("render " + Fixtures + "center.htm").Status, 2);  // no --out
 }
 

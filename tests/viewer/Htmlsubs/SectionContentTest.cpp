@@ -148,6 +148,8 @@ TEST_F(SectionContent, ObjectsTakeOnePositionExceptHiddenInputs) {
   EXPECT_EQ(S.ImageList->FindImage(3), Image);
   EXPECT_EQ(S.ImageList->DistanceToNext(0), 3);
   EXPECT_EQ(S.ImageList->DistanceToNext(4), 9999);
+  // A section without images stops no run of text.
+  EXPECT_EQ(TSection(0, *Font(), "", alLeft).Images().DistanceToNext(0), 9999);
 }
 
 TEST_F(SectionContent, ClearAttribute) {

@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <stdexcept>
 
+#include "platform/Bitmap.h"
 #include "platform/Exceptions.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtColor.h"
@@ -162,6 +163,30 @@ TEST_F(ViewerTest, EmptyViewPaintsTheBackground) {
   const QRgb Expected = qRgb(12, 34, 56);
   EXPECT_EQ(Shot.pixel(Shot.width() / 2, Shot.height() / 2), Expected);
   EXPECT_EQ(Shot.pixel(20, 20), Expected);
+}
+
+TEST_F(ViewerTest, TheBackgroundImageTilesFromTheDocumentOriginWhileImagesAreShown) {
+  std::string Lines;
+  for (int I = 0; I < 100; ++I) Lines += "line<BR>";
+  LoadText(Lines);
+  // Rows 0 to 7 red, 8 to 15 blue.
+  TBitmap Tile(16, 16);
+  for (int Y = 0; Y < 16; ++Y)
+    for (int X = 0; X < 16; ++X) Tile.SetPixel(X, Y, Y < 8 ? 0xFFFF0000 : 0xFF0000FF);
+  EditableDocument().BackgroundBitmap = &Tile;
+  Viewer->SetDefBackground(RGB(0, 255, 0));
+  EXPECT_EQ(PaintView().pixel(1, 1), qRgb(0, 255, 0));  // images off: the colour
+  Viewer->SetViewImages(true);
+  QImage Shot = PaintView();
+  EXPECT_EQ(Shot.pixel(1, 0), qRgb(255, 0, 0));
+  EXPECT_EQ(Shot.pixel(1, 8), qRgb(0, 0, 255));
+  EXPECT_EQ(Shot.pixel(1, 16), qRgb(255, 0, 0));
+  // Scrolled by 4, the tiles move with the text.
+  Box().SetVertPosition(4);
+  Shot = PaintView();
+  EXPECT_EQ(Shot.pixel(1, 3), qRgb(255, 0, 0));
+  EXPECT_EQ(Shot.pixel(1, 4), qRgb(0, 0, 255));
+  EditableDocument().BackgroundBitmap = nullptr;
 }
 
 TEST_F(ViewerTest, AnImageThatCannotBeMadeIsOutOfResources) {

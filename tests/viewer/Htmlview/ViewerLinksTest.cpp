@@ -3,11 +3,13 @@
 // alone.
 #include <QBitmap>
 #include <filesystem>
+#include <stdexcept>
 #include <vector>
 
 #include "platform/FileNames.h"
 #include "tests/viewer/Htmlview/ViewerFixture.h"
-#include "viewer/Htmlsubs/ImageBox.h"
+#include "viewer/Htmlsubs/ImageObj.h"
+#include "viewer/Htmlsubs/Section.h"
 #include "viewer/Htmlview/LinkCursor.h"
 
 namespace vellora {
@@ -109,51 +111,31 @@ TEST_F(ViewerLinks, TheLinkCursorIsAHandPointingWithItsFingerTip) {
   EXPECT_EQ(PanelCursor().shape(), Qt::IBeamCursor);
 }
 
-// An image hit where it was last drawn, as image objects are; the reader does not make them
-// yet, so the test puts one into the document the viewer shows.
-class TMapImage : public TImageBox {
- public:
-  explicit TMapImage(bool AIsMap) : IsMap(AIsMap) {
-    ImageAlign = ImageAlignTop;
-    BoxWidth = 40;
-    BoxHeight = 30;
-  }
-  void Draw(TCanvas&, int X, int Top, int, const TFontObj&) override { Drawn = {X, Top}; }
-  bool HitTest(int X, int Y, TImageHit& Hit) const override {
-    const QPoint At = QPoint(X, Y) - Drawn;
-    if (At.x() < 0 || At.x() >= BoxWidth || At.y() < 0 || At.y() >= BoxHeight) return false;
-    Hit.OffsetX = At.x();
-    Hit.OffsetY = At.y();
-    Hit.IsMap = IsMap;
-    return true;
-  }
-  bool IsMap;
-  QPoint Drawn{-1000, -1000};
-};
+// The document's only image.
+const TImageObj& OnlyImage(const TSectionList& Doc) {
+  for (const auto& S : Doc)
+    if (const auto* Text = dynamic_cast<const TSection*>(S.get()); Text && !Text->Images().Empty())
+      return dynamic_cast<const TImageObj&>(*Text->Images()[0]);
+  throw std::logic_error("no image");
+}
 
 TEST_F(ViewerLinks, ALinkedImageGivesItsTargetAndAServerSideMapThePoint) {
   for (bool IsMap : {false, true}) {
-    LoadText("<P>Above the image");
-    TSectionList& Doc = EditableDocument();
-    TMyFont Font;
-    Font.Refresh(Doc, Doc.FontColor);
-    auto Section = std::make_unique<TSection>(0, Font, "", alLeft);
-    Section->SetLink(HtmlSymbol::ATag, Doc, "map.htm", Font);
-    auto* Image = static_cast<TMapImage*>(Section->AppendImage(std::make_unique<TMapImage>(IsMap)));
-    Section->SetLink(HtmlSymbol::AEndTag, Doc, "", Font);
-    Section->AppendText(" plain");
-    Doc.AddSection(std::move(Section));
-    Viewer->SetDefFontSize(12);  // lays the document out again
+    // Images are off: the globe stands in, 32 wide, framed in the link's colour.
+    LoadText(std::string("<P>Above the image<P><A HREF=map.htm><IMG ALIGN=top") +
+             (IsMap ? " ISMAP" : "") + "></A> plain");
     PaintView();
-    ASSERT_GT(Image->Drawn.y(), 0);
+    const TImageObj& Image = OnlyImage(Viewer->Document());
+    const QPoint Drawn(Image.DrawnX, Image.DrawnY);
+    ASSERT_GT(Drawn.y(), 0);
 
     Covered.clear();
-    MoveTo(Image->Drawn + QPoint(12, 7));
-    MoveTo(Image->Drawn + QPoint(40 + 12, 20));  // on "p" of the plain text beside it
+    MoveTo(Drawn + QPoint(12, 7));
+    MoveTo(Drawn + QPoint(32 + 12, 10));  // on the plain text beside it
     const std::string Target = IsMap ? "map.htm?12,7" : "map.htm";
     EXPECT_EQ(Covered, (std::vector<std::string>{Target, ""}));
     // Neither is followed: map.htm does not exist, and "?12,7" makes no .HTM file.
-    Click(Image->Drawn + QPoint(12, 7));
+    Click(Drawn + QPoint(12, 7));
     EXPECT_EQ(Clicked.back(), Target);
     EXPECT_EQ(Viewer->CurrentFileName(), "");
     EXPECT_TRUE(Script.Calls().empty());
