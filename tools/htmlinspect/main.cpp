@@ -29,6 +29,7 @@
 #include "platform/Exceptions.h"
 #include "platform/FixedMetricsCanvas.h"
 #include "platform/StringList.h"
+#include "platform/qt/QtImageDecoder.h"
 #include "tools/htmlinspect/DocumentDump.h"
 #include "tools/htmlinspect/Render.h"
 #include "tools/htmlinspect/TokenDump.h"
@@ -192,6 +193,7 @@ int Render(const std::vector<std::string_view>& Args) {
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
+  vellora::UseQtImageDecoderUnlessSet();
   if (argc < 2) return Usage();
   const std::string_view Command = argv[1];
   const std::vector<std::string_view> Args(argv + 2, argv + argc);

@@ -1,13 +1,17 @@
 #include "viewer/Htmlsubs/SectionList.h"
 
 #include <algorithm>
+#include <new>
 
 #include "viewer/HTMLUn2/ClipBuffer.h"
+#include "viewer/HTMLUn2/ImageLoading.h"
 #include "viewer/Htmlsubs/Section.h"
 
 namespace vellora {
 
-TSectionList::TSectionList() : TCell(this) {}
+TSectionList::TSectionList() : TCell(this), BitmapCache(std::make_unique<TStringBitmapList>()) {
+  BitmapCache->SetSorted(true);
+}
 
 TSectionList::TSectionList(const TSectionList& Source)
     : TCell(this),
@@ -59,11 +63,65 @@ void TSectionList::SetBackgroundImage(const std::string& Name) {
   BackgroundName = Name;
 }
 
-const TBitmap* TSectionList::FetchImage(const std::optional<std::string>& /*Name*/,
-                                        uint8_t& /*Transparency*/, const TMaskBitmap*& Mask) {
-  // Until the image cache exists every name is unavailable.
+const TBitmap* TSectionList::FetchImage(const std::optional<std::string>& Name,
+                                        uint8_t& Transparency, const TMaskBitmap*& Mask) {
   Mask = nullptr;
-  return nullptr;
+  if (!Name || !BitmapCache) return nullptr;
+  const std::string Key = ImageCacheKey(*Name);
+  int Index = 0;
+  if (BitmapCache->Find(Key, Index)) {
+    const TBitmap* Bitmap = BitmapCache->TakeImage(Index);
+    TBitmapItem& Entry = BitmapCache->Item(Index);
+    if (Entry.TransparencyMode == Transparency::ByColour) {
+      Transparency = Transparency::ByColour;
+    } else if (Transparency == Transparency::ByCornerPixel) {
+      // Asked for transparency only now: the mask is built once, and kept.
+      if (!Entry.Mask) Entry.Mask = MakeTransparencyMask(*Entry.Image, false);
+      if (Entry.Mask) Entry.TransparencyMode = Transparency::ByCornerPixel;
+    }
+    Mask = Entry.Mask.get();
+    return Bitmap;
+  }
+
+  std::unique_ptr<TBitmap> Bitmap;
+  std::unique_ptr<TMaskBitmap> NewMask;
+  TColor Color = -1;
+  if (RequestBitmap && RequestBitmap(*Name, Bitmap, Color)) {
+    if (Bitmap && Color != -1) {
+      NewMask = MakeTransparencyMask(*Bitmap, true, Color);
+      Transparency = Transparency::ByColour;
+    } else if (Bitmap && Transparency == Transparency::ByCornerPixel) {
+      NewMask = MakeTransparencyMask(*Bitmap, false);
+    }
+  } else {
+    const std::string Path = ExpandImageName ? ExpandImageName(*Name) : *Name;
+    Bitmap = LoadImageWithMask(Path, Transparency, NewMask);
+  }
+  if (!Bitmap) return nullptr;
+
+  const uint8_t Mode = NewMask ? Transparency : Transparency::None;
+  try {
+    auto Entry = std::make_unique<TBitmapItem>(std::move(Bitmap), std::move(NewMask), Mode);
+    // The cache owns the entry from here on. Should the owner's handler have fetched the same
+    // name meanwhile, the entry already there is kept and served, and this one freed.
+    Index = BitmapCache->AddObject(Key, Entry.get());
+    Entry.release();
+  } catch (const std::bad_alloc&) {
+    // Nobody would own a picture the cache could not take: none, as for a missing file.
+    return nullptr;
+  }
+  Mask = BitmapCache->Item(Index).Mask.get();
+  return BitmapCache->Item(Index).Image.get();
+}
+
+const TBitmap* TSectionList::GetBackgroundBitmap() {
+  if (ShowImages && BackgroundName && !BackgroundBitmap) {
+    uint8_t Mode = Transparency::None;
+    const TMaskBitmap* Mask = nullptr;
+    BackgroundBitmap = FetchImage(BackgroundName, Mode, Mask);
+    BackgroundName.reset();
+  }
+  return BackgroundBitmap;
 }
 
 void TSectionList::CopyToClipboard() {

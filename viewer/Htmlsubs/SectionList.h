@@ -1,8 +1,8 @@
 #pragma once
 // TSectionList: the TCell that holds a whole document body, with the document settings every
 // section reaches through its MasterList: faces, base size, colours, background, whether
-// images are shown, the selection, and the state of printing; and the pool of the fonts and
-// link targets of its sections. The viewer owns one, refills it
+// images are shown, the selection, and the state of printing; the pool of the fonts and
+// link targets of its sections; and the image cache. The viewer owns one, refills it
 // on every load and makes a temporary copy of it for printing.
 
 #include <cstdint>
@@ -12,14 +12,13 @@
 #include <string>
 
 #include "platform/Color.h"
+#include "viewer/HTMLUn2/ImageCache.h"
 #include "viewer/Htmlsubs/Cell.h"
 #include "viewer/Htmlsubs/FontPool.h"
 
 namespace vellora {
 
 class ClipBuffer;
-class TBitmap;
-class TMaskBitmap;
 class TSection;
 
 constexpr size_t MaxFaceName = 33;
@@ -43,9 +42,14 @@ class TSectionList : public TCell {
   void SetBackgroundImage(const std::string& Name);
   // The picture of an image name as written in the document (none gives none), with its
   // transparency mask; Transparency is the mode asked for and may come back raised. Both
-  // belong to the image cache.
+  // belong to the image cache. The name is looked up in the cache, else asked of the owner
+  // (RequestBitmap), else its file (ExpandImageName) is loaded. The print copy has no cache
+  // and fetches nothing.
   const TBitmap* FetchImage(const std::optional<std::string>& Name, uint8_t& Transparency,
                             const TMaskBitmap*& Mask);
+  // The background picture, fetched the first time it is asked for while images are shown;
+  // a name that gave none is not tried again.
+  const TBitmap* GetBackgroundBitmap();
   // Puts the selected text on the clipboard; the clip buffer lives only while this runs.
   void CopyToClipboard();
   // The top of section N, or of the last section when N is beyond it.
@@ -69,6 +73,16 @@ class TSectionList : public TCell {
   std::unique_ptr<ClipBuffer> ClipBuf;
   int32_t PageBottom = 0;
   TFontPool FontPool;  // of every section in the document, tables' cells included
+  // The pictures of image names; none in the print copy. It outlives the documents.
+  std::unique_ptr<TStringBitmapList> BitmapCache;
+  // Set by the viewer. The host file an image name stands for (without it, the name itself).
+  std::function<std::string(const std::string& Name)> ExpandImageName;
+  // Set by the viewer: asks its owner for the picture of SRC (Color -1 on entry; the owner
+  // may set the colour that is transparent). False when the owner takes no such requests, and
+  // the file is then loaded; true with no Bitmap when it declined, and the name has no
+  // picture.
+  std::function<bool(const std::string& SRC, std::unique_ptr<TBitmap>& Bitmap, TColor& Color)>
+      RequestBitmap;
 };
 
 }  // namespace vellora

@@ -12,6 +12,7 @@
 #include "platform/Exceptions.h"
 #include "platform/FileNames.h"
 #include "platform/qt/QtCanvas.h"
+#include "platform/qt/QtImageDecoder.h"
 #include "viewer/Htmlparse/Builder.h"
 #include "viewer/Htmlview/GuardedCall.h"
 #include "viewer/Htmlview/PaintPanel.h"
@@ -54,6 +55,7 @@ THTMLViewer::THTMLViewer(QWidget* Parent)
       FScrollBox(new TThumbScrollBox(this)),
       FPaintPanel(new TPaintPanel(*this, nullptr)) {
   UseQtScreenCanvasUnlessSet();
+  UseQtImageDecoderUnlessSet();
   resize(150, 150);
   setFocusPolicy(Qt::StrongFocus);
   setCursor(Qt::IBeamCursor);
@@ -68,6 +70,13 @@ THTMLViewer::THTMLViewer(QWidget* Parent)
   FPaintPanel->OnMouseLeave = [this] { PanelMouseLeave(); };
   FScrollBox->OnResize = [this] { CheckLayoutWidth(); };
   FSectionList.OnBackgroundChange = [this](TSectionList& Sender) { BackgroundChanged(Sender); };
+  FSectionList.ExpandImageName = [this](const std::string& Name) { return ExpandLink(Name); };
+  FSectionList.RequestBitmap = [this](const std::string& SRC, std::unique_ptr<TBitmap>& Bitmap,
+                                      TColor& Color) {
+    if (!OnBitmapRequest) return false;
+    OnBitmapRequest(*this, SRC, Bitmap, Color);
+    return true;
+  };
   NameList.SetSorted(true);
   FHistoryFiles.OwnsObjects = true;
 
@@ -108,6 +117,7 @@ void THTMLViewer::ReadDocumentFile(const std::string& Name) {
   const std::string HostName = ResolveFileName(File);
 
   PrepareDocument();
+  AgeImageCache();
   // Whatever reading leaves is shown before its failure propagates.
   std::exception_ptr Failure;
   try {
@@ -133,6 +143,7 @@ void THTMLViewer::LoadDocumentText(const char* Buffer, int32_t Length) {
   FBusy = true;
   const TClearOnExit ClearBusy{FBusy};
   PrepareDocument();
+  AgeImageCache();
   std::exception_ptr Failure;
   try {
     ParseHtmlBuffer(FSectionList, NameList, Buffer ? Buffer : "",
@@ -166,10 +177,17 @@ void THTMLViewer::PrepareDocument() {
   NameList.Clear();
 }
 
+// Once per load: after the old document let go of its pictures, before the new one asks for
+// any, so that no picture shown is evicted.
+void THTMLViewer::AgeImageCache() {
+  FSectionList.BitmapCache->AgeEntries();
+}
+
 void THTMLViewer::FinishDocument() {
   FDocumentTitle = ParsedTitle();
   FDocumentBase = ParsedBase();
   LayoutDocument();
+  FSectionList.GetBackgroundBitmap();
 }
 
 // Layout.
@@ -293,7 +311,10 @@ void THTMLViewer::BackgroundChanged(TSectionList& Sender) {
 }
 
 void THTMLViewer::SetImageCacheCount(int Value) {
-  FImageCacheCount = std::clamp(Value, 0, 20);
+  const int Count = std::clamp(Value, 0, 20);
+  if (Count == FImageCacheCount) return;
+  FImageCacheCount = Count;
+  FSectionList.BitmapCache->SetCacheLimit(static_cast<int16_t>(Count));
 }
 
 void THTMLViewer::SetViewImages(bool Value) {
@@ -307,6 +328,7 @@ void THTMLViewer::SetViewImages(bool Value) {
     LayOutAt(ViewPosition());
     FPaintPanel->update();
   }
+  FSectionList.GetBackgroundBitmap();
 }
 
 void THTMLViewer::SetBorderStyle(TBorderStyle Value) {

@@ -163,7 +163,8 @@ class THTMLViewer : public QWidget {
   void ReadDocumentFile(const std::string& Name);
   // Empties the document and gives it the default fonts and colours, ready to be built.
   void PrepareDocument();
-  // After building: title and base, the layout pass.
+  void AgeImageCache();
+  // After building: title and base, the layout pass, the background picture.
   void FinishDocument();
   // Lays the document out for the scroll box's width and sets the scroll ranges; the height.
   int LayoutDocument();

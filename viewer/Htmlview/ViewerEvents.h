@@ -22,10 +22,13 @@ using THotSpotClickEvent =
     std::function<void(THTMLViewer& Sender, const std::string& SRC, bool& Handled)>;
 // True before every layout pass, false after it (also after a failure).
 using TProcessingEvent = std::function<void(THTMLViewer& Sender, bool ProcessingOn)>;
-// The image cache asks the owner for the picture of SRC; what the bitmap is and who owns it
-// comes with the image cache.
+// The image cache asks the owner for the picture of SRC, an image name as the document wrote
+// it. Bitmap is empty and Color -1 on entry. A handler that knows the name hands over a
+// picture it made, which the cache owns from then on, and may set Color to the colour that is
+// to be transparent; one that leaves Bitmap empty declines, and the name has no picture (its
+// file is not tried).
 using TGetBitmapEvent = std::function<void(THTMLViewer& Sender, const std::string& SRC,
-                                           TBitmap*& Bitmap, TColor& Color)>;
+                                           std::unique_ptr<TBitmap>& Bitmap, TColor& Color)>;
 // A form of the document was submitted; the handler owns the results.
 using TFormSubmitEvent =
     std::function<void(THTMLViewer& Sender, const std::string& Action, const std::string& Method,

@@ -27,6 +27,7 @@ TEST_F(ViewerTest, StartsEmptyWithThePublishedDefaults) {
   EXPECT_EQ(Fresh.DefBackground(), clBtnFace);
   EXPECT_EQ(Fresh.HistoryMaxCount(), 0);
   EXPECT_EQ(Fresh.ImageCacheCount(), 5);
+  EXPECT_EQ(Fresh.Document().BitmapCache->CacheLimit(), 5);
   EXPECT_FALSE(Fresh.ViewImages());
   EXPECT_FALSE(Fresh.NoSelect());
   EXPECT_EQ(Fresh.BorderStyle(), TBorderStyle::bsSingle);
@@ -53,6 +54,7 @@ TEST_F(ViewerTest, SettersClampAndPassToTheDocument) {
   for (auto [Given, Kept] : Counts) {
     Viewer->SetImageCacheCount(Given);
     EXPECT_EQ(Viewer->ImageCacheCount(), Kept) << Given;
+    EXPECT_EQ(Viewer->Document().BitmapCache->CacheLimit(), Kept) << Given;
   }
 
   Viewer->SetDefFontName("Arial");

@@ -1,0 +1,109 @@
+#include "platform/qt/QtImageDecoder.h"
+
+#include <unistd.h>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QScreen>
+#include <cstring>
+#include <new>
+
+#include "platform/Bitmap.h"
+#include "platform/Palette.h"
+#include "platform/RegularFile.h"
+
+namespace vellora {
+namespace {
+
+constexpr int MaxSide = 32767;
+constexpr qint64 MaxPixels = 64ll * 1024 * 1024;
+constexpr int AllocationLimitMB = 256;  // 64 megapixels of four bytes
+
+const char* ReaderFormat(TImageFormat Format) {
+  switch (Format) {
+    case TImageFormat::JPEG:
+      return "jpeg";
+    case TImageFormat::GIF:
+      return "gif";
+    case TImageFormat::BMP:
+      return "bmp";
+    case TImageFormat::PNG:
+      return "png";
+    case TImageFormat::Any:
+      break;
+  }
+  return "";
+}
+
+bool SizeAllowed(const QSize& Size) {
+  return Size.width() <= MaxSide && Size.height() <= MaxSide &&
+         qint64(Size.width()) * Size.height() <= MaxPixels;
+}
+
+QImage ReducedTo(const QImage& Image, const TPalette& Palette) {
+  QList<QRgb> Table;
+  for (const TPaletteEntry& E : Palette.Entries) Table.append(qRgb(E.Red, E.Green, E.Blue));
+  return Image.convertToFormat(QImage::Format_Indexed8, Table, Qt::ThresholdDither)
+      .convertToFormat(QImage::Format_ARGB32);
+}
+
+std::unique_ptr<TBitmap> ToBitmap(const QImage& Image, bool Opaque) {
+  auto Bitmap = std::make_unique<TBitmap>(Image.width(), Image.height());
+  const size_t RowBytes = static_cast<size_t>(Image.width()) * 4;
+  for (int Y = 0; Y < Image.height(); ++Y) {
+    std::memcpy(Bitmap->Row(Y), Image.constScanLine(Y), RowBytes);
+    if (Opaque)
+      for (int X = 0; X < Image.width(); ++X) Bitmap->Row(Y)[X] |= 0xFF000000u;
+  }
+  return Bitmap;
+}
+
+}  // namespace
+
+TQtImageDecoder::TQtImageDecoder() {
+  QImageReader::setAllocationLimit(AllocationLimitMB);
+}
+
+int TQtImageDecoder::Decode(TImageFormat Format, const std::string& Path, int /*DisplayDepth*/,
+                            const TPalette* Palette, std::unique_ptr<TBitmap>& Bitmap,
+                            const TDecodeYield& Yield) {
+  Bitmap.reset();
+  if (Yield && Yield() == 0) return 0;
+  // Opened without blocking, and only when it is a regular file.
+  const TOpenedFile Opened = OpenRegularFile(Path);
+  if (Opened.Result != TOpenResult::Opened) return 0;
+  QFile File;
+  if (!File.open(Opened.Descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(Opened.Descriptor);
+    return 0;
+  }
+  QImageReader Reader(&File, ReaderFormat(Format));
+  Reader.setAutoDetectImageFormat(Format == TImageFormat::Any);
+  if (Reader.supportsOption(QImageIOHandler::Size) && !SizeAllowed(Reader.size())) return 0;
+  QImage Image;
+  if (!Reader.read(&Image) || Image.isNull() || !SizeAllowed(Image.size())) return 0;
+  try {
+    Image = Palette ? ReducedTo(Image, *Palette) : Image.convertToFormat(QImage::Format_ARGB32);
+    if (Image.isNull()) return 0;
+    Bitmap = ToBitmap(Image, Reader.format() == "gif");
+  } catch (const std::bad_alloc&) {
+    Bitmap.reset();
+    return 0;
+  }
+  return 1;
+}
+
+void UseQtImageDecoderUnlessSet() {
+  if (ImageDecoderIsSet()) return;
+  static TQtImageDecoder Decoder;
+  SetImageDecoder(&Decoder);
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    if (const QScreen* Screen = QGuiApplication::primaryScreen())
+      SetScreenBitsPerPixel(Screen->depth());
+  if (QCoreApplication* App = QCoreApplication::instance())
+    QObject::connect(App, &QCoreApplication::aboutToQuit, [] { SetShuttingDown(true); });
+}
+
+}  // namespace vellora
