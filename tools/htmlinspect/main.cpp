@@ -27,12 +27,14 @@
 #include <QImage>
 
 #include "platform/Exceptions.h"
+#include "platform/FileNames.h"
 #include "platform/FixedMetricsCanvas.h"
 #include "platform/StringList.h"
 #include "platform/qt/QtImageDecoder.h"
 #include "tools/htmlinspect/DocumentDump.h"
 #include "tools/htmlinspect/Render.h"
 #include "tools/htmlinspect/TokenDump.h"
+#include "viewer/HTMLUn2/Paths.h"
 #include "viewer/Htmlparse/Builder.h"
 #include "viewer/Htmlparse/HtmlReader.h"
 #include "viewer/Htmlsubs/SectionList.h"
@@ -137,6 +139,11 @@ bool Load(const TOptions& O, vellora::TSectionList& Doc, int& Status) {
   Doc.ShowImages = O.ShowImages;
   try {
     vellora::ParseHtmlFile(Doc, Names, O.File);
+    // Images are found as the viewer finds them: against the base, else the file's directory.
+    Doc.ExpandImageName = [Base = vellora::ParsedBase(),
+                           File = vellora::ResolveFileName(O.File)](const std::string& Name) {
+      return vellora::ExpandLinkName(Name, Base, File);
+    };
     return true;
   } catch (const vellora::EInOutError& E) {
     Status = FailedToRead(E);
@@ -172,6 +179,7 @@ int Render(const std::vector<std::string_view>& Args) {
   if (!Load(O, Doc, Status)) return Status;
   const int Width = O.Width.value_or(800);
   const int DocHeight = vellora::LayOutForViewer(Doc, Width);
+  Doc.GetBackgroundBitmap();
   const int Height = O.Height.value_or(std::max(1, DocHeight));
   if (!vellora::PictureFits(Width, Height)) {
     std::cerr << "htmlinspect: a picture of " << Width << " x " << Height

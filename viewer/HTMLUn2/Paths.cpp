@@ -4,6 +4,9 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/FileNames.h"
+#include "platform/StringList.h"
+
 namespace vellora {
 namespace {
 
@@ -43,6 +46,24 @@ std::string LinkToDosPath(std::string_view Name) {
   }
   if (S.size() > MaxPathText) S.resize(MaxPathText);
   return S;
+}
+
+std::string LinkFileName(std::string_view Link, const std::string& Base,
+                         const std::string& CurrentFile) {
+  const std::string Name = LinkToDosPath(Link);
+  if (Name.size() >= 2 && Name[1] == ':') return Name;
+  // A link from the root keeps it, rather than being hung below the document's directory.
+  if (!Name.empty() && (Name[0] == '\\' || Name[0] == '/')) return Name;
+  if (CompareText(Base, "DosPath") == 0) return Name;
+  if (!Base.empty()) return LinkToDosPath(Base) + Name;
+  return ExtractFilePath(CurrentFile) + Name;
+}
+
+std::string ExpandLinkName(std::string_view Link, const std::string& Base,
+                           const std::string& CurrentFile) {
+  const std::string Name = LinkFileName(Link, Base, CurrentFile);
+  const std::string HostName = ResolveFileName(Name);
+  return HostName.empty() ? ExpandFileName(Name) : HostName;
 }
 
 }  // namespace vellora

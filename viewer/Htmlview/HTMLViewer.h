@@ -194,9 +194,6 @@ class THTMLViewer : public QWidget {
   // The link cursor over a link, the viewer's own elsewhere; OnHotSpotCovered when the
   // target under the pointer changes.
   void CoverHotSpot(const std::string& Target);
-  // A link's file part as a DOS name against the base or the shown file's directory, before
-  // the host is asked about it.
-  std::string LinkFileName(const std::string& Link) const;
 
   // The view left a document (File, Title, Position) for the one shown now: keeps the place
   // it was left at, drops the entries going forward would return to, and puts the shown

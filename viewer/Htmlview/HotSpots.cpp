@@ -47,7 +47,7 @@ void THTMLViewer::FollowHotSpot() {
   const size_t Hash = Target.find('#');
   const std::string Anchor = Hash == std::string::npos ? std::string() : Target.substr(Hash);
   if (Hash != 0) {
-    const std::string File = LinkFileName(Target.substr(0, Hash));
+    const std::string File = LinkFileName(Target.substr(0, Hash), FDocumentBase, FCurrentFileName);
     if (!IsHtmFile(File)) return;
     const std::string HostName = ResolveFileName(File);
     if (HostName.empty() || HostName != FCurrentFileName) {
@@ -62,20 +62,8 @@ void THTMLViewer::FollowHotSpot() {
   if (ScrollToAnchor(Anchor)) RecordHistoryStep(FCurrentFileName, FDocumentTitle, Position);
 }
 
-std::string THTMLViewer::LinkFileName(const std::string& Link) const {
-  const std::string Name = LinkToDosPath(Link);
-  if (Name.size() >= 2 && Name[1] == ':') return Name;
-  // A link from the root keeps it, rather than being hung below the document's directory.
-  if (!Name.empty() && (Name[0] == '\\' || Name[0] == '/')) return Name;
-  if (CompareText(FDocumentBase, "DosPath") == 0) return Name;
-  if (!FDocumentBase.empty()) return LinkToDosPath(FDocumentBase) + Name;
-  return ExtractFilePath(FCurrentFileName) + Name;
-}
-
 std::string THTMLViewer::ExpandLink(const std::string& Link) const {
-  const std::string Name = LinkFileName(Link);
-  const std::string HostName = ResolveFileName(Name);
-  return HostName.empty() ? ExpandFileName(Name) : HostName;
+  return ExpandLinkName(Link, FDocumentBase, FCurrentFileName);
 }
 
 bool THTMLViewer::ScrollToAnchor(const std::string& Name) {
