@@ -6,6 +6,7 @@
 // viewer's image cache keeps it. The summary gives the figures against their targets.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -45,11 +46,10 @@ TCountingDecoder Decoder;
 const TImagePage* Page = nullptr;
 
 // Every picture laid out at its size, one below the other: fewer pixels mean some were not.
-bool LaidOutAllPictures(benchmark::State& State, const TDocumentEngine& E) {
+void CheckPicturesLaidOut(benchmark::State& State, const TDocumentEngine& E) {
   State.counters["height"] = E.DocumentHeight();
-  if (E.DocumentHeight() >= PageImages * PictureHeight) return true;
-  State.SkipWithError("the pictures were not laid out at their size");
-  return false;
+  if (E.DocumentHeight() < PageImages * PictureHeight)
+    State.SkipWithError("the pictures were not laid out at their size");
 }
 
 void CountDecodes(benchmark::State& State, long Before) {
@@ -69,7 +69,7 @@ void BM_FirstLoad(benchmark::State& State, TEngineKind Kind) {
     E->PaintViewport();
   }
   if (Kind == TEngineKind::Ours) CountDecodes(State, Before);
-  LaidOutAllPictures(State, *E);
+  CheckPicturesLaidOut(State, *E);
 }
 
 void BM_Reload(benchmark::State& State, TEngineKind Kind) {
@@ -82,12 +82,14 @@ void BM_Reload(benchmark::State& State, TEngineKind Kind) {
     E->PaintViewport();
   }
   if (Kind == TEngineKind::Ours) CountDecodes(State, Before);
-  LaidOutAllPictures(State, *E);
+  CheckPicturesLaidOut(State, *E);
 }
 
 // The median of each benchmark's repetitions, with its decodes, for the summary.
 class TImageSummary : public benchmark::ConsoleReporter {
  public:
+  TImageSummary() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Color : OO_None) {}
+
   void ReportRuns(const std::vector<Run>& Runs) override {
     ConsoleReporter::ReportRuns(Runs);
     for (const Run& R : Runs) {

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <algorithm>
+#include <cstdio>
 #include <random>
 
 namespace vellora {
