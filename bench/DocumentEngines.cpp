@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QTextDocument>
+#include <QUrl>
 #include <algorithm>
 
 #include "bench/DocumentInputs.h"
@@ -36,14 +37,18 @@ int TextWidthFor(int Width) {
 
 class TOurEngine : public TDocumentEngine {
  public:
-  TOurEngine() {
+  explicit TOurEngine(bool ViewImages) {
+    Viewer.SetViewImages(ViewImages);
     // Shown, so that a new width reaches the viewer as a resize at once.
     Viewer.resize(ViewerWidth, ViewerHeight);
     Viewer.show();
   }
 
   void Load(const TBenchInput& Input) override {
-    Viewer.LoadDocumentText(Input.Bytes.data(), static_cast<int32_t>(Input.Bytes.size()));
+    if (!Input.PagePath.empty())
+      Viewer.LoadDocument(Input.PagePath);
+    else
+      Viewer.LoadDocumentText(Input.Bytes.data(), static_cast<int32_t>(Input.Bytes.size()));
   }
 
   void SetViewerWidth(int Width) override { Viewer.resize(Width, ViewerHeight); }
@@ -60,7 +65,12 @@ class TOurEngine : public TDocumentEngine {
                                   Painter);
   }
 
-  int DocumentHeight() const override { return Viewer.PaintPanel().height(); }
+  // The scroll range and the view: the document's height whenever it is taller than the view,
+  // as every input here is. (The paint panel is only the view.)
+  int DocumentHeight() const override {
+    const TThumbScrollBox& Box = Viewer.ScrollBox();
+    return Box.VertRange() + Box.ClientHeight();
+  }
   int LayoutWidth() const override { return Viewer.Document().Indents->Width; }
 
  private:
@@ -81,6 +91,8 @@ class TQtEngine : public TDocumentEngine {
 
   // Asking for the document's size finishes a layout that Qt would otherwise complete lazily.
   void Load(const TBenchInput& Input) override {
+    if (!Input.PagePath.empty())
+      Doc.setBaseUrl(QUrl::fromLocalFile(QString::fromStdString(Input.PagePath)));
     Doc.setHtml(Input.Text);
     Doc.documentLayout()->documentSize();
   }
@@ -150,8 +162,8 @@ TBenchApplication::~TBenchApplication() {
   SetScreenCanvas(nullptr);
 }
 
-std::unique_ptr<TDocumentEngine> MakeEngine(TEngineKind Kind) {
-  if (Kind == TEngineKind::Ours) return std::make_unique<TOurEngine>();
+std::unique_ptr<TDocumentEngine> MakeEngine(TEngineKind Kind, bool ViewImages) {
+  if (Kind == TEngineKind::Ours) return std::make_unique<TOurEngine>(ViewImages);
   return std::make_unique<TQtEngine>();
 }
 

@@ -53,6 +53,7 @@ class TDocumentEngine {
   virtual int LayoutWidth() const = 0;
 };
 
-std::unique_ptr<TDocumentEngine> MakeEngine(TEngineKind Kind);
+// ViewImages turns our viewer's images on (they are off by default); Qt's always shows them.
+std::unique_ptr<TDocumentEngine> MakeEngine(TEngineKind Kind, bool ViewImages = false);
 
 }  // namespace vellora

@@ -45,7 +45,8 @@ double GeneratedMiB(const std::string& Name) {
 }
 
 TBenchInput MakeBenchInput(const std::string& Name) {
-  TBenchInput Input{Name, {}, {}};
+  TBenchInput Input;
+  Input.Name = Name;
   for (const TGeneratedSize& Size : GeneratedSizes)
     if (Name == Size.Name) {
       Input.Bytes = GenerateTextDocument(Size.Bytes);

@@ -13,6 +13,9 @@ struct TBenchInput {
   std::string Name;  // "100KB", "1MB", "10MB", or the real file's name
   std::string Bytes;
   QString Text;
+  // Set for a page on disk whose pictures lie beside it: ours loads it from this file, with
+  // images shown; Qt's reads Text with this file as its base, so that it finds them too.
+  std::string PagePath;
 };
 
 // A page of 200 000 named anchors, measured on our engine alone: not one of the inputs both

@@ -9,6 +9,11 @@ TBitmap::TBitmap(int AWidth, int AHeight)
       FHeight(std::max(AHeight, 0)),
       FPixels(static_cast<size_t>(FWidth) * static_cast<size_t>(FHeight), 0xFF000000u) {}
 
+TBitmap::TBitmap(int AWidth, int AHeight, const uint32_t* Pixels)
+    : FWidth(std::max(AWidth, 0)),
+      FHeight(std::max(AHeight, 0)),
+      FPixels(Pixels, Pixels + static_cast<size_t>(FWidth) * static_cast<size_t>(FHeight)) {}
+
 TColor TBitmap::PixelColor(uint32_t Value) {
   const uint32_t R = Value >> 16 & 0xFF, G = Value >> 8 & 0xFF, B = Value & 0xFF;
   return static_cast<TColor>(R | G << 8 | B << 16);

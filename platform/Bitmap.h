@@ -19,6 +19,8 @@ class TBitmap : public TObject {
  public:
   // Width x Height opaque black pixels; a negative side counts as 0.
   TBitmap(int AWidth, int AHeight);
+  // Width x Height pixels copied from Pixels, row by row from the top with no gap between rows.
+  TBitmap(int AWidth, int AHeight, const uint32_t* Pixels);
 
   int Width() const { return FWidth; }
   int Height() const { return FHeight; }

@@ -49,14 +49,16 @@ QImage ReducedTo(const QImage& Image, const TPalette& Palette) {
       .convertToFormat(QImage::Format_ARGB32);
 }
 
+// The pixels copied in one go: the rows of a 32-bit image Qt made follow each other without
+// gaps. (Any other layout is refused rather than read past.)
 std::unique_ptr<TBitmap> ToBitmap(const QImage& Image, bool Opaque) {
-  auto Bitmap = std::make_unique<TBitmap>(Image.width(), Image.height());
-  const size_t RowBytes = static_cast<size_t>(Image.width()) * 4;
-  for (int Y = 0; Y < Image.height(); ++Y) {
-    std::memcpy(Bitmap->Row(Y), Image.constScanLine(Y), RowBytes);
-    if (Opaque)
-      for (int X = 0; X < Image.width(); ++X) Bitmap->Row(Y)[X] |= 0xFF000000u;
-  }
+  const int Width = Image.width(), Height = Image.height();
+  if (Image.bytesPerLine() != qsizetype{Width} * 4) return nullptr;
+  auto Bitmap = std::make_unique<TBitmap>(Width, Height,
+                                          reinterpret_cast<const uint32_t*>(Image.constBits()));
+  if (Opaque)
+    for (int Y = 0; Y < Height; ++Y)
+      for (uint32_t *P = Bitmap->Row(Y), *End = P + Width; P != End; ++P) *P |= 0xFF000000u;
   return Bitmap;
 }
 
@@ -85,9 +87,12 @@ int TQtImageDecoder::Decode(TImageFormat Format, const std::string& Path, int /*
   QImage Image;
   if (!Reader.read(&Image) || Image.isNull() || !SizeAllowed(Image.size())) return 0;
   try {
-    Image = Palette ? ReducedTo(Image, *Palette) : Image.convertToFormat(QImage::Format_ARGB32);
+    // Converted in place where Qt can (an opaque 32-bit picture is already ARGB32's layout).
+    Image = Palette ? ReducedTo(Image, *Palette)
+                    : std::move(Image).convertToFormat(QImage::Format_ARGB32);
     if (Image.isNull()) return 0;
     Bitmap = ToBitmap(Image, Reader.format() == "gif");
+    if (!Bitmap) return 0;
   } catch (const std::bad_alloc&) {
     Bitmap.reset();
     return 0;

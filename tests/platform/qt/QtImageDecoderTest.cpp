@@ -105,6 +105,16 @@ TEST_F(QtImageDecoderTest, EachFormatHasItsOwnReaderAndAnyReadsByContent) {
   EXPECT_EQ(Bitmap->Pixel(0, 1), 0xFFFFFFFFu);
 }
 
+// Pixels with their own alpha come out as they are stored, not premultiplied.
+TEST_F(QtImageDecoderTest, APngKeepsItsAlphaUnpremultiplied) {
+  QImage Image(2, 1, QImage::Format_ARGB32);
+  Image.setPixel(0, 0, 0x80FF0000);
+  Image.setPixel(1, 0, 0x4000FF00);
+  ASSERT_EQ(Decode(TImageFormat::PNG, Dir.Write("alpha.png", Encoded(Image, "PNG"))), 1);
+  EXPECT_EQ(Bitmap->Pixel(0, 0), 0x80FF0000u);
+  EXPECT_EQ(Bitmap->Pixel(1, 0), 0x4000FF00u);
+}
+
 // Its transparency is left to the mask: the transparent index keeps its table colour, opaque.
 TEST_F(QtImageDecoderTest, AGifComesOutOpaqueInItsTableColours) {
   ASSERT_EQ(Decode(TImageFormat::GIF, Dir.Write("two.gif", TwoPixelGif())), 1);
