@@ -57,7 +57,7 @@ class TDocumentBuilder {
   // Tables nest up to this depth; deeper ones are read flat into the innermost cell. Every
   // level of nesting doubles the work of laying the innermost content out, and each is a
   // level of recursion in building, layout and painting.
-  static constexpr int MaxTableNesting = 10;
+  static constexpr int MaxTableNesting = 8;
 
   TDocumentBuilder(TSectionList& Cell, TStringList& ANameList);
   ~TDocumentBuilder();
