@@ -1,8 +1,6 @@
 #include "tools/htmlinspect/DocumentDump.h"
 
-#include <cstdio>
 #include <ostream>
-#include <sstream>
 
 #include "tools/htmlinspect/LayoutDump.h"
 #include "tools/htmlinspect/TokenDump.h"
@@ -15,14 +13,6 @@
 namespace vellora {
 namespace {
 
-std::string ColorText(TColor Color) {
-  if (IsSystemColor(Color)) return std::to_string(Color);
-  char Text[8];
-  std::snprintf(Text, sizeof Text, "$%02X%02X%02X", Color & 0xFF, (Color >> 8) & 0xFF,
-                (Color >> 16) & 0xFF);
-  return Text;
-}
-
 std::string StyleText(TFontStyles Style) {
   std::string S;
   if (Style & fsBold) S += 'b';
@@ -31,11 +21,11 @@ std::string StyleText(TFontStyles Style) {
   return S;
 }
 
-void DumpImages(const TSection& Section, std::ostream& Out) {
+void DumpImages(const TSection& Section, const std::string& Indent, std::ostream& Out) {
   for (const auto& Box : Section.Images()) {
     const auto* Image = dynamic_cast<const TImageObj*>(Box.get());
     if (!Image) continue;
-    Out << "  image pos=" << Image->TextPos;
+    Out << Indent << "  image pos=" << Image->TextPos;
     if (Image->Source) Out << " src=" << QuoteBytes(*Image->Source);
     if (Image->AltText) Out << " alt=" << QuoteBytes(*Image->AltText);
     const TBitmap& Picture = Image->Picture();
@@ -57,10 +47,10 @@ void SetViewerDefaults(TSectionList& Doc) {
   Doc.SetFonts("Times New Roman", "Courier New", 12, clBtnText, RGB(0, 0, 255), clBtnFace);
 }
 
-void DumpFontMarks(const TSection& Section, std::ostream& Out) {
+void DumpFontMarks(const TSection& Section, std::ostream& Out, const std::string& Indent) {
   for (const TFontObj& Mark : Section.FontMarks) {
     const TMyFont& F = *Mark.Font;
-    Out << "  font pos=" << Mark.Pos << " rel=" << F.RelSize << " size=" << F.Size()
+    Out << Indent << "  font pos=" << Mark.Pos << " rel=" << F.RelSize << " size=" << F.Size()
         << " face=" << QuoteBytes(F.Name()) << " style=" << StyleText(F.Style())
         << " color=" << ColorText(F.Color());
     if (const std::string* Link = Section.FontMarks.LinkOf(Mark))
@@ -74,26 +64,10 @@ void DumpDocument(const TSectionList& Doc, const std::string& Title, const std::
   Out << "title=" << QuoteBytes(Title) << '\n'
       << "base=" << QuoteBytes(Base) << '\n'
       << "height=" << Height << '\n';
-  // The section dump comes whole; each text section's marks and images go after its own lines.
-  std::ostringstream Sections;
-  DumpLayout(Doc, Sections);
-  std::istringstream In(Sections.str());
-  int Index = -1;
-  const auto MarksOfPrevious = [&] {
-    if (Index < 0) return;
-    if (const auto* Text = dynamic_cast<const TSection*>(Doc[Index])) {
-      DumpFontMarks(*Text, Out);
-      DumpImages(*Text, Out);
-    }
-  };
-  for (std::string Line; std::getline(In, Line);) {
-    if (Line.starts_with("section ")) {
-      MarksOfPrevious();
-      ++Index;
-    }
-    Out << Line << '\n';
-  }
-  MarksOfPrevious();
+  DumpLayout(Doc, Out, [](const TSection& Text, const std::string& Indent, std::ostream& O) {
+    DumpFontMarks(Text, O, Indent);
+    DumpImages(Text, Indent, O);
+  });
 }
 
 void LayOutAndDumpDocument(TSectionList& Doc, TCanvas& Canvas, int Width, std::ostream& Out) {

@@ -18,7 +18,8 @@
 // position in the section's text, its SRC and ALT (each only when written), its ImageAlign,
 // its box, the picture standing for it (its own, the unavailable-image placeholder, or the
 // images-off one), its transparency mode, ismap=1 for ISMAP, border=0 for BORDER=0, and for a
-// left or right float its FloatX. Strings are quoted as QuoteBytes quotes them.
+// left or right float its FloatX. Strings are quoted as QuoteBytes quotes them. The sections
+// of table cells have their marks and images after their own lines, at their indent.
 
 #include <iosfwd>
 #include <string>
@@ -34,8 +35,8 @@ class TSectionList;
 // colour. Documents are built and laid out with these, as the viewer loads them.
 void SetViewerDefaults(TSectionList& Doc);
 
-// One line per font mark of Section, as above.
-void DumpFontMarks(const TSection& Section, std::ostream& Out);
+// One line per font mark of Section, as above, after Indent.
+void DumpFontMarks(const TSection& Section, std::ostream& Out, const std::string& Indent = "");
 
 void DumpDocument(const TSectionList& Doc, const std::string& Title, const std::string& Base,
                   int Height, std::ostream& Out);

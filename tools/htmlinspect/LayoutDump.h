@@ -9,16 +9,48 @@
 // top is where the section starts in its container (the running sum of the heights before
 // it), height its BlockHeight, paint its PaintHeight, pos its first document position and len
 // the positions it holds. Block sections stop after len.
+//
+// A table goes on with its own numbers and, below it, its columns, its caption (when it has
+// one) and rows; the sections of every cell and of the caption follow their cell, two more
+// spaces in for each level of nesting:
+//
+//   section 1 ThtmlTable top=18 height=40 paint=40 pos=4 len=2 cols=2 width=60 body=60
+//     bodyheight=40 caption=0 indent=0 bodyindent=0 border=1 padding=2 spacing=3
+//     percent=0                                                         (on one line)
+//     columns widths=30,30 percents=0,0
+//     caption top height=22
+//       section 0 THeadingSpace ...
+//     row 0 height=34
+//       cell 0 span=1x1 width=30 height=34 content=18 voffset=5 valign=1 bg=$FF0000
+//         section 0 TSection ...
+//       cell 1 placeholder rowspan=0
+//
+// width is the table's TotalWidth, body its BodyWidth, indent and bodyindent its AlignIndent
+// and BodyIndent, padding and spacing the stored values (one more than the attributes),
+// percent its WIDTH percentage. A cell gives its column and row span, the width and height
+// it spans, its content's height, VOffset, VAlign and background (none without one).
 
+#include <functional>
 #include <iosfwd>
+#include <string>
+
+#include "platform/Color.h"
 
 namespace vellora {
 
 class TCanvas;
 class TCell;
+class TSection;
 class TSectionList;
 
-void DumpLayout(const TCell& Cell, std::ostream& Out);
+// What follows a text section's lines; Indent is the section line's.
+using TSectionExtras =
+    std::function<void(const TSection& Section, const std::string& Indent, std::ostream& Out)>;
+
+void DumpLayout(const TCell& Cell, std::ostream& Out, const TSectionExtras& Extras = {});
+
+// Red, green and blue in hexadecimal ("$RRGGBB"); a system colour as its negative number.
+std::string ColorText(TColor Color);
 
 // Lays Doc out from the top for Width on Canvas, then dumps it.
 void LayOutAndDump(TSectionList& Doc, TCanvas& Canvas, int Width, std::ostream& Out);

@@ -54,6 +54,10 @@ class TDocumentBuilder {
   // so an unbounded level would make a deep nesting quadratic to lay out, and 35 pixels a
   // level is far off any page long before this.
   static constexpr int MaxListLevel = 100;
+  // Tables nest up to this depth; deeper ones are read flat into the innermost cell. Every
+  // level of nesting doubles the work of laying the innermost content out, and each is a
+  // level of recursion in building, layout and painting.
+  static constexpr int MaxTableNesting = 8;
 
   TDocumentBuilder(TSectionList& Cell, TStringList& ANameList);
   ~TDocumentBuilder();
@@ -122,7 +126,11 @@ class TDocumentBuilder {
   // Hands the text gathered so far to the open line section.
   void FlushLine(std::string& Line);
   // BuilderTables.cpp
+  // Reads the table whose start tag is current, and the token after its end.
   void BuildTable();
+  // A table nested too deeply: its content goes to the open cell as it comes, without rows
+  // or cells, and the tables inside it likewise.
+  void ReadTableFlat();
   // BuilderForms.cpp
   void ReadOptions();
   void ReadTextArea();
@@ -141,6 +149,8 @@ class TDocumentBuilder {
   std::string LinkTarget;
   uint8_t Justification;
   int BaseFontSize = 3;
+  int TableDepth = 0;  // tables being read, the current one included
+  int FlatDepth = 0;   // tables open inside the one being read flat, it included
 };
 
 }  // namespace vellora

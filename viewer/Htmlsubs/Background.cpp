@@ -5,6 +5,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
+#include "viewer/Htmlsubs/Fonts.h"
 #include "viewer/Htmlsubs/SectionList.h"
 
 namespace vellora {
@@ -44,6 +45,12 @@ void TileAligned(TCanvas& Canvas, const TBitmap& Tile, const TRect& Clip) {
 
 const TBitmap* ShownBackground(const TSectionList& Master) {
   return Master.ShowImages && !Master.Printing ? Master.BackgroundBitmap : nullptr;
+}
+
+bool IsPlainWhitePage(const TSectionList& Master) {
+  constexpr TColor White = 0xFFFFFF;
+  return WithoutPaletteFlag(Master.Background) == White &&
+         !(Master.ShowImages && Master.BackgroundBitmap);
 }
 
 void PaintPageBackground(TCanvas& Canvas, const TSectionList& Master, TColor Color,

@@ -15,6 +15,10 @@ class TSectionList;
 // The background image the page shows now, or nullptr.
 const TBitmap* ShownBackground(const TSectionList& Master);
 
+// Whether the page is exactly white with no background image shown: there a white highlight
+// of the etched rules and frames would vanish, and grey is drawn instead.
+bool IsPlainWhitePage(const TSectionList& Master);
+
 // Fills Clip, in document coordinates, with Color and tiles Master's shown background image
 // over it; only the tiles that meet Clip are drawn.
 void PaintPageBackground(TCanvas& Canvas, const TSectionList& Master, TColor Color,

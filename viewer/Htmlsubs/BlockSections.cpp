@@ -3,6 +3,7 @@
 #include "platform/Canvas.h"
 #include "platform/MulDiv.h"
 #include "viewer/HTMLUn2/ClipBuffer.h"
+#include "viewer/Htmlsubs/Background.h"
 #include "viewer/Htmlsubs/Fonts.h"
 #include "viewer/Htmlsubs/IndentManager.h"
 #include "viewer/Htmlsubs/SectionList.h"
@@ -38,7 +39,6 @@ std::unique_ptr<TSectionBase> DuplicateBlock(const T& Source, std::unique_ptr<T>
 }
 
 constexpr TColor Silver = 0xC0C0C0;
-constexpr TColor White = 0xFFFFFF;
 
 }  // namespace
 
@@ -79,10 +79,7 @@ int THorzLine::Paint(TCanvas& Canvas, const TRect& ARect, IndentManager& Indents
   Canvas.LineTo(L, M);
   Canvas.LineTo(R, M);
   // A white highlight would vanish on a white page: silver takes its place there.
-  const TSectionList* Master = MasterList;
-  const bool PlainWhitePage = Master && WithoutPaletteFlag(Master->Background) == White &&
-                              !(Master->ShowImages && Master->BackgroundBitmap);
-  Canvas.SetPenColor(PlainWhitePage ? Silver : clBtnHighlight);
+  Canvas.SetPenColor(MasterList && IsPlainWhitePage(*MasterList) ? Silver : clBtnHighlight);
   Canvas.LineTo(R, M + 2);
   Canvas.LineTo(L, M + 2);
   return Next;

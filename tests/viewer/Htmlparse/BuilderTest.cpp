@@ -100,8 +100,8 @@ TEST_F(BuilderTest, TextGoesWhereTheMarksPutIt) {
       {"heading.htm", {"before", "|", "Title", "|", "after "}},
       {"styles.htm", {"iusnptq", "addr", "after "}},
       {"unclosed-comment.htm", {"shown bold tail"}},
-      // Tables and form contents are read past whole.
-      {"nested-structures.htm", {"a", "x", "y", "b", "p", "q", "cdef", "g", "h "}},
+      // A table is one block section of the flow; form contents are read past whole.
+      {"nested-structures.htm", {"a", "x", "y", "b", "p", "q", "c", "|", "def", "g", "h "}},
   };
   for (const auto& C : Cases) {
     Doc.Clear();

@@ -1,0 +1,53 @@
+// Tables read from HTML, laid out 600 wide on the fixed-metrics canvas with the viewer's
+// defaults: each fixture under fixtures/tables/ must dump as its .dump file says.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/FixedMetricsCanvas.h"
+#include "platform/StringList.h"
+#include "tools/htmlinspect/DocumentDump.h"
+#include "viewer/Htmlparse/Builder.h"
+#include "viewer/Htmlsubs/SectionList.h"
+
+namespace vellora {
+namespace {
+
+const std::string Fixtures = std::string(VELLORA_FIXTURES) + "/tables/";
+
+std::string ReadFile(const std::string& Name) {
+  std::ifstream In(Name, std::ios::binary);
+  std::ostringstream S;
+  S << In.rdbuf();
+  return S.str();
+}
+
+class TableDump : public testing::TestWithParam<const char*> {
+ protected:
+  TableDump() { SetScreenCanvas(&Screen); }
+  ~TableDump() override { SetScreenCanvas(nullptr); }
+
+  std::string Dump(const std::string& Name) {
+    TSectionList Doc;
+    TStringList Names;
+    SetViewerDefaults(Doc);
+    ParseHtmlFile(Doc, Names, Fixtures + Name + ".htm");
+    std::ostringstream Out;
+    LayOutAndDumpDocument(Doc, Screen, 600, Out);
+    return Out.str();
+  }
+
+  FixedMetricsCanvas Screen;
+};
+
+TEST_P(TableDump, MatchesTheExpectedDump) {
+  EXPECT_EQ(Dump(GetParam()), ReadFile(Fixtures + GetParam() + ".dump"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, TableDump, testing::Values("widths", "spans"));
+
+}  // namespace
+}  // namespace vellora

@@ -1,0 +1,140 @@
+#pragma once
+// ThtmlTable: a TABLE element, one block section of its enclosing cell. The table owns its rows
+// (TCellList), a row owns its cell objects (TCellObj) in column order, and each cell object
+// owns a TCell holding the cell's own sections, so that tables nest. A separate caption cell
+// object holds the CAPTION.
+//
+// Model, attributes, span expansion, copying and the walks over the content are in Table.cpp;
+// column widths, row heights and placement in TableLayout.cpp; painting and hit testing in
+// TablePaint.cpp.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Color.h"
+#include "viewer/HTMLUn2/Attributes.h"
+#include "viewer/HTMLUn2/FreeList.h"
+#include "viewer/Htmlsubs/Cell.h"
+#include "viewer/Htmlsubs/SectionBase.h"
+
+namespace vellora {
+
+// Columns after span expansion; a wider table cannot be laid out.
+constexpr int MaxTableColumns = 1000;
+// Positions of the expanded grid (cells and placeholders of all rows together), so that wide
+// spans over many rows cannot exhaust memory.
+constexpr int MaxTableGridPositions = 1000000;
+constexpr const char* TooManyColumnsMessage = "Table has too many Columns";
+
+// How the reader turns a colour attribute into a colour (nothing when not understood).
+using TColorReader = std::optional<TColor> (*)(std::string_view Value);
+
+// One cell of a row. ColSpan 0 marks a placeholder that fills a spanned position; placeholders
+// are many in wide spans, so they have no TCell (Cell is null): test HasSections() or ColSpan
+// before reaching into Cell.
+class TCellObj {
+ public:
+  // Master may be null only for placeholders. COLSPAN, ROWSPAN, WIDTH and BGCOLOR are read
+  // from Attributes (BGCOLOR only when ReadColor is given).
+  TCellObj(TSectionList* Master, uint8_t AVAlign, const TAttributeList* Attributes,
+           TColorReader ReadColor = nullptr);
+  // Content and attributes for Master; no layout results, and no background colour, so
+  // printed copies show cells without their colours.
+  std::unique_ptr<TCellObj> Duplicate(TSectionList& Master) const;
+
+  bool HasSections() const { return Cell && Cell->Count() > 0; }
+
+  int ColSpan = 1;              // columns spanned; 0 in placeholders
+  int RowSpan = 1;              // rows spanned; 0 in placeholders that fill row spans
+  int SpanHeight = 0;           // total height of the rows it spans (layout)
+  int SpanWidth = 0;            // total width of the columns it spans (layout)
+  int ContentHeight = 0;        // height of its laid-out content (layout)
+  int VOffset = 0;              // vertical offset of the content for its alignment (layout)
+  uint8_t VAlign = 0;           // 0 top, 1 middle, 2 bottom
+  int WidthPercent = 0;         // WIDTH as a percentage, 0 when absent
+  std::unique_ptr<TCell> Cell;  // null in placeholders
+  bool HasBgColor = false;
+  TColor BgColor = 0;
+};
+
+// A cell object that fills a position covered by a span: no content, ColSpan 0.
+std::unique_ptr<TCellObj> PlaceholderCell(int RowSpan);
+
+// One row: its cell objects in column order.
+class TCellList : public TFreeList<TCellObj> {
+ public:
+  std::unique_ptr<TCellList> Duplicate(TSectionList& Master) const;
+
+  int RowHeight = 0;  // (layout)
+};
+
+class ThtmlTable : public TSectionBase {
+ public:
+  // ALIGN, BORDER, CELLPADDING, CELLSPACING and WIDTH are read from Attributes; Justify
+  // starts as the justification in force. The caption's cell starts with a small heading
+  // space.
+  ThtmlTable(TSectionList& Master, const TAttributeList& Attributes, uint8_t AJustify);
+  ~ThtmlTable() override;
+
+  // Content, attributes and the expanded grid with its column results; the copy does not
+  // expand its spans again.
+  std::unique_ptr<TSectionBase> Duplicate(TSectionList& Master) const override;
+  void CopySelection() override;
+  int32_t FindText(int32_t From, const std::string& ToFind, bool MatchCase) override;
+  bool CaretPoint(TCanvas& Canvas, int32_t Pos, int& X, int& Y) override;
+  void RefreshFonts() override;
+
+  // TableLayout.cpp
+  int Layout(TCanvas& Canvas, int Y, IndentManager& Indents, int& MaxWidth, int32_t& Pos) override;
+  void WidthRange(TCanvas& Canvas, int& MinWidth, int& MaxWidth) override;
+  // The minimum and maximum of every column and their sums; sets ColumnPercents and
+  // CaptionMinWidth. Expands the spans first when that has not been done (which may raise
+  // EProcessError).
+  void ColumnBounds(TCanvas& Canvas, std::vector<int>& MinWidths, std::vector<int>& MaxWidths,
+                    int& SumMin, int& SumMax);
+
+  // TablePaint.cpp
+  int Paint(TCanvas& Canvas, const TRect& ARect, IndentManager& Indents, int X, int Y) override;
+  bool LinkAt(TCanvas& Canvas, int X, int Y, std::string& URL) override;
+  int32_t CaretAt(TCanvas& Canvas, int X, int Y, int& CaretX, int& CaretY, int& CaretHeight,
+                  TCell*& InCell) override;
+  // The 3-D frame line pair of the body (raised) and of each cell (sunken).
+  static void DrawFrame(const TSectionList* Master, TCanvas& Canvas, int X1, int Y1, int X2, int Y2,
+                        bool Raised);
+
+  // Turns spans into a regular grid: a cell spanning n columns is followed by n - 1
+  // placeholders, one spanning m rows has a placeholder below it in each of the m - 1 rows
+  // (row spans are cut at the last row). Sets ColumnCount. Raises EProcessError with
+  // TooManyColumnsMessage beyond MaxTableColumns columns or MaxTableGridPositions positions.
+  // Runs once; later calls do nothing.
+  void ExpandSpans();
+
+  TFreeList<TCellList> Rows;
+  std::unique_ptr<TCellObj> Caption;
+  bool SpansDone = false;
+  bool Border = false;
+  bool CaptionOnTop = true;
+  int BodyIndent = 0;     // x of the body from the left boundary (layout)
+  int AlignIndent = 0;    // x of the whole table for its alignment (layout)
+  uint8_t Justify = 0;    // 2 centre, 3 right, anything else left
+  int ColumnCount = 0;    // after span expansion
+  int BodyWidth = 0;      // (layout)
+  int TotalWidth = 0;     // the larger of BodyWidth and CaptionMinWidth (layout)
+  int WidthPercent = 0;   // of the available width, 0 when absent
+  int CaptionHeight = 0;  // (layout)
+  int BodyHeight = 0;     // with its two outer spacings (layout)
+  // One more than the attributes: the extra pixel leaves room for the frame lines.
+  int CellPadding = 2;
+  int CellSpacing = 3;
+  int CaptionMinWidth = 0;
+  std::vector<int> ColumnWidths;    // final width of each column (layout)
+  std::vector<int> ColumnPercents;  // percentage claimed by each column (layout)
+  int DrawnX = 0;                   // x of the body's left edge at the last paint
+  int32_t DrawnY = 0;               // y of the table's top at the last paint
+};
+
+}  // namespace vellora

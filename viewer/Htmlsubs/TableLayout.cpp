@@ -1,0 +1,371 @@
+// Table layout: the width range of every column from its cells (narrow spans first), the
+// choice of column widths for the room available (percentages while they fit, then the room
+// beyond the minimums shared by what each column could still use), row heights with row
+// spans, the placement of the cells' content for its vertical alignment, and the caption
+// above or below the body.
+//
+// Geometry of a cell: each column width and row height includes a gap of CellSpacing (S) on
+// its left or top; the frame and background start after it, the content CellPadding (P)
+// further in, SpanWidth - 2P - S wide. The body ends with one more gap on the right and
+// below.
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "platform/MulDiv.h"
+#include "viewer/Htmlsubs/IndentManager.h"
+#include "viewer/Htmlsubs/Table.h"
+
+namespace vellora {
+namespace {
+
+// A × B ÷ C rounded to the nearest; a share of a whole of nothing is nothing.
+int Scale(int64_t A, int B, int C) {
+  if (C == 0) return 0;
+  return MulDiv(static_cast<int>(std::clamp<int64_t>(A, INT32_MIN, INT32_MAX)), B, C);
+}
+
+// Gives every column that Takes its part of Total in proportion to Weight, Whole being the sum
+// of those weights. Each part is the step between two rounded running sums, so the parts add up
+// to exactly Total (each within one pixel of its own rounded share).
+template <class TTakes, class TWeight>
+void ShareOut(std::vector<int>& Widths, TTakes Takes, TWeight Weight, int Total, int Whole) {
+  int64_t Running = 0;
+  int Given = 0;
+  for (int C = 0; C < static_cast<int>(Widths.size()); ++C) {
+    if (!Takes(C)) continue;
+    Running += Weight(C);
+    const int UpTo = Scale(Running, Total, Whole);
+    Widths[C] += UpTo - Given;
+    Given = UpTo;
+  }
+}
+
+int Sum(const std::vector<int>& V, size_t From, size_t To) {
+  int64_t Total = 0;
+  for (size_t I = From; I < To && I < V.size(); ++I) Total += V[I];
+  return static_cast<int>(std::clamp<int64_t>(Total, INT32_MIN, INT32_MAX));
+}
+
+struct TPlacedCell {
+  int Span;  // the span the pass is about: ColSpan or RowSpan
+  int Row;
+  int Column;
+  TCellObj* Cell;
+};
+
+// Every cell (not the placeholders) with the span Spans picks, narrow spans first and within
+// one span row by row, left to right: the order of the passes that handle one span each.
+template <class TSpans>
+std::vector<TPlacedCell> BySpan(const TFreeList<TCellList>& Rows, TSpans Spans) {
+  std::vector<TPlacedCell> Cells;
+  for (int I = 0; I < Rows.Count(); ++I) {
+    const TCellList& Row = *Rows[I];
+    for (int J = 0; J < Row.Count(); ++J)
+      if (Row[J]->ColSpan > 0) Cells.push_back({Spans(*Row[J]), I, J, Row[J]});
+  }
+  std::stable_sort(Cells.begin(), Cells.end(),
+                   [](const TPlacedCell& A, const TPlacedCell& B) { return A.Span < B.Span; });
+  return Cells;
+}
+
+// A cell spanning K > 1 columns from J spreads its range over the columns the narrower cells
+// have sized: by their percentages when percentages are involved, else in proportion to their
+// sizes; columns nothing has sized yet are split evenly.
+void SpreadSpan(std::vector<int>& MinWidths, std::vector<int>& MaxWidths,
+                std::vector<int>& Percents, size_t J, size_t K, int Mn, int Mx, int W) {
+  const size_t End = std::min(J + K, MinWidths.size());
+  const int SMin = Sum(MinWidths, J, End);
+  const int SMax = Sum(MaxWidths, J, End);
+  int PSum = 0, Z = 0;
+  for (size_t C = J; C < End; ++C) {
+    if (Percents[C] > 0)
+      PSum += Percents[C];
+    else
+      ++Z;
+  }
+  if (W > 0 || PSum > 0) {
+    const int Each = Z > 0 ? std::max(0, (W - PSum) / Z) : 0;
+    const int T = std::max(W, PSum);
+    for (size_t C = J; C < End; ++C) {
+      if (Z == 0 && W > PSum) Percents[C] = Scale(Percents[C], W, PSum);
+      if (Percents[C] == 0) Percents[C] = Each;
+      MinWidths[C] = std::max(MinWidths[C], Scale(Mn, Percents[C], T));
+      MaxWidths[C] = std::max(MaxWidths[C], Scale(Mx, Percents[C], T));
+    }
+    return;
+  }
+  const int N = static_cast<int>(K);
+  for (size_t C = J; C < End; ++C) {
+    if (SMin == 0 || SMax == 0) {
+      MinWidths[C] = Mn / N;
+      MaxWidths[C] = Mx / N;
+    } else {
+      MinWidths[C] = std::max(MinWidths[C], Scale(Mn, MinWidths[C], SMin));
+      MaxWidths[C] = std::max(MaxWidths[C], Scale(Mx, MaxWidths[C], SMax));
+    }
+  }
+}
+
+// Column widths for Target pixels (the room less the outer spacing).
+class TColumnChooser {
+ public:
+  TColumnChooser(ThtmlTable& ATable, std::vector<int>& AMin, std::vector<int>& AMax, int ASumMin,
+                 int ASumMax, int ATarget)
+      : T(ATable),
+        Min(AMin),
+        Max(AMax),
+        Percents(ATable.ColumnPercents),
+        Widths(ATable.ColumnWidths),
+        SumMin(ASumMin),
+        SumMax(ASumMax),
+        Target(ATarget) {}
+
+  void Run() {
+    Widths.assign(Min.size(), 0);
+    if (SumMin >= Target) {
+      Widths = Min;  // too narrow: the minimums, overflowing to the right
+      return;
+    }
+    const int PT = Sum(Percents, 0, Percents.size());
+    if ((PT > 0 && PT <= 100) || T.WidthPercent > 0) {
+      if (PercentagesFit(PT)) return;
+      DropPercentages();
+    }
+    ShareBeyondMinimums();
+  }
+
+ private:
+  // Each percentage column gets its percentage of the narrowest width W that satisfies them
+  // all and leaves the other columns their maximums (the whole Target when the table has a
+  // width of its own); the other columns share the rest by their maximums. False when W does
+  // not fit.
+  bool PercentagesFit(int PT) {
+    int Need = 0, Free = 0;
+    for (size_t C = 0; C < Min.size(); ++C) {
+      if (Percents[C] > 0)
+        Need = std::max(Need, Scale(Max[C], 100, Percents[C]));
+      else
+        Free += Max[C];
+    }
+    const int Rest = PT < 100 ? Scale(Free, 100, 100 - PT) : (Free > 0 ? 30000 : 0);
+    int W = std::max(Need, Rest);
+    if (W > Target) return false;
+    if (T.WidthPercent > 0) W = Target;
+    const auto HasPercent = [&](int C) { return Percents[C] > 0; };
+    ShareOut(
+        Widths, HasPercent, [&](int C) { return Percents[C]; }, W, 100);
+    const int Share = W - Sum(Widths, 0, Widths.size());
+    ShareOut(
+        Widths, [&](int C) { return !HasPercent(C); }, [&](int C) { return Max[C]; }, Share, Free);
+    return true;
+  }
+
+  // The percentages do not fit: a column whose share would fall below its minimum loses its
+  // percentage, the others are scaled down to the room the rest leaves, until what is left
+  // fits or no percentage remains.
+  void DropPercentages() {
+    for (;;) {
+      int64_t A = 0;
+      int B = 0;
+      bool Any = false;
+      for (size_t C = 0; C < Min.size(); ++C) {
+        if (Percents[C] > 0) {
+          const int W = Scale(Target, Percents[C], 100) - 1;
+          if (W < Min[C]) {
+            Percents[C] = 0;
+            B += Min[C];
+          } else {
+            Any = true;
+            A += W;
+          }
+        } else {
+          B += Min[C];
+        }
+      }
+      if (!Any) return;
+      if (A + B <= Target) {
+        for (size_t C = 0; C < Min.size(); ++C)
+          if (Percents[C] > 0) Min[C] = Max[C] = Scale(Target, Percents[C], 100);
+        SumMin = Sum(Min, 0, Min.size());
+        SumMax = Sum(Max, 0, Max.size());
+        return;
+      }
+      for (int& P : Percents)
+        if (P > 0) P = static_cast<int>(P * static_cast<int64_t>(Target - B) / A);
+    }
+  }
+
+  // The room beyond the minimums goes to the columns in proportion to how much more each
+  // could use.
+  void ShareBeyondMinimums() {
+    const int D = SumMax - SumMin;
+    if (SumMax <= Target || D == 0) {
+      Widths = Max;
+      return;
+    }
+    Widths = Min;
+    ShareOut(
+        Widths, [](int) { return true; }, [&](int C) { return Max[C] - Min[C]; }, Target - SumMin,
+        D);
+  }
+
+  ThtmlTable& T;
+  std::vector<int>& Min;
+  std::vector<int>& Max;
+  std::vector<int>& Percents;
+  std::vector<int>& Widths;
+  int SumMin, SumMax;
+  const int Target;
+};
+
+}  // namespace
+
+void ThtmlTable::ColumnBounds(TCanvas& Canvas, std::vector<int>& MinWidths,
+                              std::vector<int>& MaxWidths, int& SumMin, int& SumMax) {
+  if (!SpansDone) ExpandSpans();
+  const size_t N = static_cast<size_t>(std::max(ColumnCount, 0));
+  MinWidths.assign(N, 0);
+  MaxWidths.assign(N, 0);
+  ColumnPercents.assign(N, 0);
+  const int E = 2 * CellPadding + CellSpacing;
+  for (const TPlacedCell& P : BySpan(Rows, [](const TCellObj& C) { return C.ColSpan; })) {
+    const size_t J = static_cast<size_t>(P.Column);
+    if (J >= N) continue;
+    int Mn = 0, Mx = 0;
+    P.Cell->Cell->WidthRange(Canvas, Mn, Mx);
+    Mn += E;
+    Mx += E;
+    if (P.Span == 1) {
+      MinWidths[J] = std::max(MinWidths[J], Mn);
+      MaxWidths[J] = std::max(MaxWidths[J], Mx);
+      ColumnPercents[J] = std::max(ColumnPercents[J], P.Cell->WidthPercent);
+    } else {
+      SpreadSpan(MinWidths, MaxWidths, ColumnPercents, J, static_cast<size_t>(P.Span), Mn, Mx,
+                 P.Cell->WidthPercent);
+    }
+  }
+  SumMin = Sum(MinWidths, 0, N);
+  SumMax = Sum(MaxWidths, 0, N);
+  int CaptionMax = 0;
+  Caption->Cell->WidthRange(Canvas, CaptionMinWidth, CaptionMax);
+}
+
+void ThtmlTable::WidthRange(TCanvas& Canvas, int& MinWidth, int& MaxWidth) {
+  std::vector<int> MinWidths, MaxWidths;
+  int SumMin = 0, SumMax = 0;
+  ColumnBounds(Canvas, MinWidths, MaxWidths, SumMin, SumMax);
+  MinWidth = std::max(CaptionMinWidth, SumMin + CellSpacing + CellPadding);
+  MaxWidth = std::max(CaptionMinWidth, SumMax + CellSpacing + CellPadding);
+}
+
+namespace {
+
+// Row heights: every row is as high as its tallest single-row cell; then, narrow row spans
+// first, a spanning cell taller than its rows makes each of them grow by an equal part (one
+// more than the difference divided). Measures each cell's content at Y 0 for its span width.
+std::vector<int> RowHeights(ThtmlTable& T, TCanvas& Canvas) {
+  const int P = T.CellPadding, S = T.CellSpacing;
+  const int R = T.Rows.Count();
+  for (const auto& Row : T.Rows)
+    for (int J = 0; J < Row->Count(); ++J) {
+      TCellObj& C = *Row->Get(J);
+      if (C.ColSpan > 0)
+        C.SpanWidth = Sum(T.ColumnWidths, static_cast<size_t>(J),
+                          static_cast<size_t>(J) + static_cast<size_t>(C.ColSpan));
+    }
+  std::vector<int> Heights(static_cast<size_t>(R), 2 * P + S);
+  const std::vector<TPlacedCell> Cells =
+      BySpan(T.Rows, [](const TCellObj& C) { return C.RowSpan; });
+  int32_t ScratchPos = 0;  // measuring gives no positions: they are handed out in place
+  for (size_t At = 0; At < Cells.size();) {
+    const int K = Cells[At].Span, I = Cells[At].Row;
+    int H = 0;
+    for (; At < Cells.size() && Cells[At].Span == K && Cells[At].Row == I; ++At) {
+      TCellObj& C = *Cells[At].Cell;
+      if (K < 1 || I + K > R) continue;
+      int Width = 0;
+      C.ContentHeight = C.Cell->Layout(Canvas, 0, C.SpanWidth - 2 * P - S, Width, ScratchPos);
+      H = std::max(H, C.ContentHeight);
+    }
+    if (I + K > R || K < 1) continue;
+    const int Needed = 2 * P + H + S;
+    if (K == 1) {
+      Heights[static_cast<size_t>(I)] = Needed;
+      continue;
+    }
+    const int Spanned = Sum(Heights, static_cast<size_t>(I), static_cast<size_t>(I + K));
+    if (Needed > Spanned)
+      for (int Row = I; Row < I + K; ++Row)
+        Heights[static_cast<size_t>(Row)] += (Needed - Spanned) / K + 1;
+  }
+  return Heights;
+}
+
+}  // namespace
+
+int ThtmlTable::Layout(TCanvas& Canvas, int Y, IndentManager& Indents, int& MaxWidth,
+                       int32_t& Pos) {
+  TopY = Y;
+  FirstPos = Pos;
+  const int P = CellPadding, S = CellSpacing;
+  const int X0 = Indents.LeftAt(Y);
+  const int Avail = Indents.RightAt(Y) - X0;
+  const int Target = (WidthPercent > 0 ? Scale(Avail, WidthPercent, 100) : Avail) - S;
+
+  std::vector<int> MinWidths, MaxWidths;
+  int SumMin = 0, SumMax = 0;
+  ColumnBounds(Canvas, MinWidths, MaxWidths, SumMin, SumMax);
+  TColumnChooser(*this, MinWidths, MaxWidths, SumMin, SumMax, Target).Run();
+  BodyWidth = S + Sum(ColumnWidths, 0, ColumnWidths.size());
+  TotalWidth = std::max(BodyWidth, CaptionMinWidth);
+
+  const std::vector<int> Heights = RowHeights(*this, Canvas);
+
+  int Width = 0;
+  BlockHeight = 0;
+  if (CaptionOnTop) {
+    CaptionHeight = Caption->Cell->Layout(Canvas, Y, TotalWidth, Width, Pos);
+    BlockHeight = CaptionHeight;
+    Y += CaptionHeight;
+  }
+  const int B0 = BlockHeight;
+  BlockHeight += S;
+  // In place, with the real positions, so that every cell's content gets its characters in
+  // document order.
+  for (int I = 0; I < Rows.Count(); ++I) {
+    TCellList& Row = *Rows[I];
+    Row.RowHeight = Heights[static_cast<size_t>(I)];
+    BlockHeight += Row.RowHeight;
+    for (int J = 0; J < Row.Count(); ++J) {
+      TCellObj& C = *Row[J];
+      C.SpanHeight = Sum(Heights, static_cast<size_t>(I), static_cast<size_t>(I + C.RowSpan));
+      if (!C.HasSections()) continue;
+      const int Free = C.SpanHeight - C.ContentHeight - (2 * P + S);
+      C.VOffset = C.VAlign == 1 ? Free / 2 : C.VAlign == 2 ? Free : 0;
+      C.Cell->Layout(Canvas, Y + P + S + C.VOffset, C.SpanWidth - 2 * P - S, Width, Pos);
+    }
+    Y += Row.RowHeight;
+  }
+  BlockHeight += S;
+  BodyHeight = BlockHeight - B0;
+  if (!CaptionOnTop) {
+    CaptionHeight = Caption->Cell->Layout(Canvas, TopY + BodyHeight, TotalWidth, Width, Pos);
+    BlockHeight += CaptionHeight;
+  }
+
+  AlignIndent = 0;
+  if (TotalWidth < Avail) {
+    if (Justify == 2) AlignIndent = (Avail - TotalWidth) / 2;
+    if (Justify == 3) AlignIndent = Avail - TotalWidth;
+  }
+  BodyIndent = (TotalWidth - BodyWidth) / 2 + AlignIndent;  // centred under a wider caption
+
+  TextLen = Pos - FirstPos;
+  MaxWidth = TotalWidth;
+  PaintHeight = BlockHeight;
+  return BlockHeight;
+}
+
+}  // namespace vellora
