@@ -63,9 +63,10 @@ class TBox : public TSectionBase {
   TPoint AskedAt{-1, -1};
 };
 
-using TAttrs = std::initializer_list<std::pair<HtmlSymbol, int>>;
+// Owned, so that a table of cases can keep its attributes beyond the expression that made them.
+using TAttrs = std::vector<std::pair<HtmlSymbol, int>>;
 
-TAttributeList Attributes(TAttrs Attrs) {
+TAttributeList Attributes(const TAttrs& Attrs) {
   TAttributeList List;
   for (const auto& [Symbol, Number] : Attrs)
     List.Add(std::make_unique<TAttribute>(Symbol, Number, std::to_string(Number)));
