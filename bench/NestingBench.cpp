@@ -1,7 +1,7 @@
-// Documents nested 100000 deep, each read, laid out for a viewer 800 wide and painted as the
-// viewer paints a window of it (600 high, at the top and at the bottom, where the deepest
-// level is), on the screen's own fonts. The time of each iteration is the whole road; the
-// counters split it into reading, layout and painting.
+// Documents nested 100000 deep (tables: 12 and 24 deep, and the builder's bound), each read, laid
+// out for a viewer 800 wide and painted as the viewer paints a window of it (600 high, at the top
+// and at the bottom, where the deepest level is), on the screen's own fonts. The time of each
+// iteration is the whole road; the counters split it into reading, layout and painting.
 
 #include <benchmark/benchmark.h>
 
@@ -84,11 +84,19 @@ const std::string ListItems = Repeat("<UL><LI>item", Depth) + Repeat("</UL>", De
 const std::string BareLists = Repeat("<UL>", Depth) + "x" + Repeat("</UL>", Depth);
 const std::string BlockQuotes = Repeat("<BLOCKQUOTE>quoted", Depth);
 const std::string OrderedItems = Repeat("<OL><LI>item", Depth);
+// Each cell holds a line of text and the next table.
+std::string NestedTables(int N) {
+  return Repeat("<TABLE BORDER><TR><TD>a line of text in the cell", N) + "the innermost" +
+         Repeat("</TABLE>", N);
+}
 
 BENCHMARK_CAPTURE(BM_DeepDocument, ul_li, ListItems)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DeepDocument, bare_ul, BareLists)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DeepDocument, blockquote, BlockQuotes)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DeepDocument, ol_li_unclosed, OrderedItems)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DeepDocument, tables_12, NestedTables(12))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DeepDocument, tables_24, NestedTables(24))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DeepDocument, tables_100, NestedTables(100))->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

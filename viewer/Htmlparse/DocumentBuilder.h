@@ -54,10 +54,12 @@ class TDocumentBuilder {
   // so an unbounded level would make a deep nesting quadratic to lay out, and 35 pixels a
   // level is far off any page long before this.
   static constexpr int MaxListLevel = 100;
-  // Tables nest up to this depth; deeper ones are read flat into the innermost cell. Every
-  // level of nesting doubles the work of laying the innermost content out, and each is a
-  // level of recursion in building, layout and painting.
-  static constexpr int MaxTableNesting = 8;
+  // Tables nest up to this depth; deeper ones are read flat into the innermost cell. Layout
+  // takes time linear in the document at any depth, but each level is a few frames of
+  // recursion in building, layout, painting, the queries and destruction: this bound keeps
+  // them far within the stack, also with instrumented builds' larger frames, and is far
+  // beyond what any page nests.
+  static constexpr int MaxTableNesting = 100;
 
   TDocumentBuilder(TSectionList& Cell, TStringList& ANameList);
   ~TDocumentBuilder();

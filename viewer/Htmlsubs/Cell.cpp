@@ -4,14 +4,18 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
+#include "viewer/Htmlsubs/LayoutPass.h"
 #include "viewer/Htmlsubs/Section.h"
 #include "viewer/Htmlsubs/SectionList.h"
 
 namespace vellora {
 
-TCell::TCell(TSectionList* Master) : MasterList(Master), Indents(std::make_unique<IndentManager>()) {}
+TCell::TCell(TSectionList* Master)
+    : MasterList(Master), Indents(std::make_unique<IndentManager>()) {}
 
-TCell::TCell(TSectionList* Master, const TCell& Source) : TCell(Master) { AddDuplicates(Source); }
+TCell::TCell(TSectionList* Master, const TCell& Source) : TCell(Master) {
+  AddDuplicates(Source);
+}
 
 void TCell::AddDuplicates(const TCell& Source) {
   BaseSize = Source.BaseSize;
@@ -68,6 +72,7 @@ int TCell::Layout(TCanvas& Canvas, int Y, int Width, int& MaxWidth, int32_t& Pos
     } catch (const EProcessError& E) {
       Dialogs().ShowError(E.Message);
       Delete(I);
+      LayoutContentChanged();
     }
   }
   PosCount = Pos - FirstPos;
@@ -92,6 +97,13 @@ void TCell::RecordPlaces() {
   LaidOutHeight = Top;
 }
 
+void TCell::ShiftLayout(int DY, int32_t DPos) {
+  TopY += DY;
+  FirstPos += DPos;
+  Indents->Shift(DY);
+  for (const auto& Section : *this) Section->ShiftLayout(DY, DPos);
+}
+
 void TCell::WidthRange(TCanvas& Canvas, int& MinWidth, int& MaxWidth) {
   MinWidth = 0;
   MaxWidth = 0;
@@ -113,8 +125,7 @@ int TCell::Paint(TCanvas& Canvas, const TRect& ARect, int ClipWidth, int X, int 
   }
   // Sections before the first whose painted area reaches ARect, and from the first that starts
   // below it, would draw nothing.
-  const auto First =
-      std::lower_bound(LaidOutBottoms.begin(), LaidOutBottoms.end(), ARect.Top - Y);
+  const auto First = std::lower_bound(LaidOutBottoms.begin(), LaidOutBottoms.end(), ARect.Top - Y);
   for (int I = static_cast<int>(First - LaidOutBottoms.begin()); I < Count(); ++I) {
     if (Y + LaidOutTops[I] >= ARect.Bottom) break;
     Get(I)->Paint(Canvas, ARect, *Indents, X, Y + LaidOutTops[I]);

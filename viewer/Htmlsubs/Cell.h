@@ -36,6 +36,8 @@ class TCell : public TFreeList<TSectionBase> {
   // images hanging below the last section. A section that fails with EProcessError is
   // reported in an error box and dropped; the others move up.
   virtual int Layout(TCanvas& Canvas, int Y, int Width, int& MaxWidth, int32_t& Pos);
+  // The results of the last layout made those of a layout DY lower and DPos further on.
+  void ShiftLayout(int DY, int32_t DPos);
   virtual void WidthRange(TCanvas& Canvas, int& MinWidth, int& MaxWidth);
   // Paints the sections that meet ARect; returns Y after the last section. After a layout the
   // first of them is found by position, so painting a view costs the same in a document of any

@@ -148,4 +148,17 @@ void IndentManager::SetLevel(int Y, int NewLevel) {
   }
 }
 
+void IndentManager::Shift(int DY) {
+  for (auto* Recs : {&LeftRecs, &RightRecs})
+    for (IndentRec& Rec : *Recs) {
+      Rec.Top += DY;
+      if (Rec.Bottom != OpenLevelBottom) Rec.Bottom += DY;
+    }
+  for (TSideIndex* Side : {&LeftIndex, &RightIndex}) {
+    if (Side->SweepY != INT_MIN) Side->SweepY += DY;
+    if (Side->FloatBottom != INT_MIN) Side->FloatBottom += DY;
+  }
+  for (auto& Retired : RetiredLeftBottoms) Retired.second += DY;
+}
+
 }  // namespace vellora

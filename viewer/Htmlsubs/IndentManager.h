@@ -48,12 +48,12 @@ struct ClearLevelsResult {
 
 class IndentManager {
  public:
-  int Width = 0;                     // set by the container's layout
-  int ClipWidth = 0;                 // set by the container's paint
+  int Width = 0;      // set by the container's layout
+  int ClipWidth = 0;  // set by the container's paint
   // In the order added; read-only outside the manager (the operations keep the index).
   std::vector<IndentRec> LeftRecs;
   std::vector<IndentRec> RightRecs;
-  int Level = 0;                     // list level currently open
+  int Level = 0;  // list level currently open
   int LeftEdge = 0;
   int RightEdge = 0;
 
@@ -80,11 +80,14 @@ class IndentManager {
 
   // Opens list levels up to NewLevel at Y, or closes those above it just above Y.
   void SetLevel(int Y, int NewLevel);
+  // Every record and the index DY lower: the state a layout DY lower would have left.
+  void Shift(int DY);
+
  private:
   // The index of one side's records.
   struct TSideIndex {
-    std::vector<int> Live;  // records that may apply at SweepY or below
-    int SweepY = INT_MIN;   // no record outside Live applies at this Y or any greater one
+    std::vector<int> Live;      // records that may apply at SweepY or below
+    int SweepY = INT_MIN;       // no record outside Live applies at this Y or any greater one
     int FloatBottom = INT_MIN;  // the largest Bottom of a Level 0 record
   };
   // The boundary at Y: the largest left X or the smallest right X of the records in force.

@@ -74,6 +74,8 @@ class TSection : public TSectionBase {
   // Text, marks, images, alignment, clear mode and list attributes; no controls, no lines.
   std::unique_ptr<TSectionBase> Duplicate(TSectionList& Master) const override;
   int Layout(TCanvas& Canvas, int Y, IndentManager& Indents, int& MaxWidth, int32_t& Pos) override;
+  // Lines hold positions within the section and x values only.
+  void ShiftLayout(int DY, int32_t DPos) override;
   int Paint(TCanvas& Canvas, const TRect& ARect, IndentManager& Indents, int X, int Y) override;
   // Re-styles every font mark and the list-number font from the document settings.
   void RefreshFonts() override;

@@ -19,20 +19,35 @@ int TSectionBase::Layout(TCanvas&, int, IndentManager& Indents, int& MaxWidth, i
   return BlockHeight;
 }
 
+// Layout sets no Y here: TopY is where the last painting put the section.
+void TSectionBase::ShiftLayout(int, int32_t DPos) {
+  FirstPos += DPos;
+}
+
 int TSectionBase::Paint(TCanvas&, const TRect&, IndentManager&, int, int Y) {
   TopY = Y;
   return Y + BlockHeight;
 }
 
-bool TSectionBase::LinkAt(TCanvas&, int, int, std::string&) { return false; }
+bool TSectionBase::LinkAt(TCanvas&, int, int, std::string&) {
+  return false;
+}
 
-int32_t TSectionBase::CaretAt(TCanvas&, int, int, int&, int&, int&, TCell*&) { return -1; }
+int32_t TSectionBase::CaretAt(TCanvas&, int, int, int&, int&, int&, TCell*&) {
+  return -1;
+}
 
-int32_t TSectionBase::FindText(int32_t, const std::string&, bool) { return -1; }
+int32_t TSectionBase::FindText(int32_t, const std::string&, bool) {
+  return -1;
+}
 
-bool TSectionBase::CaretPoint(TCanvas&, int32_t, int&, int&) { return false; }
+bool TSectionBase::CaretPoint(TCanvas&, int32_t, int&, int&) {
+  return false;
+}
 
-void TSectionBase::RefreshFonts() { Rescale(); }
+void TSectionBase::RefreshFonts() {
+  Rescale();
+}
 
 void TSectionBase::Rescale() {}
 

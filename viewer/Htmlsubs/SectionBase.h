@@ -20,7 +20,6 @@ class IndentManager;
 // A TObject, so the viewer's anchor list can carry the section an anchor stands in.
 class TSectionBase : public TObject {
  public:
-
   // The virtual copy constructor, for the print copy: content but no layout results. The copy
   // belongs to Master once the container adds it.
   virtual std::unique_ptr<TSectionBase> Duplicate(TSectionList& Master) const;
@@ -29,14 +28,17 @@ class TSectionBase : public TObject {
   // Lays the section out at Y for the indents in force; returns its BlockHeight. MaxWidth gets
   // the width it needs; Pos is the running document position, advanced past the section.
   virtual int Layout(TCanvas& Canvas, int Y, IndentManager& Indents, int& MaxWidth, int32_t& Pos);
+  // Turns the results of the last layout into those of laying out again DY lower and DPos
+  // positions further on, where the indents in force are the same moved by DY.
+  virtual void ShiftLayout(int DY, int32_t DPos);
   // Paints the section with its top at Y and the container's left edge at X; returns the Y
   // where the next section starts. Sections outside ARect draw nothing.
   virtual int Paint(TCanvas& Canvas, const TRect& ARect, IndentManager& Indents, int X, int Y);
   // The link under (X, Y), Y relative to the section's top.
   virtual bool LinkAt(TCanvas& Canvas, int X, int Y, std::string& URL);
   // The document position under (X, Y), or -1, with where the caret goes.
-  virtual int32_t CaretAt(TCanvas& Canvas, int X, int Y, int& CaretX, int& CaretY,
-                          int& CaretHeight, TCell*& InCell);
+  virtual int32_t CaretAt(TCanvas& Canvas, int X, int Y, int& CaretX, int& CaretY, int& CaretHeight,
+                          TCell*& InCell);
   // The document position of the first match at or after From, or -1.
   virtual int32_t FindText(int32_t From, const std::string& ToFind, bool MatchCase);
   // Where the character at document position Pos is drawn.

@@ -254,6 +254,11 @@ int TSection::Layout(TCanvas& Canvas, int Y, IndentManager& Indents, int& MaxWid
   return LayOutSection(*this, Canvas, Y, Indents, MaxWidth, Pos, 0);
 }
 
+void TSection::ShiftLayout(int DY, int32_t DPos) {
+  TopY += DY;
+  FirstPos += DPos;
+}
+
 int TPreFormated::Layout(TCanvas& Canvas, int Y, IndentManager& Indents, int& MaxWidth,
                          int32_t& Pos) {
   const int Height = LayOutSection(*this, Canvas, Y, Indents, MaxWidth, Pos, NoWrapWidth);

@@ -90,6 +90,8 @@ class ThtmlTable : public TSectionBase {
 
   // TableLayout.cpp
   int Layout(TCanvas& Canvas, int Y, IndentManager& Indents, int& MaxWidth, int32_t& Pos) override;
+  // The caption and every cell that layout placed (those with sections) move with the table.
+  void ShiftLayout(int DY, int32_t DPos) override;
   void WidthRange(TCanvas& Canvas, int& MinWidth, int& MaxWidth) override;
   // The minimum and maximum of every column and their sums; sets ColumnPercents and
   // CaptionMinWidth. Expands the spans first when that has not been done (which may raise
@@ -135,6 +137,16 @@ class ThtmlTable : public TSectionBase {
   std::vector<int> ColumnPercents;  // percentage claimed by each column (layout)
   int DrawnX = 0;                   // x of the body's left edge at the last paint
   int32_t DrawnY = 0;               // y of the table's top at the last paint
+
+ private:
+  // What ColumnBounds found in the layout pass Pass (LayoutPass.h), ColumnPercents as it left
+  // them: layout changes them afterwards.
+  struct TBoundsCache {
+    uint64_t Pass = 0;
+    std::vector<int> MinWidths, MaxWidths, Percents;
+    int SumMin = 0, SumMax = 0, CaptionMinWidth = 0;
+  };
+  TBoundsCache Bounds;
 };
 
 }  // namespace vellora

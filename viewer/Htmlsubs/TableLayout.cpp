@@ -11,10 +11,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/MulDiv.h"
 #include "viewer/Htmlsubs/IndentManager.h"
+#include "viewer/Htmlsubs/LayoutPass.h"
 #include "viewer/Htmlsubs/Table.h"
 
 namespace vellora {
@@ -224,6 +226,16 @@ class TColumnChooser {
 
 void ThtmlTable::ColumnBounds(TCanvas& Canvas, std::vector<int>& MinWidths,
                               std::vector<int>& MaxWidths, int& SumMin, int& SumMax) {
+  const uint64_t Pass = CurrentLayoutPass();
+  if (Pass != 0 && Bounds.Pass == Pass) {
+    MinWidths = Bounds.MinWidths;
+    MaxWidths = Bounds.MaxWidths;
+    ColumnPercents = Bounds.Percents;
+    SumMin = Bounds.SumMin;
+    SumMax = Bounds.SumMax;
+    CaptionMinWidth = Bounds.CaptionMinWidth;
+    return;
+  }
   if (!SpansDone) ExpandSpans();
   const size_t N = static_cast<size_t>(std::max(ColumnCount, 0));
   MinWidths.assign(N, 0);
@@ -250,9 +262,12 @@ void ThtmlTable::ColumnBounds(TCanvas& Canvas, std::vector<int>& MinWidths,
   SumMax = Sum(MaxWidths, 0, N);
   int CaptionMax = 0;
   Caption->Cell->WidthRange(Canvas, CaptionMinWidth, CaptionMax);
+  if (Pass != 0 && Pass == CurrentLayoutPass())
+    Bounds = {Pass, MinWidths, MaxWidths, ColumnPercents, SumMin, SumMax, CaptionMinWidth};
 }
 
 void ThtmlTable::WidthRange(TCanvas& Canvas, int& MinWidth, int& MaxWidth) {
+  const TLayoutPass Pass;
   std::vector<int> MinWidths, MaxWidths;
   int SumMin = 0, SumMax = 0;
   ColumnBounds(Canvas, MinWidths, MaxWidths, SumMin, SumMax);
@@ -264,8 +279,10 @@ namespace {
 
 // Row heights: every row is as high as its tallest single-row cell; then, narrow row spans
 // first, a spanning cell taller than its rows makes each of them grow by an equal part (one
-// more than the difference divided). Measures each cell's content at Y 0 for its span width.
-std::vector<int> RowHeights(ThtmlTable& T, TCanvas& Canvas) {
+// more than the difference divided). Measures each cell's content at Y 0 for its span width;
+// Measured gets the cells measured.
+std::vector<int> RowHeights(ThtmlTable& T, TCanvas& Canvas,
+                            std::unordered_set<const TCell*>& Measured) {
   const int P = T.CellPadding, S = T.CellSpacing;
   const int R = T.Rows.Count();
   for (const auto& Row : T.Rows)
@@ -287,6 +304,7 @@ std::vector<int> RowHeights(ThtmlTable& T, TCanvas& Canvas) {
       if (K < 1 || I + K > R) continue;
       int Width = 0;
       C.ContentHeight = C.Cell->Layout(Canvas, 0, C.SpanWidth - 2 * P - S, Width, ScratchPos);
+      Measured.insert(C.Cell.get());
       H = std::max(H, C.ContentHeight);
     }
     if (I + K > R || K < 1) continue;
@@ -307,6 +325,7 @@ std::vector<int> RowHeights(ThtmlTable& T, TCanvas& Canvas) {
 
 int ThtmlTable::Layout(TCanvas& Canvas, int Y, IndentManager& Indents, int& MaxWidth,
                        int32_t& Pos) {
+  const TLayoutPass Pass;
   TopY = Y;
   FirstPos = Pos;
   const int P = CellPadding, S = CellSpacing;
@@ -321,7 +340,9 @@ int ThtmlTable::Layout(TCanvas& Canvas, int Y, IndentManager& Indents, int& MaxW
   BodyWidth = S + Sum(ColumnWidths, 0, ColumnWidths.size());
   TotalWidth = std::max(BodyWidth, CaptionMinWidth);
 
-  const std::vector<int> Heights = RowHeights(*this, Canvas);
+  const uint64_t MeasuringPass = CurrentLayoutPass();
+  std::unordered_set<const TCell*> Measured;
+  const std::vector<int> Heights = RowHeights(*this, Canvas, Measured);
 
   int Width = 0;
   BlockHeight = 0;
@@ -333,7 +354,9 @@ int ThtmlTable::Layout(TCanvas& Canvas, int Y, IndentManager& Indents, int& MaxW
   const int B0 = BlockHeight;
   BlockHeight += S;
   // In place, with the real positions, so that every cell's content gets its characters in
-  // document order.
+  // document order. A cell measured in this pass at the same width is laid out the same way
+  // lower down: its measuring layout is moved there. Layout is not shift-invariant above the
+  // top (boundaries are clamped at 0), so a cell placed above it is laid out again.
   for (int I = 0; I < Rows.Count(); ++I) {
     TCellList& Row = *Rows[I];
     Row.RowHeight = Heights[static_cast<size_t>(I)];
@@ -344,7 +367,14 @@ int ThtmlTable::Layout(TCanvas& Canvas, int Y, IndentManager& Indents, int& MaxW
       if (!C.HasSections()) continue;
       const int Free = C.SpanHeight - C.ContentHeight - (2 * P + S);
       C.VOffset = C.VAlign == 1 ? Free / 2 : C.VAlign == 2 ? Free : 0;
-      C.Cell->Layout(Canvas, Y + P + S + C.VOffset, C.SpanWidth - 2 * P - S, Width, Pos);
+      const int CellY = Y + P + S + C.VOffset;
+      if (MeasuringPass != 0 && MeasuringPass == CurrentLayoutPass() && CellY >= 0 &&
+          Measured.contains(C.Cell.get())) {
+        C.Cell->ShiftLayout(CellY - C.Cell->TopY, Pos - C.Cell->FirstPos);
+        Pos += C.Cell->PosCount;
+      } else {
+        C.Cell->Layout(Canvas, CellY, C.SpanWidth - 2 * P - S, Width, Pos);
+      }
     }
     Y += Row.RowHeight;
   }
@@ -366,6 +396,16 @@ int ThtmlTable::Layout(TCanvas& Canvas, int Y, IndentManager& Indents, int& MaxW
   MaxWidth = TotalWidth;
   PaintHeight = BlockHeight;
   return BlockHeight;
+}
+
+void ThtmlTable::ShiftLayout(int DY, int32_t DPos) {
+  TopY += DY;
+  FirstPos += DPos;
+  Caption->Cell->ShiftLayout(DY, DPos);
+  // A cell without sections keeps its measuring layout: at Y 0, on positions of its own.
+  for (const auto& Row : Rows)
+    for (const auto& C : *Row)
+      if (C->HasSections()) C->Cell->ShiftLayout(DY, DPos);
 }
 
 }  // namespace vellora

@@ -338,9 +338,17 @@ TEST_F(TablesTest, TablesNestedTooDeeplyAreReadFlat) {
   EXPECT_EQ(Content(*Cell), "deep");
   EXPECT_EQ(Content(Doc), "[table]+after");
   LayOut();
-  // However deep, building, layout and destruction stay within the stack.
-  BuildText(Repeat("<TABLE><TR><TD><UL><LI>", 20000) + "x");
-  LayOut();
+  // However deep, building, layout, painting, the queries and destruction stay within the
+  // stack and take time linear in the document.
+  for (const std::string& Deep : {Repeat("<TABLE><TR><TD><UL><LI>", 20000) + "x",
+                                  Repeat("<TABLE><TD>line<TD>", 100000) + "x"}) {
+    BuildText(Deep);
+    LayOut();
+    Doc.Paint(Screen, TRect{0, 0, 600, 30000}, 600, 0, 0);
+    std::string URL;
+    Doc.LinkAt(Screen, 300, 2000, URL);
+    EXPECT_GE(Doc.FindText(0, "x", true), 0);
+  }
 }
 
 TEST_F(TablesTest, SearchCopyAndCaretFollowTheDocumentOrder) {

@@ -39,6 +39,10 @@ class TBox : public TSectionBase {
     Pos += TextLen;
     return Height;
   }
+  void ShiftLayout(int DY, int32_t DPos) override {
+    TSectionBase::ShiftLayout(DY, DPos);
+    LaidOutY += DY;
+  }
   int Paint(TCanvas& Canvas, const TRect& ARect, IndentManager& Indents, int X, int Y) override {
     PaintedAt = {X, Y};
     return TSectionBase::Paint(Canvas, ARect, Indents, X, Y);
