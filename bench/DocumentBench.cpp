@@ -1,8 +1,10 @@
 // Whole documents, ours beside Qt's own HTML engine (QTextDocument) on the same inputs in the
 // same run: (a) load and layout of generated documents of 100 KB, 1 MB and 10 MB and of a real
 // manual, (b) layout again after a width change of the 1 MB document, (c) painting one
-// viewport. The summary after the usual table gives the ratios (ours / Qt) against their
-// targets and the peak memory of each engine, measured in a process of its own:
+// viewport; and the same three of the table inputs: a table of 2000 rows of 6 cells, tables
+// nested 12 and 24 deep and a real page of tables. The summary after the usual table gives
+// the ratios (ours / Qt) against their targets and the peak memory of each engine, measured
+// in a process of its own:
 //
 //   document_bench --memory --engine=ours|qt --input=1MB
 //
@@ -69,7 +71,7 @@ TEngineSlot Slot;
 const TBenchInput* InputOrSkip(benchmark::State& State, const std::string& Name) {
   const TBenchInput& Input = BenchInput(Name);
   if (!Input.Bytes.empty()) return &Input;
-  State.SkipWithError(("no document " + RealDocumentPath() + ": run scripts/bench.sh").c_str());
+  State.SkipWithError(("no document " + RealDocumentPath(Name) + ": run scripts/bench.sh").c_str());
   return nullptr;
 }
 
@@ -112,26 +114,29 @@ void BM_Paint(benchmark::State& State, TEngineKind Kind, const std::string& Name
   SetShape(State, E);
 }
 
-void RegisterAll(const std::vector<std::string>& Inputs) {
+void RegisterAll(const std::vector<std::string>& Inputs,
+                 const std::vector<std::string>& TableInputs) {
   using Fn = void (*)(benchmark::State&, TEngineKind, const std::string&);
   const auto Register = [](const char* Measurement, Fn Function, const std::string& Input,
                            benchmark::TimeUnit Unit) {
     for (TEngineKind Kind : {TEngineKind::Ours, TEngineKind::Qt})
-      benchmark::RegisterBenchmark(BenchName(Measurement, EngineName(Kind), Input).c_str(),
-                                   Function, Kind, Input)
-          ->Unit(Unit)
-          ->UseRealTime();
+      if (Kind == TEngineKind::Ours || ComparedWithQt(Input))
+        benchmark::RegisterBenchmark(BenchName(Measurement, EngineName(Kind), Input).c_str(),
+                                     Function, Kind, Input)
+            ->Unit(Unit)
+            ->UseRealTime();
   };
   for (const std::string& Input : Inputs)
     Register("load_layout", BM_LoadLayout, Input, benchmark::kMillisecond);
-  benchmark::RegisterBenchmark(
-      BenchName("load_layout", EngineName(TEngineKind::Ours), AnchorsInput).c_str(), BM_LoadLayout,
-      TEngineKind::Ours, std::string(AnchorsInput))
-      ->Unit(benchmark::kMillisecond)
-      ->UseRealTime();
+  Register("load_layout", BM_LoadLayout, AnchorsInput, benchmark::kMillisecond);
   Register("relayout", BM_Relayout, "1MB", benchmark::kMillisecond);
   for (const std::string& Input : Inputs)
     Register("paint", BM_Paint, Input, benchmark::kMicrosecond);
+  for (const std::string& Input : TableInputs) {
+    Register("load_layout", BM_LoadLayout, Input, benchmark::kMillisecond);
+    Register("relayout", BM_Relayout, Input, benchmark::kMillisecond);
+    Register("paint", BM_Paint, Input, benchmark::kMicrosecond);
+  }
 }
 
 // The memory run: everything before the probe (the input, the empty engine shown once) is the
@@ -161,6 +166,7 @@ TDocumentSummary::TMemoryTable MeasureMemory(const std::vector<std::string>& Inp
   TDocumentSummary::TMemoryTable Table;
   for (const std::string& Input : Inputs)
     for (TEngineKind Kind : {TEngineKind::Ours, TEngineKind::Qt}) {
+      if (Kind == TEngineKind::Qt && !ComparedWithQt(Input)) continue;
       QProcess Child;
       Child.start(QCoreApplication::applicationFilePath(),
                   {"--memory", QString("--engine=") + EngineName(Kind),
@@ -213,13 +219,17 @@ int main(int argc, char** argv) {
   }
 
   const std::vector<std::string> Inputs = BenchInputNames();
-  RegisterAll(Inputs);
+  const std::vector<std::string> TableInputs = TableInputNames();
+  RegisterAll(Inputs, TableInputs);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   TDocumentSummary Summary;
   benchmark::RunSpecifiedBenchmarks(&Summary);
   Slot.Release();
-  Summary.Print(Inputs, SkipMemory ? TDocumentSummary::TMemoryTable() : MeasureMemory(Inputs));
+  std::vector<std::string> Measured = Inputs;
+  Measured.insert(Measured.end(), TableInputs.begin(), TableInputs.end());
+  Summary.Print(Inputs, TableInputs,
+                SkipMemory ? TDocumentSummary::TMemoryTable() : MeasureMemory(Measured));
   benchmark::Shutdown();
   return 0;
 }

@@ -19,23 +19,62 @@ struct TGeneratedSize {
 constexpr TGeneratedSize GeneratedSizes[] = {
     {"100KB", 100 << 10}, {"1MB", 1 << 20}, {"10MB", 10 << 20}};
 
+// A real file: its path from the environment variable, else the default.
+struct TRealDocument {
+  const char* Variable;
+  const char* DefaultPath;
+};
+
+constexpr TRealDocument Manual = {"VELLORA_BENCH_DOCUMENT", "/usr/share/doc/bash/bashref.html"};
+// 1.7 MB, every entry in one of 28 two-column tables whose cells hold long nested lists.
+constexpr TRealDocument TablePage = {"VELLORA_BENCH_TABLE_DOCUMENT",
+                                     "/usr/share/doc/python3/html/genindex-all.html"};
+
+std::string PathOf(const TRealDocument& Document) {
+  const char* Path = std::getenv(Document.Variable);
+  return Path && *Path ? Path : Document.DefaultPath;
+}
+
 std::string ReadWhole(const std::string& Path) {
   std::ifstream In(Path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
 }
 
+std::string Generate(const std::string& Name) {
+  for (const TGeneratedSize& Size : GeneratedSizes)
+    if (Name == Size.Name) return GenerateTextDocument(Size.Bytes);
+  if (Name == AnchorsInput) return GenerateAnchors(200000);
+  if (Name == LargeTableInput) return GenerateTable(2000, 6);
+  if (Name == Nested12Input) return GenerateNestedTables(12);
+  if (Name == Nested24Input) return GenerateNestedTables(24);
+  return {};
+}
+
 }  // namespace
 
-std::string RealDocumentPath() {
-  const char* Path = std::getenv("VELLORA_BENCH_DOCUMENT");
-  return Path && *Path ? Path : "/usr/share/doc/bash/bashref.html";
+std::string RealDocumentPath(const std::string& Name) {
+  for (const TRealDocument* Document : {&Manual, &TablePage})
+    if (Name == ExtractFileName(PathOf(*Document))) return PathOf(*Document);
+  return {};
 }
 
 std::vector<std::string> BenchInputNames() {
   std::vector<std::string> Names;
   for (const TGeneratedSize& Size : GeneratedSizes) Names.emplace_back(Size.Name);
-  Names.push_back(ExtractFileName(RealDocumentPath()));
+  Names.push_back(ExtractFileName(PathOf(Manual)));
   return Names;
+}
+
+std::vector<std::string> TableInputNames() {
+  return {LargeTableInput, Nested12Input, Nested24Input, RealTableInputName()};
+}
+
+bool ComparedWithQt(const std::string& Name) {
+  return Name != AnchorsInput && Name != Nested24Input;
+}
+
+std::string RealTableInputName() {
+  return ExtractFileName(PathOf(TablePage));
 }
 
 double GeneratedMiB(const std::string& Name) {
@@ -47,20 +86,15 @@ double GeneratedMiB(const std::string& Name) {
 TBenchInput MakeBenchInput(const std::string& Name) {
   TBenchInput Input;
   Input.Name = Name;
-  for (const TGeneratedSize& Size : GeneratedSizes)
-    if (Name == Size.Name) {
-      Input.Bytes = GenerateTextDocument(Size.Bytes);
-      Input.Text = QString::fromLatin1(Input.Bytes);  // the generator writes ASCII only
-      return Input;
-    }
-  if (Name == AnchorsInput) {
-    Input.Bytes = GenerateAnchors(200000);
-    Input.Text = QString::fromLatin1(Input.Bytes);
+  Input.Bytes = Generate(Name);
+  if (!Input.Bytes.empty()) {
+    Input.Text = QString::fromLatin1(Input.Bytes);  // the generators write ASCII only
     return Input;
   }
-  if (Name != ExtractFileName(RealDocumentPath())) return Input;
-  // The manual declares UTF-8; Qt reads it so, our reader takes its bytes as they are.
-  Input.Bytes = ReadWhole(RealDocumentPath());
+  const std::string Path = RealDocumentPath(Name);
+  if (Path.empty()) return Input;
+  // The real files declare UTF-8; Qt reads them so, our reader takes their bytes as they are.
+  Input.Bytes = ReadWhole(Path);
   Input.Text = QString::fromUtf8(Input.Bytes);
   return Input;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The documents both engines are measured on: generated text documents of three sizes and one
-// large real manual. Each is kept as bytes for our reader (Windows-1252, the real file's bytes
-// as they are) and as text for Qt's, converted once so that no benchmark times the conversion.
+// large real manual, and the table inputs: a large generated table, generated tables nested
+// 12 and 24 deep, and a large real page that is all tables. Each is kept as bytes for our
+// reader (Windows-1252, the real files' bytes as they are) and as text for Qt's, converted
+// once so that no benchmark times the conversion.
 
 #include <QString>
 #include <string>
@@ -10,7 +12,7 @@
 namespace vellora {
 
 struct TBenchInput {
-  std::string Name;  // "100KB", "1MB", "10MB", or the real file's name
+  std::string Name;  // "100KB", "1MB", "10MB", "table_2000x6", ..., or a real file's name
   std::string Bytes;
   QString Text;
   // Set for a page on disk whose pictures lie beside it: ours loads it from this file, with
@@ -22,13 +24,27 @@ struct TBenchInput {
 // engines are compared on.
 inline constexpr const char* AnchorsInput = "200k_anchors";
 
-// The generated sizes, then the real file: its path from VELLORA_BENCH_DOCUMENT, else the
+inline constexpr const char* LargeTableInput = "table_2000x6";
+inline constexpr const char* Nested12Input = "nested_12";
+inline constexpr const char* Nested24Input = "nested_24";
+
+// The generated sizes, then the real manual: its path from VELLORA_BENCH_DOCUMENT, else the
 // manual of the shell that scripts/bench.sh installs.
 std::vector<std::string> BenchInputNames();
-// The nominal size of a generated input in MiB; 0 for the real file.
+// The generated tables, then the real page of tables: its path from
+// VELLORA_BENCH_TABLE_DOCUMENT, else the general index of the scripting language's
+// documentation that scripts/bench.sh installs.
+std::vector<std::string> TableInputNames();
+// Whether Qt's engine is measured on the input too. Not on the anchors, and not on tables
+// nested 24 deep: its layout of nested tables doubles with every level (about 0.1 s at depth
+// 12, over 8 minutes for one load at depth 24), so depth 24 is held to our own depth 12.
+bool ComparedWithQt(const std::string& Name);
+// The name the real page of tables goes by among the inputs.
+std::string RealTableInputName();
+// The nominal size of a generated input in MiB; 0 for the others.
 double GeneratedMiB(const std::string& Name);
-// The real file's path.
-std::string RealDocumentPath();
+// The file a real input is read from; empty for a generated one.
+std::string RealDocumentPath(const std::string& Name);
 // The input of that name, made or read on first use and kept; an unknown name or a missing
 // file gives an input with no bytes.
 const TBenchInput& BenchInput(const std::string& Name);

@@ -14,6 +14,11 @@ constexpr double LoadRatioTarget = 0.2;
 constexpr double RelayoutRatioTarget = 0.2;
 constexpr double PaintSecondsTarget = 0.002;
 constexpr long MemoryKiBTarget = 5 << 10;  // for the 1 MB document
+constexpr double LargeTableLoadRatioTarget = 0.2;
+constexpr double Nested12LoadRatioTarget = 0.05;
+// Depth 24 against our own depth 12: nesting may cost no more than linearly in the depth.
+constexpr double Nested24OverNested12Target = 3;
+constexpr double TablePageRelayoutRatioTarget = 0.2;
 // Load and layout grow linearly when a MiB of the large document costs no more than this
 // much more than a MiB of the 1 MB one.
 constexpr double LinearSlack = 1.2;
@@ -60,16 +65,24 @@ void TDocumentSummary::PrintPair(const std::string& Label, const std::string& Me
                                  double MaxOursSeconds) const {
   const TResult* Ours = Find(BenchName(Measurement, "ours", Input));
   const TResult* Qt = Find(BenchName(Measurement, "qt", Input));
-  if (!Ours || !Qt || Qt->Seconds <= 0) return;
-  const double Ratio = Ours->Seconds / Qt->Seconds;
-  const bool Met = MaxRatio > 0 ? Ratio <= MaxRatio : Ours->Seconds < MaxOursSeconds;
-  char Target[32];
-  if (MaxRatio > 0)
+  if (!Ours) return;
+  const bool HasQt = Qt && Qt->Seconds > 0;
+  const double Ratio = HasQt ? Ours->Seconds / Qt->Seconds : 0;
+  char Target[32] = "-", QtTime[32] = "not run", RatioText[16] = "-";
+  const char* Result = "";
+  if (HasQt) {
+    std::snprintf(QtTime, sizeof QtTime, "%.3f ms", Qt->Seconds * 1e3);
+    std::snprintf(RatioText, sizeof RatioText, "%.3f", Ratio);
+  }
+  if (MaxRatio > 0) {
     std::snprintf(Target, sizeof Target, "ratio <= %.2f", MaxRatio);
-  else
+    if (HasQt) Result = Verdict(Ratio <= MaxRatio);
+  } else if (MaxOursSeconds > 0) {
     std::snprintf(Target, sizeof Target, "ours < %.0f ms", MaxOursSeconds * 1e3);
-  std::printf("  %-16s %-14s %10.3f ms %10.3f ms %8.3f   %-14s %s\n", Label.c_str(), Input.c_str(),
-              Ours->Seconds * 1e3, Qt->Seconds * 1e3, Ratio, Target, Verdict(Met));
+    Result = Verdict(Ours->Seconds < MaxOursSeconds);
+  }
+  std::printf("  %-16s %-18s %10.3f ms %13s %8s   %-14s %s\n", Label.c_str(), Input.c_str(),
+              Ours->Seconds * 1e3, QtTime, RatioText, Target, Result);
 }
 
 void TDocumentSummary::PrintLinearity(const std::vector<std::string>& Inputs) const {
@@ -93,10 +106,65 @@ void TDocumentSummary::PrintLinearity(const std::vector<std::string>& Inputs) co
   }
 }
 
+void TDocumentSummary::PrintTables(const std::vector<std::string>& TableInputs) const {
+  std::printf("\nTables, ours beside Qt's (viewer 800 x 600):\n");
+  std::printf("  %-16s %-18s %13s %13s %8s   %-14s\n", "measurement", "input", "ours", "qt",
+              "ours/qt", "target");
+  const std::string RealPage = RealTableInputName();
+  for (const std::string& Input : TableInputs)
+    PrintPair("(d) load+layout", "load_layout", Input,
+              Input == LargeTableInput ? LargeTableLoadRatioTarget
+              : Input == Nested12Input ? Nested12LoadRatioTarget
+                                       : 0,
+              0);
+  for (const std::string& Input : TableInputs)
+    PrintPair("(e) re-layout", "relayout", Input,
+              Input == RealPage ? TablePageRelayoutRatioTarget : 0, 0);
+  for (const std::string& Input : TableInputs)
+    PrintPair("(f) paint", "paint", Input, 0, PaintSecondsTarget);
+  const TResult* Depth12 = Find(BenchName("load_layout", "ours", Nested12Input));
+  const TResult* Depth24 = Find(BenchName("load_layout", "ours", Nested24Input));
+  if (Depth12 && Depth24 && Depth12->Seconds > 0) {
+    const double Growth = Depth24->Seconds / Depth12->Seconds;
+    std::printf("  ours loads and lays out depth 24 in %.2f times depth 12   (<= %.0f: %s)\n",
+                Growth, Nested24OverNested12Target, Verdict(Growth <= Nested24OverNested12Target));
+  }
+}
+
+void TDocumentSummary::PrintShapes(const std::vector<std::string>& Inputs) const {
+  for (const std::string& Input : Inputs) {
+    const TResult* Ours = Find(BenchName("load_layout", "ours", Input));
+    const TResult* Qt = Find(BenchName("load_layout", "qt", Input));
+    if (!Ours) continue;
+    std::printf("  %-18s ours %4.0f / %9.0f", Input.c_str(), Ours->Width, Ours->Height);
+    if (Qt) std::printf("   qt %4.0f / %9.0f", Qt->Width, Qt->Height);
+    std::printf("\n");
+  }
+}
+
+void TDocumentSummary::PrintMemory(const std::vector<std::string>& Inputs,
+                                   const TMemoryTable& Memory) const {
+  for (const std::string& Input : Inputs)
+    for (const char* Engine : {"ours", "qt"}) {
+      const auto E = Memory.find(Engine);
+      if (E == Memory.end()) continue;
+      const auto R = E->second.find(Input);
+      if (R == E->second.end()) continue;
+      const TMemoryRun& M = R->second;
+      std::printf("  %-18s %-5s %10ld %10ld %10ld %14ld", Input.c_str(), Engine, M.BaselineKiB,
+                  M.LoadedPeakKiB, M.LoadedKiB, M.PaintedPeakKiB);
+      if (Input == "1MB" && Engine == std::string_view("ours"))
+        std::printf("   loaded <= %ld KiB: %s", MemoryKiBTarget,
+                    Verdict(M.LoadedKiB <= MemoryKiBTarget));
+      std::printf("\n");
+    }
+}
+
 void TDocumentSummary::Print(const std::vector<std::string>& Inputs,
+                             const std::vector<std::string>& TableInputs,
                              const TMemoryTable& Memory) const {
   std::printf("\nOurs beside Qt's QTextDocument, same inputs, same run (viewer 800 x 600):\n");
-  std::printf("  %-16s %-14s %13s %13s %8s   %-14s\n", "measurement", "input", "ours", "qt",
+  std::printf("  %-16s %-18s %13s %13s %8s   %-14s\n", "measurement", "input", "ours", "qt",
               "ours/qt", "target");
   for (const std::string& Input : Inputs)
     PrintPair("(a) load+layout", "load_layout", Input, LoadRatioTarget, 0);
@@ -114,37 +182,21 @@ void TDocumentSummary::Print(const std::vector<std::string>& Inputs,
   }
 
   PrintLinearity(Inputs);
+  PrintTables(TableInputs);
 
   std::printf("\nLaid out (px), width / height:\n");
-  for (const std::string& Input : Inputs) {
-    const TResult* Ours = Find(BenchName("load_layout", "ours", Input));
-    const TResult* Qt = Find(BenchName("load_layout", "qt", Input));
-    if (!Ours || !Qt) continue;
-    std::printf("  %-14s ours %4.0f / %9.0f   qt %4.0f / %9.0f\n", Input.c_str(), Ours->Width,
-                Ours->Height, Qt->Width, Qt->Height);
-  }
+  PrintShapes(Inputs);
+  PrintShapes(TableInputs);
 
   if (Memory.empty()) return;
   std::printf(
       "\nMemory in KiB, each engine in a process of its own: the resident size of the empty\n"
       "viewer (or empty QTextDocument), then beyond it the peak (VmHWM) and what stays (VmRSS)\n"
       "after load and layout, and the peak once a viewport has been painted too:\n");
-  std::printf("  %-14s %-5s %10s %10s %10s %14s\n", "input", "", "baseline", "peak", "retained",
+  std::printf("  %-18s %-5s %10s %10s %10s %14s\n", "input", "", "baseline", "peak", "retained",
               "peak+paint");
-  for (const std::string& Input : Inputs)
-    for (const char* Engine : {"ours", "qt"}) {
-      const auto E = Memory.find(Engine);
-      if (E == Memory.end()) continue;
-      const auto R = E->second.find(Input);
-      if (R == E->second.end()) continue;
-      const TMemoryRun& M = R->second;
-      std::printf("  %-14s %-5s %10ld %10ld %10ld %14ld", Input.c_str(), Engine, M.BaselineKiB,
-                  M.LoadedPeakKiB, M.LoadedKiB, M.PaintedPeakKiB);
-      if (Input == "1MB" && Engine == std::string_view("ours"))
-        std::printf("   loaded <= %ld KiB: %s", MemoryKiBTarget,
-                    Verdict(M.LoadedKiB <= MemoryKiBTarget));
-      std::printf("\n");
-    }
+  PrintMemory(Inputs, Memory);
+  PrintMemory(TableInputs, Memory);
 }
 
 }  // namespace vellora

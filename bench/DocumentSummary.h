@@ -1,7 +1,8 @@
 #pragma once
 // The document benchmarks' summary: the usual console table, then ours beside Qt's for every
 // measurement with the ratio (ours / Qt) and the target it is held to, how load and layout
-// grow with size, and the peak memory each engine took in a process of its own.
+// grow with size, the same for the table inputs, and the peak memory each engine took in a
+// process of its own.
 
 #include <benchmark/benchmark.h>
 
@@ -30,7 +31,8 @@ class TDocumentSummary : public benchmark::ConsoleReporter {
 
   // Memory figures by engine and input.
   using TMemoryTable = std::map<std::string, std::map<std::string, TMemoryRun>>;
-  void Print(const std::vector<std::string>& Inputs, const TMemoryTable& Memory) const;
+  void Print(const std::vector<std::string>& Inputs, const std::vector<std::string>& TableInputs,
+             const TMemoryTable& Memory) const;
 
  private:
   struct TResult {
@@ -39,11 +41,14 @@ class TDocumentSummary : public benchmark::ConsoleReporter {
     double Width = 0;
   };
   const TResult* Find(const std::string& Name) const;
-  // One line of ours beside Qt's, when both ran: held to a ratio (ours / Qt) at most
-  // MaxRatio, or, when that is 0, to ours under MaxOursSeconds.
+  // One line of ours beside Qt's (when Qt's ran): held to a ratio (ours / Qt) at most
+  // MaxRatio, or, when that is 0, to ours under MaxOursSeconds; to nothing when both are 0.
   void PrintPair(const std::string& Label, const std::string& Measurement, const std::string& Input,
                  double MaxRatio, double MaxOursSeconds) const;
   void PrintLinearity(const std::vector<std::string>& Inputs) const;
+  void PrintTables(const std::vector<std::string>& TableInputs) const;
+  void PrintShapes(const std::vector<std::string>& Inputs) const;
+  void PrintMemory(const std::vector<std::string>& Inputs, const TMemoryTable& Memory) const;
 
   std::map<std::string, TResult> Results;
   std::map<std::string, bool> HasMedian;

@@ -198,4 +198,32 @@ std::string GenerateAnchors(int Count) {
   return Html;
 }
 
+std::string GenerateTable(int Rows, int Columns) {
+  std::string Html = "<HTML><HEAD><TITLE>Table</TITLE></HEAD>\n<BODY>\n<TABLE BORDER>\n";
+  std::mt19937 Random(42);
+  for (int Row = 0; Row < Rows; ++Row) {
+    Html += "<TR>";
+    for (int Col = 0; Col < Columns; ++Col) {
+      Html += "<TD>";
+      for (int W = 0, N = 1 + static_cast<int>(Random() % 4); W < N; ++W) {
+        if (W > 0) Html += ' ';
+        Html += Words[Random() % Words.size()];
+      }
+    }
+    Html += '\n';
+  }
+  Html += "</TABLE>\n</BODY></HTML>\n";
+  return Html;
+}
+
+std::string GenerateNestedTables(int Depth) {
+  std::string Html = "<HTML><HEAD><TITLE>Nested tables</TITLE></HEAD>\n<BODY>\n";
+  for (int Level = 1; Level <= Depth; ++Level)
+    Html += "<TABLE BORDER><TR><TD>Level " + std::to_string(Level) +
+            ": the viewer reads documents from local disks\n";
+  for (int Level = 0; Level < Depth; ++Level) Html += "</TD></TR></TABLE>\n";
+  Html += "</BODY></HTML>\n";
+  return Html;
+}
+
 }  // namespace vellora

@@ -21,4 +21,11 @@ std::string GenerateTextDocument(size_t TargetBytes);
 // names are distinct and come in shuffled order, so that none goes at the end of a sorted list.
 std::string GenerateAnchors(int Count);
 
+// A bordered table of Rows rows of Columns cells, each a few words of plain text.
+std::string GenerateTable(int Rows, int Columns);
+
+// Tables nested Depth deep: every table has one cell, holding a line of text and the next
+// table; the innermost cell holds the line alone.
+std::string GenerateNestedTables(int Depth);
+
 }  // namespace vellora
