@@ -28,7 +28,7 @@ void THTMLViewer::PanelMouseDown(const QMouseEvent& Event) {
   setFocus();
   if (FBusy || FLayingOut) return;
   DragPoint = Event.position().toPoint();
-  DragLeftHeld = Event.buttons() & Qt::LeftButton;
+  DragLeftHeld = Event.buttons().testFlag(Qt::LeftButton);
   const QPoint At = DocumentPoint(*FPaintPanel, DragPoint);
   int CaretX = 0, CaretY = 0, CaretHeight = 0;
   TCell* Cell = nullptr;
@@ -49,7 +49,7 @@ void THTMLViewer::PanelMouseDown(const QMouseEvent& Event) {
 void THTMLViewer::PanelMouseMove(const QMouseEvent& Event) {
   if (FBusy || FLayingOut) return;
   DragPoint = Event.position().toPoint();
-  DragLeftHeld = Event.buttons() & Qt::LeftButton;
+  DragLeftHeld = Event.buttons().testFlag(Qt::LeftButton);
   QPoint At = DocumentPoint(*FPaintPanel, DragPoint);
   CoverHotSpot(LinkAtPoint(At.x(), At.y()));
   if (AutoScrollWanted()) FAutoScroll->Request();
@@ -62,7 +62,7 @@ void THTMLViewer::PanelMouseUp(const QMouseEvent& Event) {
   FAutoScroll->Stop();
   if (FBusy || FLayingOut) return;
   DragPoint = Event.position().toPoint();
-  DragLeftHeld = Event.buttons() & Qt::LeftButton;
+  DragLeftHeld = Event.buttons().testFlag(Qt::LeftButton);
   const QPoint At = DocumentPoint(*FPaintPanel, DragPoint);
   ExtendSelection(At.x(), At.y());
   // A click, even after a drag over one character: the left button is up and at most one
