@@ -18,7 +18,14 @@ TServiceSlot<TClipboard, TMemoryClipboard> Slot;
 
 }  // namespace
 
-TClipboard& Clipboard() { return Slot.Get(); }
-void SetClipboard(TClipboard* Service) { Slot.Set(Service); }
+TClipboard& Clipboard() {
+  return Slot.Get();
+}
+void SetClipboard(TClipboard* Service) {
+  Slot.Set(Service);
+}
+bool ClipboardIsSet() {
+  return Slot.Installed();
+}
 
 }  // namespace vellora

@@ -17,5 +17,6 @@ class TClipboard {
 
 TClipboard& Clipboard();
 void SetClipboard(TClipboard* Service);  // nullptr restores the in-memory default
+bool ClipboardIsSet();                   // whether one was set, rather than the default in use
 
 }  // namespace vellora

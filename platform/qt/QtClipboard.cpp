@@ -16,4 +16,10 @@ std::string QtClipboard::Text() const {
   return Board ? QStringToWin1252(Board->text()) : std::string();
 }
 
+void UseQtClipboardUnlessSet() {
+  if (ClipboardIsSet()) return;
+  static QtClipboard Service;
+  SetClipboard(&Service);
+}
+
 }  // namespace vellora

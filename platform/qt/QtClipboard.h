@@ -12,4 +12,7 @@ class QtClipboard : public TClipboard {
   std::string Text() const override;
 };
 
+// Installs the system clipboard for the process unless a clipboard is installed already.
+void UseQtClipboardUnlessSet();
+
 }  // namespace vellora

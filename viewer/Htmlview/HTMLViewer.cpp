@@ -12,8 +12,10 @@
 #include "platform/Exceptions.h"
 #include "platform/FileNames.h"
 #include "platform/qt/QtCanvas.h"
+#include "platform/qt/QtClipboard.h"
 #include "platform/qt/QtImageDecoder.h"
 #include "viewer/Htmlparse/Builder.h"
+#include "viewer/Htmlview/AutoScroll.h"
 #include "viewer/Htmlview/GuardedCall.h"
 #include "viewer/Htmlview/PaintPanel.h"
 #include "viewer/Htmlview/ThumbScrollBox.h"
@@ -56,6 +58,7 @@ THTMLViewer::THTMLViewer(QWidget* Parent)
       FPaintPanel(new TPaintPanel(*this, nullptr)) {
   UseQtScreenCanvasUnlessSet();
   UseQtImageDecoderUnlessSet();
+  UseQtClipboardUnlessSet();
   resize(150, 150);
   setFocusPolicy(Qt::StrongFocus);
   setCursor(Qt::IBeamCursor);
@@ -68,6 +71,8 @@ THTMLViewer::THTMLViewer(QWidget* Parent)
   FPaintPanel->OnMouseMove = [this](const QMouseEvent& Event) { PanelMouseMove(Event); };
   FPaintPanel->OnMouseUp = [this](const QMouseEvent& Event) { PanelMouseUp(Event); };
   FPaintPanel->OnMouseLeave = [this] { PanelMouseLeave(); };
+  FAutoScroll = std::make_unique<TAutoScroll>([this] { return AutoScrollWanted(); },
+                                              [this] { AutoScrollStep(); });
   FScrollBox->OnResize = [this] { CheckLayoutWidth(); };
   FSectionList.OnBackgroundChange = [this](TSectionList& Sender) { BackgroundChanged(Sender); };
   FSectionList.ExpandImageName = [this](const std::string& Name) { return ExpandLink(Name); };
@@ -175,6 +180,7 @@ void THTMLViewer::PrepareDocument() {
   FSectionList.SetFonts(FDefFontName, FDefPreFontName, FDefFontSize, FDefFontColor,
                         FDefHotSpotColor, FDefBackground);
   NameList.Clear();
+  ResetSelectionState();
 }
 
 // Once per load: after the old document let go of its pictures, before the new one asks for

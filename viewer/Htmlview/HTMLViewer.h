@@ -15,6 +15,7 @@
 // link to its owner (OnHotSpotClick). Documents shown through LoadDocument and followed links
 // are kept in a history (HistoryFiles, HistoryTitles, HistoryCursor), newest first.
 
+#include <QPoint>
 #include <QWidget>
 #include <cstdint>
 #include <deque>
@@ -31,7 +32,9 @@ class QMouseEvent;
 
 namespace vellora {
 
+class TAutoScroll;
 class TCanvas;
+class TCell;
 class TPaintPanel;
 class TThumbScrollBox;
 
@@ -127,7 +130,7 @@ class THTMLViewer : public QWidget {
   bool ViewImages() const { return FViewImages; }
   void SetViewImages(bool Value);  // false
   bool NoSelect() const { return FNoSelect; }
-  void SetNoSelect(bool Value) { FNoSelect = Value; }  // false
+  void SetNoSelect(bool Value);  // false
   TBorderStyle BorderStyle() const { return FBorderStyle; }
   void SetBorderStyle(TBorderStyle Value);  // bsSingle
 
@@ -231,6 +234,47 @@ class THTMLViewer : public QWidget {
   bool FViewImages = false;
   bool FNoSelect = false;
   TBorderStyle FBorderStyle = TBorderStyle::bsSingle;
+
+ public:
+  // Selection, copy and find. Pressing on text puts the caret there; dragging selects from
+  // there to the pointer, scrolling when the pointer leaves the view. A search starts at the
+  // caret, selects its match and puts the caret after it.
+  //
+  // Selects the whole document; nothing while NoSelect is set.
+  void SelectAllText();
+  // Puts the selected text on the clipboard; nothing when the selection is empty.
+  void CopySelectionToClipboard();
+  // Finds Text (up to a zero character) from CaretPos onwards, without wrapping around,
+  // ignoring ASCII case unless MatchCase. A match is selected, even while NoSelect is set,
+  // and scrolled to the middle of the view unless it is in view already; none found leaves
+  // the selection and the view alone. False for an empty Text or when nothing is found.
+  bool SearchText(const std::string& Text, bool MatchCase);
+  // The position the mouse last reached, or just after the last match found.
+  int32_t CaretPos() const { return FCaretPos; }
+  TAutoScroll& AutoScroll() const { return *FAutoScroll; }
+
+ private:
+  // Selection: the state of a drag, and how the document's selection follows the pointer.
+  void ResetSelectionState();
+  // The selection from the press to the character under the document point (X, Y), with
+  // what changed repainted.
+  void ExtendSelection(int X, int Y);
+  void InvalidateSelectionChange(int32_t OldStart, int32_t OldEnd, const TCell* OldStartCell,
+                                 const TCell* OldEndCell, int CaretX, int LineTop, int LineBottom);
+  bool AutoScrollWanted() const;
+  void AutoScrollStep();
+
+  int32_t FCaretPos = 0;
+  int32_t MouseDownPos = -1;  // -1: the press was not on text
+  TCell* MouseDownCell = nullptr;
+  TCell* StartCell = nullptr;
+  TCell* EndCell = nullptr;
+  int LastLineTop = 0;
+  int LastLineBottom = 0;
+  int LastCaretX = 0;
+  QPoint DragPoint;  // the pointer on the panel at the last mouse event
+  bool DragLeftHeld = false;
+  std::unique_ptr<TAutoScroll> FAutoScroll;
 };
 
 }  // namespace vellora

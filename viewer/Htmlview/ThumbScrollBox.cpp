@@ -8,13 +8,6 @@
 
 namespace vellora {
 
-bool TThumbPacer::Ready(int64_t NowMs) {
-  if (Stepped && NowMs - LastStepMs < StepMs) return false;
-  Stepped = true;
-  LastStepMs = NowMs;
-  return true;
-}
-
 TThumbScrollBox::TThumbScrollBox(QWidget* Parent) : QAbstractScrollArea(Parent) {
   setFocusPolicy(Qt::NoFocus);
   setCursor(Qt::IBeamCursor);

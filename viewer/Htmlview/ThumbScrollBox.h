@@ -11,24 +11,15 @@
 #include <cstdint>
 #include <functional>
 
+#include "viewer/Htmlview/StepPacer.h"
+
 namespace vellora {
-
-// The pace of live thumb tracking: Ready answers whether a step may be taken at NowMs (a
-// steady clock in milliseconds) and counts it when it may. The first step is always ready.
-class TThumbPacer {
- public:
-  static constexpr int64_t StepMs = 50;
-  bool Ready(int64_t NowMs);
-
- private:
-  bool Stepped = false;
-  int64_t LastStepMs = 0;
-};
 
 class TThumbScrollBox : public QAbstractScrollArea {
  public:
   static constexpr int VertIncrement = 18;
   static constexpr int HorzIncrement = 8;
+  static constexpr int64_t ThumbStepMs = 50;  // the pace of live thumb tracking
 
   explicit TThumbScrollBox(QWidget* Parent);
 
@@ -63,7 +54,7 @@ class TThumbScrollBox : public QAbstractScrollArea {
 
   int ContentWidth = 0;
   int ContentHeight = 0;
-  TThumbPacer Pacer;
+  TStepPacer Pacer{ThumbStepMs};
   QElapsedTimer Clock;
 };
 

@@ -132,8 +132,8 @@ TEST_F(ViewerTest, HandlerFailuresShowTheErrorBoxAndGoOn) {
   EXPECT_FALSE(Viewer->LayingOut());
 }
 
-TEST(ThumbPacerTest, OneStepEvery50Milliseconds) {
-  TThumbPacer Pacer;
+TEST(StepPacerTest, OneStepEvery50Milliseconds) {
+  TStepPacer Pacer(TThumbScrollBox::ThumbStepMs);
   const std::pair<int, bool> Steps[] = {{1000, true}, {1010, false}, {1049, false},
                                         {1050, true}, {1120, true},  {1169, false}};
   for (auto [Now, Ready] : Steps) EXPECT_EQ(Pacer.Ready(Now), Ready) << Now;

@@ -104,6 +104,12 @@ class ViewerTest : public ::testing::Test {
     Mouse(QEvent::MouseButtonRelease, At, Qt::LeftButton, Qt::NoButton);
   }
   void ClickOn(const std::string& Text) const { Click(PointOf(Text)); }
+  // A drag with the left button: pressed at From, moved to and released at To.
+  void Drag(QPoint From, QPoint To) const {
+    Mouse(QEvent::MouseButtonPress, From, Qt::LeftButton, Qt::LeftButton);
+    Mouse(QEvent::MouseMove, To, Qt::NoButton, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, To, Qt::LeftButton, Qt::NoButton);
+  }
   // The document to change where the reader cannot yet make what a test needs.
   TSectionList& EditableDocument() const { return const_cast<TSectionList&>(Viewer->Document()); }
 

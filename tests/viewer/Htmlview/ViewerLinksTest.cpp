@@ -144,23 +144,29 @@ TEST_F(ViewerLinks, ALinkedImageGivesItsTargetAndAServerSideMapThePoint) {
 
 TEST_F(ViewerLinks, AClickNeedsTheLeftButtonUpAndAtMostOneCharacterSelected) {
   Viewer->LoadDocument(Links);
-  const QPoint At = PointOf("the other page");
+  // The left edge of "o" in "the other page": a caret before it.
+  const QPoint At = PointOf("other") - QPoint(3, 0);
   // Another button let go while the left one is still held.
   Mouse(QEvent::MouseButtonRelease, At, Qt::RightButton, Qt::LeftButton);
   EXPECT_TRUE(Clicked.empty());
-  EditableDocument().SelStart = 5;
-  EditableDocument().SelEnd = 7;
-  Click(At);
-  EXPECT_TRUE(Clicked.empty());
-  EditableDocument().SelEnd = 6;  // a slight drag still clicks
-  HandleClicks = true;            // and the owner keeps it to itself
-  Click(At);
-  EXPECT_EQ(Clicked, (std::vector<std::string>{"other.html#part"}));
+  HandleClicks = true;  // the owner keeps the clicks to itself
+  struct Case {
+    int DragX;     // from At to the release
+    int Selected;  // characters
+    bool Follows;
+  } Cases[] = {{0, 0, true}, {10, 1, true}, {18, 2, false}, {-6, 1, true}, {-14, 2, false}};
+  for (const Case& C : Cases) {
+    Clicked.clear();
+    Drag(At, At + QPoint(C.DragX, 0));
+    EXPECT_EQ(Viewer->Document().SelEnd - Viewer->Document().SelStart, C.Selected) << C.DragX;
+    EXPECT_EQ(Clicked.size(), C.Follows ? 1u : 0u) << C.DragX;
+  }
   EXPECT_EQ(Viewer->CurrentFileName(), ResolveFileName(Links));
   EXPECT_EQ(Box().VertPosition(), 0);
   // A release away from any link follows nothing.
+  Clicked.clear();
   Click(PointOf("See") - QPoint(8, 0));
-  EXPECT_EQ(Clicked.size(), 1u);
+  EXPECT_TRUE(Clicked.empty());
 }
 
 TEST_F(ViewerLinks, ARelativeLinkOpensItsFileBesideTheShownOneAtTheAnchor) {
