@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/ReadFile.h"
 #include "tests/tools/htmlinspect/RunInspect.h"
 
 namespace {
@@ -22,12 +23,7 @@ Outcome Inspect(const std::string& Args) {
   return vellora::testing_support::Inspect(Args, vellora::testing_support::TStderr::Merge);
 }
 
-std::string ReadFile(const std::string& Name) {
-  std::ifstream In(Name, std::ios::binary);
-  std::ostringstream S;
-  S << In.rdbuf();
-  return S.str();
-}
+using vellora::testing_support::ReadFile;
 
 // Width and height from a PNG's header chunk.
 std::pair<uint32_t, uint32_t> PngSize(const std::string& Png) {

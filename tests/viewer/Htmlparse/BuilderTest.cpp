@@ -16,6 +16,7 @@
 #include "platform/FixedMetricsCanvas.h"
 #include "platform/MulDiv.h"
 #include "platform/StringList.h"
+#include "tests/support/ReadFile.h"
 #include "tools/htmlinspect/DocumentDump.h"
 #include "viewer/Htmlparse/Builder.h"
 #include "viewer/Htmlsubs/Fonts.h"
@@ -27,12 +28,7 @@ namespace {
 
 const std::string Fixtures = std::string(VELLORA_FIXTURES) + "/builder/";
 
-std::string ReadFile(const std::string& Name) {
-  std::ifstream In(Name, std::ios::binary);
-  std::ostringstream S;
-  S << In.rdbuf();
-  return S.str();
-}
+using testing_support::ReadFile;
 
 class BuilderTest : public testing::Test {
  protected:

@@ -11,6 +11,7 @@
 
 #include "platform/FixedMetricsCanvas.h"
 #include "platform/StringList.h"
+#include "tests/support/ReadFile.h"
 #include "tools/htmlinspect/DocumentDump.h"
 #include "viewer/Htmlparse/Builder.h"
 #include "viewer/Htmlsubs/SectionList.h"
@@ -20,12 +21,7 @@ namespace {
 
 const std::string Fixtures = std::string(VELLORA_FIXTURES) + "/builder/";
 
-std::string ReadFile(const std::string& Name) {
-  std::ifstream In(Name, std::ios::binary);
-  std::ostringstream S;
-  S << In.rdbuf();
-  return S.str();
-}
+using testing_support::ReadFile;
 
 struct TImageFixture {
   const char* Name;

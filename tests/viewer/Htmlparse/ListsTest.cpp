@@ -12,6 +12,7 @@
 
 #include "platform/FixedMetricsCanvas.h"
 #include "platform/StringList.h"
+#include "tests/support/ReadFile.h"
 #include "tools/htmlinspect/DocumentDump.h"
 #include "viewer/Htmlparse/Builder.h"
 #include "viewer/Htmlparse/DocumentBuilder.h"
@@ -24,12 +25,7 @@ namespace {
 const std::string Fixtures = std::string(VELLORA_FIXTURES) + "/builder/";
 constexpr int MaxLevel = TDocumentBuilder::MaxListLevel;
 
-std::string ReadFile(const std::string& Name) {
-  std::ifstream In(Name, std::ios::binary);
-  std::ostringstream S;
-  S << In.rdbuf();
-  return S.str();
-}
+using testing_support::ReadFile;
 
 std::string Repeat(const std::string& S, int N) {
   std::string R;

@@ -9,6 +9,7 @@
 
 #include "platform/FixedMetricsCanvas.h"
 #include "platform/StringList.h"
+#include "tests/support/ReadFile.h"
 #include "tools/htmlinspect/DocumentDump.h"
 #include "viewer/Htmlparse/Builder.h"
 #include "viewer/Htmlsubs/SectionList.h"
@@ -18,12 +19,7 @@ namespace {
 
 const std::string Fixtures = std::string(VELLORA_FIXTURES) + "/tables/";
 
-std::string ReadFile(const std::string& Name) {
-  std::ifstream In(Name, std::ios::binary);
-  std::ostringstream S;
-  S << In.rdbuf();
-  return S.str();
-}
+using testing_support::ReadFile;
 
 class TableDump : public testing::TestWithParam<const char*> {
  protected:

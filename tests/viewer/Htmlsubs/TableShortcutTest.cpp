@@ -11,6 +11,7 @@
 
 #include "platform/FixedMetricsCanvas.h"
 #include "platform/StringList.h"
+#include "tests/support/ReadFile.h"
 #include "tools/htmlinspect/DocumentDump.h"
 #include "viewer/Htmlparse/Builder.h"
 #include "viewer/Htmlsubs/LayoutPass.h"
@@ -96,11 +97,7 @@ class TableShortcuts : public testing::TestWithParam<const char*> {
   FixedMetricsCanvas Screen;
 };
 
-std::string ReadFile(const std::string& Name) {
-  std::ostringstream S;
-  S << std::ifstream(Name, std::ios::binary).rdbuf();
-  return S.str();
-}
+using testing_support::ReadFile;
 
 TEST_P(TableShortcuts, LeaveTheResultsOfDoingAllTheWork) {
   const std::string Html = ReadFile(GetParam());
