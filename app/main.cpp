@@ -1,9 +1,10 @@
 // vellora [FILE]: the browser, showing FILE, or else the home page when one is set to show at
-// start.
+// start. The options of vellora --help need no display.
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/Headless.h"
 #include "app/ProgramState.h"
 #include "app/Simplefm/Simplefm.h"
 #include "app/Vellora.h"
@@ -41,6 +42,7 @@ void ReportMessage(QtMsgType Type, const QMessageLogContext& Context, const QStr
 
 int main(int argc, char** argv) {
   using namespace vellora;
+  if (HeadlessRequested(argc, argv)) return RunHeadless(argc, argv);
   if (!DisplayNamed()) {
     SayNoDisplay("no display is set (neither DISPLAY nor WAYLAND_DISPLAY)");
     return EXIT_FAILURE;

@@ -16,7 +16,7 @@ class TFont;
 class TMaskBitmap;
 
 struct TTextMetrics {
-  int Height = 0;           // character cell height: ascent + descent
+  int Height = 0;  // character cell height: ascent + descent
   int Ascent = 0;
   int Descent = 0;
   int ExternalLeading = 0;  // extra space the font wants between lines
@@ -78,12 +78,16 @@ class TCanvas {
   // The document point that maps to the device's (0, 0).
   virtual void SetWindowOrigin(TPoint Origin) = 0;
   virtual TPoint WindowOrigin() const = 0;
+  // Maps document units onto the device, as printing maps screen pixels onto the printer's: a
+  // document length L is L * ViewportExtent / WindowExtent device units, per direction, taken
+  // after the window origin. 1:1 until set; a zero extent leaves the mapping as it was.
+  virtual void SetScaling(TPoint WindowExtent, TPoint ViewportExtent) = 0;
 };
 
 // The canvas fonts are measured on: a process-wide setting. Until one is set it is a
 // FixedMetricsCanvas; the application sets a screen QtCanvas, tests may set their own.
 TCanvas& ScreenCanvas();
 void SetScreenCanvas(TCanvas* Canvas);  // nullptr restores the default
-bool ScreenCanvasIsSet();  // whether one was set, rather than the default in use
+bool ScreenCanvasIsSet();               // whether one was set, rather than the default in use
 
 }  // namespace vellora

@@ -1,7 +1,7 @@
 #pragma once
 // TCanvasState: the part of a canvas that is only state, kept alike by every canvas — text and
-// background colours and modes, pen and brush, the current position and the window origin —
-// starting as a new device context does: black text on an opaque white background, top-left
+// background colours and modes, pen and brush, the current position, the window origin and scaling
+// — starting as a new device context does: black text on an opaque white background, top-left
 // alignment, black pen, white solid brush.
 
 #include "platform/Canvas.h"
@@ -21,6 +21,15 @@ class TCanvasState : public TCanvas {
   TColor BrushColor() const override { return FBrushColor; }
   void SetBrushStyle(TBrushStyle Style) override { FBrushStyle = Style; }
   TPoint WindowOrigin() const override { return FWindowOrigin; }
+  void SetScaling(TPoint WindowExtent, TPoint ViewportExtent) override {
+    if (WindowExtent.X == 0 || WindowExtent.Y == 0 || ViewportExtent.X == 0 ||
+        ViewportExtent.Y == 0)
+      return;
+    FWindowExtent = WindowExtent;
+    FViewportExtent = ViewportExtent;
+  }
+  TPoint WindowExtent() const { return FWindowExtent; }
+  TPoint ViewportExtent() const { return FViewportExtent; }
 
   TColor BkColor() const { return FBkColor; }
   TBkMode BkMode() const { return FBkMode; }
@@ -38,6 +47,8 @@ class TCanvasState : public TCanvas {
   TBrushStyle FBrushStyle = TBrushStyle::Solid;
   TPoint FPenPos;
   TPoint FWindowOrigin;
+  TPoint FWindowExtent{1, 1};
+  TPoint FViewportExtent{1, 1};
 };
 
 }  // namespace vellora

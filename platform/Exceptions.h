@@ -45,4 +45,10 @@ class EOutOfResources : public Exception {
   using Exception::Exception;
 };
 
+// A print job that cannot be started or carried on (no printer, an output file not writable).
+class EPrinter : public Exception {
+ public:
+  using Exception::Exception;
+};
+
 }  // namespace vellora

@@ -130,8 +130,7 @@ void FixedMetricsCanvas::FillRect(const TRect& R) {
   FCalls.push_back("FillRect " + Coords(R) + " brush=" + Hex(FBrushColor));
 }
 
-void FixedMetricsCanvas::DrawBitmap(int X, int Y, const TBitmap& Bitmap,
-                                    const TMaskBitmap* Mask) {
+void FixedMetricsCanvas::DrawBitmap(int X, int Y, const TBitmap& Bitmap, const TMaskBitmap* Mask) {
   FCalls.push_back("DrawBitmap " + std::to_string(X) + ',' + std::to_string(Y) + ' ' +
                    std::to_string(Bitmap.Width()) + 'x' + std::to_string(Bitmap.Height()) +
                    (Mask ? " masked" : ""));
@@ -152,6 +151,12 @@ void FixedMetricsCanvas::ClearClipRect() {
 void FixedMetricsCanvas::SetWindowOrigin(TPoint Origin) {
   FWindowOrigin = Origin;
   FCalls.push_back("SetWindowOrigin " + Coords(Origin.X, Origin.Y));
+}
+
+void FixedMetricsCanvas::SetScaling(TPoint WindowExtent, TPoint ViewportExtent) {
+  TCanvasState::SetScaling(WindowExtent, ViewportExtent);
+  FCalls.push_back("SetScaling " + Coords(WindowExtent.X, WindowExtent.Y) + " " +
+                   Coords(ViewportExtent.X, ViewportExtent.Y));
 }
 
 }  // namespace vellora

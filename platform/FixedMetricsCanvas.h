@@ -23,6 +23,7 @@
 //   SetClipRect L,T,R,B
 //   ClearClipRect
 //   SetWindowOrigin X,Y
+//   SetScaling WX,WY VX,VY                              (window and viewport extents)
 //
 // Styles are the letters B, I, U, S (bold, italic, underline, strikeout) in that order, left
 // out when the font has none. color is the text colour (SelectFont sets it to the font's
@@ -59,6 +60,7 @@ class FixedMetricsCanvas : public TCanvasState {
   void SetClipRect(const TRect& Clip) override;
   void ClearClipRect() override;
   void SetWindowOrigin(TPoint Origin) override;
+  void SetScaling(TPoint WindowExtent, TPoint ViewportExtent) override;
 
   // The clip, for tests (the other state: TCanvasState).
   bool HasClipRect() const { return FHasClip; }

@@ -18,8 +18,7 @@ mkdir -p build/samples
 for sample in resources/samples/*.htm; do
   picture="build/samples/$(basename "${sample%.htm}").png"
   # Qt's note about a missing XDG_RUNTIME_DIR is no error of ours.
-  build/tools/htmlinspect/htmlinspect render --out "$picture" "$sample" \
-    2> >(grep -v XDG_RUNTIME_DIR >&2)
+  build/app/vellora --render "$picture" "$sample" 2> >(grep -v XDG_RUNTIME_DIR >&2)
   echo "$picture" >&2
 done
 echo "The sample documents are painted in $(pwd)/build/samples/" >&2

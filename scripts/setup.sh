@@ -11,7 +11,8 @@ install_missing Vellora \
   fonts-liberation2 \
   libgtest-dev libgmock-dev \
   libbenchmark-dev \
-  libxml2-dev
+  libxml2-dev \
+  poppler-utils
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)"

@@ -24,10 +24,12 @@ QRect ToQRect(const TRect& R) {
 
 }  // namespace
 
-QtCanvas::QtCanvas(QPaintDevice& Device) : FDevice(Device) {
+QtCanvas::QtCanvas(QPaintDevice& Device) : QtCanvas(Device, Device) {}
+
+QtCanvas::QtCanvas(QPaintDevice& Device, QPaintDevice& FontDevice) : FFontDevice(FontDevice) {
   if (!FPainter.begin(&Device)) throw EOutOfResources();
   FPainter.setRenderHint(QPainter::Antialiasing, false);
-  FFont = &QtFontFor(TFont(), Device);
+  FFont = &QtFontFor(TFont(), FontDevice);
 }
 
 QtCanvas::~QtCanvas() {
@@ -36,7 +38,7 @@ QtCanvas::~QtCanvas() {
 
 void QtCanvas::SelectFont(const TFont& Font) {
   TSelected& Recent = FRecentFonts[Font.Stamp() % FRecentFonts.size()];
-  if (Recent.Stamp != Font.Stamp()) Recent = {Font.Stamp(), &QtFontFor(Font, FDevice)};
+  if (Recent.Stamp != Font.Stamp()) Recent = {Font.Stamp(), &QtFontFor(Font, FFontDevice)};
   FFont = Recent.Font;
   FTextColor = Font.Color();
 }
@@ -170,7 +172,19 @@ void QtCanvas::ClearClipRect() {
 
 void QtCanvas::SetWindowOrigin(TPoint Origin) {
   FWindowOrigin = Origin;
-  FPainter.setWorldTransform(QTransform::fromTranslate(-Origin.X, -Origin.Y));
+  ApplyMapping();
+}
+
+void QtCanvas::SetScaling(TPoint WindowExtent, TPoint ViewportExtent) {
+  TCanvasState::SetScaling(WindowExtent, ViewportExtent);
+  ApplyMapping();
+}
+
+void QtCanvas::ApplyMapping() {
+  QTransform Mapping = QTransform::fromScale(double(FViewportExtent.X) / FWindowExtent.X,
+                                             double(FViewportExtent.Y) / FWindowExtent.Y);
+  Mapping.translate(-FWindowOrigin.X, -FWindowOrigin.Y);
+  FPainter.setWorldTransform(Mapping);
 }
 
 }  // namespace vellora

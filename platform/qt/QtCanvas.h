@@ -1,7 +1,7 @@
 #pragma once
-// QtCanvas: TCanvas over a QPainter, on a QImage (the viewer paints off-screen) and later a
-// printer. Measures in device pixels: fonts are sized with the device's logical DPI
-// (QtFontTable.h), so a canvas on a 96-DPI image measures as the screen does.
+// QtCanvas: TCanvas over a QPainter, on a QImage (the viewer paints off-screen) or a printer.
+// Measures in device pixels: fonts are sized with the device's logical DPI (QtFontTable.h), so a
+// canvas on a 96-DPI image measures as the screen does.
 //
 // Drawing follows the old device context exactly where pixels are counted: lines are one
 // pixel, not antialiased, and stop short of their end point; rectangles, ellipses and fills
@@ -29,6 +29,9 @@ class QtCanvas : public TCanvasState {
   // Paints on Device through a painter of its own, active for the canvas's life. A device
   // that cannot be painted on (a null image) raises EOutOfResources.
   explicit QtCanvas(QPaintDevice& Device);
+  // Paints on Device with the fonts of FontDevice: a printer's canvas measures and draws text
+  // in screen pixels, which its scaling maps onto the paper.
+  QtCanvas(QPaintDevice& Device, QPaintDevice& FontDevice);
   ~QtCanvas() override;
   QtCanvas(const QtCanvas&) = delete;
   QtCanvas& operator=(const QtCanvas&) = delete;
@@ -50,6 +53,10 @@ class QtCanvas : public TCanvasState {
   void SetClipRect(const TRect& Clip) override;
   void ClearClipRect() override;
   void SetWindowOrigin(TPoint Origin) override;
+  void SetScaling(TPoint WindowExtent, TPoint ViewportExtent) override;
+
+  // The device fonts are made for.
+  QPaintDevice& FontDevice() const { return FFontDevice; }
 
   // For what the canvas does not cover.
   QPainter& Painter() { return FPainter; }
@@ -57,8 +64,9 @@ class QtCanvas : public TCanvasState {
  private:
   void DrawText(int X, int Y, const char* Text, int Count);
   void SetPen();
+  void ApplyMapping();
 
-  QPaintDevice& FDevice;
+  QPaintDevice& FFontDevice;
   QPainter FPainter;
   const TQtFont* FFont;
   // The fonts selected last, by stamp: layout switches between a few fonts run by run.
@@ -67,7 +75,6 @@ class QtCanvas : public TCanvasState {
     const TQtFont* Font = nullptr;
   };
   std::array<TSelected, 8> FRecentFonts;
-
 };
 
 }  // namespace vellora

@@ -1,6 +1,7 @@
 #include "viewer/Htmlsubs/ImageObj.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
@@ -15,6 +16,26 @@ namespace {
 std::string UpperCased(std::string S) {
   for (char& C : S) C = static_cast<char>(Win1252UpperCase(static_cast<uint8_t>(C)));
   return S;
+}
+
+// The picture as it comes out on paper: transparent parts white. Masked pixels are white, and
+// the rest is laid over white by its alpha, so the page gets an opaque picture.
+std::unique_ptr<TBitmap> OnWhitePaper(const TBitmap& P, const TMaskBitmap* M) {
+  auto Paper = std::make_unique<TBitmap>(P.Width(), P.Height());
+  const auto OverWhite = [](uint32_t Channel, uint32_t Alpha) {
+    return (Channel * Alpha + 255 * (255 - Alpha) + 127) / 255;
+  };
+  for (int Y = 0; Y < P.Height(); ++Y) {
+    const uint32_t* From = P.Row(Y);
+    uint32_t* To = Paper->Row(Y);
+    for (int X = 0; X < P.Width(); ++X) {
+      const bool Masked = M && X < M->Width() && Y < M->Height() && M->Transparent(X, Y);
+      const uint32_t Alpha = Masked ? 0 : From[X] >> 24;
+      To[X] = 0xFF000000u | OverWhite(From[X] >> 16 & 0xFF, Alpha) << 16 |
+              OverWhite(From[X] >> 8 & 0xFF, Alpha) << 8 | OverWhite(From[X] & 0xFF, Alpha);
+    }
+  }
+  return Paper;
 }
 
 int AlignmentOf(const std::string& Text, int Current) {
@@ -115,8 +136,12 @@ void TImageObj::Draw(TCanvas& Canvas, int X, int Top, int Baseline, const TFontO
     BoxTop = Baseline - BoxHeight + 1;
   DrawnX = X;
   DrawnY = BoxTop + 1;
-  // Without a transparency mode the mask is not used. Printing draws the same way for now.
-  Canvas.DrawBitmap(DrawnX, DrawnY, P, Transparency != 0 ? M : nullptr);
+  // Without a transparency mode the mask is not used.
+  if (Transparency == 0) M = nullptr;
+  if (SectionList && SectionList->Printing)
+    Canvas.DrawBitmap(DrawnX, DrawnY, *OnWhitePaper(P, M), nullptr);
+  else
+    Canvas.DrawBitmap(DrawnX, DrawnY, P, M);
 
   const TRect Box{X, BoxTop, X + BoxWidth, BoxTop + BoxHeight};
   const TColor Colour = Mark.Font->Color();

@@ -44,11 +44,17 @@ class TSectionPainter {
         SelStart(Master.SelStart - S.FirstPos),
         SelEnd(Master.SelEnd - S.FirstPos) {}
 
-  void Run(int Y) {
+  void Run(int Y, int PageTop) {
     Canvas.SetTextAlign(TTextAlign::BaselineLeft);
     const bool KeepLinesWhole = Master.Printing && Master.CheckPageBreak;
     for (size_t I = 0; I < S.Lines.size(); ++I) {
       LineRec& Line = S.Lines[I];
+      if (Master.Printing && Y + Line.Extent <= PageTop) {
+        // Printed on a page before: drawn again above this one, it would be off the paper but
+        // still in the printed file.
+        Y += Line.SpaceAbove + Line.TextHeight + Line.SpaceBelow;
+        continue;
+      }
       if (KeepLinesWhole && Y + Line.Extent > Master.PageBottom) {
         // The next page begins with this line (and the floats that start on it).
         if (Y < Master.PageBottom) Master.PageBottom = Y;
@@ -191,7 +197,7 @@ int TSection::Paint(TCanvas& Canvas, const TRect& ARect, IndentManager& Indents,
   const int Next = Y + BlockHeight;
   // A float hanging below the text reaches into rectangles the text does not.
   if (Y + PaintHeight < ARect.Top || Y >= ARect.Bottom || !MasterList) return Next;
-  TSectionPainter(*this, Canvas, Indents, X).Run(Y);
+  TSectionPainter(*this, Canvas, Indents, X).Run(Y, ARect.Top);
   return Next;
 }
 

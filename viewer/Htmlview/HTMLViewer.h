@@ -36,6 +36,7 @@ class TAutoScroll;
 class TCanvas;
 class TCell;
 class TPaintPanel;
+class TPrinter;
 class TThumbScrollBox;
 
 enum class TBorderStyle { bsNone, bsSingle };
@@ -146,6 +147,17 @@ class THTMLViewer : public QWidget {
   // another document). Nothing happens while OnFormSubmit is unassigned.
   void SubmitForm(const std::string& Action, const std::string& Method,
                   std::unique_ptr<TStringList> Results);
+
+  // Printing (Printing.cpp). Prints pages FromPage to ToPage (from 1) of the document, laid
+  // out again for the paper's width in screen pixels that the printer's resolution scales,
+  // cut between lines so that no line is split, on white without the background picture.
+  // Pages before FromPage are measured, not printed, so the breaks are those of a full print;
+  // printing stops after ToPage or the document's last page. Ignored when Busy. The job is
+  // ended whatever happens; the printer's errors propagate afterwards.
+  void PrintDocument(TPrinter& Printer, int FromPage, int ToPage);
+  // The same on the system's default printer; without one, into a PDF file named after the
+  // document (or "vellora.pdf") in the home directory.
+  void PrintDocument(int FromPage, int ToPage);
 
   TThumbScrollBox& ScrollBox() const { return *FScrollBox; }
   TPaintPanel& PaintPanel() const { return *FPaintPanel; }

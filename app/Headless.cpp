@@ -1,0 +1,146 @@
+#include "app/Headless.h"
+
+#include <QApplication>
+#include <QImage>
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Dialogs.h"
+#include "platform/Exceptions.h"
+#include "platform/ScriptedDialogs.h"
+#include "platform/qt/QtPrinter.h"
+#include "viewer/Htmlview/HTMLViewer.h"
+#include "viewer/Htmlview/ThumbScrollBox.h"
+
+namespace vellora {
+namespace {
+
+constexpr int DefaultRenderWidth = 800;
+// The tallest picture painted: the height a laid-out document scrolled to in its design.
+constexpr int MaxRenderHeight = 32500;
+constexpr int Failed = 2;
+
+constexpr const char* Usage =
+    "usage: vellora [FILE]                            the browser, showing FILE\n"
+    "       vellora --print OUT.pdf FILE              prints FILE into the PDF file OUT.pdf\n"
+    "       vellora --render OUT.png [--width N] FILE paints FILE as a viewer N pixels wide\n"
+    "                                                 (800 unless given) shows it, into OUT.png\n"
+    "       vellora --help                            this list\n";
+
+struct TCommand {
+  std::string_view Kind;  // "--print", "--render" or "--help"
+  std::string Out;
+  std::string File;
+  int Width = DefaultRenderWidth;
+};
+
+// The command the arguments give; a message for arguments that give none.
+TCommand ParseCommand(const std::vector<std::string_view>& Args, std::string& Error) {
+  TCommand Command;
+  for (size_t I = 0; I < Args.size(); ++I) {
+    const std::string_view A = Args[I];
+    const bool HasValue = I + 1 < Args.size();
+    if (A == "--help") {
+      Command.Kind = A;
+      return Command;
+    }
+    if ((A == "--print" || A == "--render") && HasValue && Command.Kind.empty()) {
+      Command.Kind = A;
+      Command.Out = Args[++I];
+    } else if (A == "--width" && HasValue) {
+      const std::string Value(Args[++I]);
+      size_t End = 0;
+      try {
+        Command.Width = std::stoi(Value, &End);
+      } catch (const std::exception&) {
+        End = 0;
+      }
+      if (End != Value.size() || Command.Width < 1 || Command.Width > 20000) {
+        Error = "--width takes a number of pixels from 1 to 20000";
+        return {};
+      }
+    } else if (!A.starts_with("--") && Command.File.empty()) {
+      Command.File = A;
+    } else {
+      Error = "unexpected argument: " + std::string(A);
+      return {};
+    }
+  }
+  if (Command.Kind.empty() || Command.File.empty()) Error = "a command and a FILE are needed";
+  return Command;
+}
+
+void PrintToPdf(THTMLViewer& Viewer, const std::string& Out) {
+  const std::unique_ptr<QPrinter> Pdf = MakePdfPrinter(Out);
+  TQtPrinter Printer(*Pdf);
+  Viewer.PrintDocument(Printer, 1, 9999);
+}
+
+void RenderToPng(THTMLViewer& Viewer, int Width, const std::string& Out) {
+  // The viewer made as tall as the document, so that its window shows all of it; a short
+  // document shows in the viewer's first height.
+  const TThumbScrollBox& Box = Viewer.ScrollBox();
+  const int Frame = Viewer.height() - Box.ClientHeight();
+  const int Height = std::clamp(Box.VertRange() + Box.ClientHeight() + Frame, 1, MaxRenderHeight);
+  Viewer.resize(Width, Height);
+  const QImage Picture = Viewer.grab().toImage();
+  if (Picture.isNull() || !Picture.save(QString::fromStdString(Out), "PNG"))
+    throw EInOutError("Can't write file: " + Out);
+}
+
+int Run(const TCommand& Command) {
+  // No message box can be answered here: what a document would show goes unanswered.
+  TScriptedDialogs NoDialogs;
+  SetDialogs(&NoDialogs);
+  struct TRestore {
+    ~TRestore() { SetDialogs(nullptr); }
+  } Restore;
+  THTMLViewer Viewer;
+  Viewer.resize(Command.Width, 600);
+  Viewer.SetViewImages(true);
+  Viewer.LoadDocument(Command.File);
+  if (Command.Kind == "--print")
+    PrintToPdf(Viewer, Command.Out);
+  else
+    RenderToPng(Viewer, Command.Width, Command.Out);
+  return 0;
+}
+
+}  // namespace
+
+bool HeadlessRequested(int argc, char** argv) {
+  for (int I = 1; I < argc; ++I) {
+    const std::string_view A = argv[I];
+    if (A == "--help" || A == "--print" || A == "--render") return true;
+  }
+  return false;
+}
+
+int RunHeadless(int argc, char** argv) {
+  const std::vector<std::string_view> Args(argv + 1, argv + argc);
+  std::string Error;
+  const TCommand Command = ParseCommand(Args, Error);
+  if (Command.Kind == "--help") {
+    std::fputs(Usage, stdout);
+    return 0;
+  }
+  if (!Error.empty()) {
+    std::fprintf(stderr, "vellora: %s\n%s", Error.c_str(), Usage);
+    return Failed;
+  }
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication App(argc, argv);
+  try {
+    return Run(Command);
+  } catch (const std::exception& Failure) {
+    std::fprintf(stderr, "vellora: %s\n", Failure.what());
+    return Failed;
+  }
+}
+
+}  // namespace vellora

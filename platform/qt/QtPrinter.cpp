@@ -1,0 +1,77 @@
+#include "platform/qt/QtPrinter.h"
+
+#include <QImage>
+
+#include "platform/Exceptions.h"
+#include "platform/qt/QtCanvas.h"
+
+namespace vellora {
+
+TQtPrinter::TQtPrinter(QPrinter& Printer, QPaintDevice& FontDevice)
+    : FPrinter(Printer), FFontDevice(FontDevice) {}
+
+TQtPrinter::TQtPrinter(QPrinter& Printer) : TQtPrinter(Printer, ScreenFontDevice()) {}
+
+TQtPrinter::~TQtPrinter() {
+  EndDoc();
+}
+
+int TQtPrinter::PageWidth() const {
+  return FPrinter.width();
+}
+
+int TQtPrinter::PageHeight() const {
+  return FPrinter.height();
+}
+
+int TQtPrinter::PixelsPerInchX() const {
+  return FPrinter.logicalDpiX();
+}
+
+int TQtPrinter::PixelsPerInchY() const {
+  return FPrinter.logicalDpiY();
+}
+
+void TQtPrinter::BeginDoc() {
+  if (FCanvas) throw EPrinter("Printing in progress");
+  try {
+    FCanvas = std::make_unique<QtCanvas>(FPrinter, FFontDevice);
+  } catch (const EOutOfResources&) {
+    const QString Where =
+        FPrinter.outputFileName().isEmpty() ? FPrinter.printerName() : FPrinter.outputFileName();
+    throw EPrinter("Cannot print to " + Where.toStdString());
+  }
+}
+
+void TQtPrinter::NewPage() {
+  if (!FCanvas || !FPrinter.newPage()) throw EPrinter("Printer error");
+}
+
+void TQtPrinter::EndDoc() {
+  FCanvas.reset();  // ending the painter finishes the job
+}
+
+TCanvas& TQtPrinter::Canvas() {
+  if (!FCanvas) throw EPrinter("Printer is not currently printing");
+  return *FCanvas;
+}
+
+QPaintDevice& ScreenFontDevice() {
+  if (auto* Screen = dynamic_cast<QtCanvas*>(&ScreenCanvas())) return Screen->FontDevice();
+  static QImage* const At96Dpi = [] {
+    auto* Image = new QImage(1, 1, QImage::Format_RGB32);
+    Image->setDotsPerMeterX(3780);
+    Image->setDotsPerMeterY(3780);
+    return Image;
+  }();
+  return *At96Dpi;
+}
+
+std::unique_ptr<QPrinter> MakePdfPrinter(const std::string& FileName) {
+  auto Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  Printer->setOutputFormat(QPrinter::PdfFormat);
+  Printer->setOutputFileName(QString::fromStdString(FileName));
+  return Printer;
+}
+
+}  // namespace vellora

@@ -1,0 +1,258 @@
+// Printing: into PDF files read back with pdftotext, measured with the real fonts; and on the
+// recording printer with the fixed metrics where the test needs exact positions or calls.
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "platform/Canvas.h"
+#include "platform/FixedMetricsCanvas.h"
+#include "platform/RecordingPrinter.h"
+#include "platform/qt/QtPrinter.h"
+#include "tests/support/TestImages.h"
+#include "viewer/Htmlview/HTMLViewer.h"
+
+namespace vellora {
+namespace {
+
+using testing_support::TTempDir;
+
+std::string Run(const std::string& Command) {
+  std::string Out;
+  if (FILE* Pipe = popen(Command.c_str(), "r")) {
+    char Buffer[4096];
+    for (size_t N; (N = fread(Buffer, 1, sizeof Buffer, Pipe)) > 0;) Out.append(Buffer, N);
+    pclose(Pipe);
+  }
+  return Out;
+}
+
+// A word of a printed page, with its box in points from the page's top left.
+struct TWord {
+  std::string Text;
+  double Top, Bottom;
+};
+struct TPrintedPage {
+  double Height = 0;
+  std::vector<TWord> Words;
+  std::string Text() const {
+    std::string S;
+    for (const TWord& W : Words) S += W.Text + " ";
+    return S;
+  }
+};
+
+std::vector<TPrintedPage> ReadPdf(const std::string& Pdf) {
+  const std::string Xml = Run("pdftotext -bbox '" + Pdf + "' - 2>/dev/null");
+  static const std::regex Tag(
+      R"re(<page width="[0-9.]+" height="([0-9.]+)">|<word xMin="[0-9.]+" yMin="([0-9.-]+)" )re"
+      R"re(xMax="[0-9.]+" yMax="([0-9.-]+)">([^<]*)</word>)re");
+  std::vector<TPrintedPage> Pages;
+  for (std::sregex_iterator It(Xml.begin(), Xml.end(), Tag), End; It != End; ++It) {
+    const std::smatch& M = *It;
+    if (M[1].matched)
+      Pages.push_back({std::stod(M[1]), {}});
+    else if (!Pages.empty())
+      Pages.back().Words.push_back({M[4], std::stod(M[2]), std::stod(M[3])});
+  }
+  return Pages;
+}
+
+class PrintTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetScreenCanvas(nullptr);  // the viewer measures with the real fonts
+    Viewer = std::make_unique<THTMLViewer>();
+    Viewer->resize(800, 600);
+    Viewer->SetViewImages(true);
+  }
+  void TearDown() override {
+    Viewer.reset();
+    SetScreenCanvas(nullptr);
+  }
+
+  void Show(const std::string& Html) { Viewer->LoadDocument(Dir.Write("doc.htm", Html)); }
+  std::vector<TPrintedPage> Print(int From = 1, int To = 9999) {
+    const std::string Pdf = Dir / ("print" + std::to_string(++Jobs) + ".pdf");
+    {
+      const auto Pdfs = MakePdfPrinter(Pdf);
+      TQtPrinter Printer(*Pdfs);
+      Viewer->PrintDocument(Printer, From, To);
+    }
+    return ReadPdf(Pdf);
+  }
+  std::string Picture(const std::string& Name, int Width, int Height, QColor Colour) {
+    QImage Image(Width, Height, QImage::Format_RGB32);
+    Image.fill(Colour);
+    Image.save(QString::fromStdString(Dir / Name));
+    return Name;
+  }
+
+  TTempDir Dir;
+  std::unique_ptr<THTMLViewer> Viewer;
+  int Jobs = 0;
+};
+
+// Paragraphs of numbered words in several sizes, preformatted lines and pictures: every word
+// is unique, so each must be found on exactly one page.
+std::string LongDocument(const std::string& Img) {
+  std::string Html = "<HTML><BODY>";
+  int Word = 0;
+  const auto Words = [&](int N) {
+    std::string S;
+    for (int I = 0; I < N; ++I) S += "w" + std::to_string(Word++) + " ";
+    return S;
+  };
+  for (int Block = 0; Block < 30; ++Block) {
+    Html += "<P><FONT SIZE=" + std::to_string(1 + Block % 7) + ">" + Words(40) + "</FONT></P>";
+    if (Block % 5 == 2) Html += "<PRE>" + Words(3) + "\n" + Words(3) + "\n" + Words(3) + "</PRE>";
+    if (Block % 4 == 1) Html += "<P><IMG SRC=\"" + Img + "\">" + Words(5) + "</P>";
+  }
+  return Html + "<P>" + Words(1) + "</P></BODY></HTML>";
+}
+
+TEST_F(PrintTest, AShortDocumentPrintsOnePage) {
+  Show("<HTML><BODY><H1>Title</H1><P>One short paragraph.</P></BODY></HTML>");
+  const auto Pages = Print();
+  ASSERT_EQ(Pages.size(), 1u);
+  EXPECT_EQ(Pages[0].Text(), "Title One short paragraph. ");
+}
+
+TEST_F(PrintTest, EveryLineOfALongDocumentPrintsWholeOnExactlyOnePage) {
+  Show(LongDocument(Picture("pic.png", 120, 160, Qt::blue)));
+  const auto Pages = Print();
+  ASSERT_GE(Pages.size(), 4u);
+  std::map<std::string, int> Seen;
+  for (const TPrintedPage& Page : Pages) {
+    EXPECT_FALSE(Page.Words.empty());
+    for (const TWord& W : Page.Words) {
+      ++Seen[W.Text];
+      // Inside the page: a line cut at an edge would reach beyond it.
+      EXPECT_GE(W.Top, 0) << W.Text;
+      EXPECT_LE(W.Bottom, Page.Height) << W.Text;
+    }
+  }
+  const int Last = static_cast<int>(Seen.size()) - 1;
+  for (int I = 0; I <= Last; ++I) EXPECT_EQ(Seen["w" + std::to_string(I)], 1) << I;
+  EXPECT_EQ(Seen.count("w" + std::to_string(Last + 1)), 0u);
+
+  // Pages 2 and 3 alone are those pages of the full print.
+  const auto Range = Print(2, 3);
+  ASSERT_EQ(Range.size(), 2u);
+  EXPECT_EQ(Range[0].Text(), Pages[1].Text());
+  EXPECT_EQ(Range[1].Text(), Pages[2].Text());
+}
+
+TEST_F(PrintTest, APictureTallerThanAPageIsPrintedAcrossPagesAndTheTextGoesOn) {
+  Show("<HTML><BODY><P>before</P><P><IMG SRC=\"" + Picture("tall.png", 50, 3000, Qt::black) +
+       "\"></P><P>after</P></BODY></HTML>");
+  const auto Pages = Print();
+  // About 3000 screen pixels: three A4 pages of about 1100, and no run of empty pages.
+  ASSERT_GE(Pages.size(), 3u);
+  ASSERT_LE(Pages.size(), 4u);
+  EXPECT_EQ(Pages.front().Text(), "before ");
+  EXPECT_EQ(Pages.back().Text(), "after ");
+}
+
+class RecordedPrintTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetScreenCanvas(&Metrics);
+    Viewer = std::make_unique<THTMLViewer>();
+    Viewer->resize(800, 600);
+    Viewer->SetViewImages(true);
+  }
+  void TearDown() override {
+    Viewer.reset();
+    SetScreenCanvas(nullptr);
+  }
+  void Show(const std::string& Html) { Viewer->LoadDocument(Dir.Write("doc.htm", Html)); }
+  // The pages' text outputs, in order.
+  static std::vector<std::string> Texts(const std::vector<std::string>& Calls) {
+    std::vector<std::string> Result;
+    static const std::regex Text(R"re(^TextOut -?\d+,-?\d+ "([^"]*)")re");
+    for (const std::string& Call : Calls)
+      if (std::smatch M; std::regex_search(Call, M, Text)) Result.push_back(M[1]);
+    return Result;
+  }
+
+  FixedMetricsCanvas Metrics;
+  TTempDir Dir;
+  std::unique_ptr<THTMLViewer> Viewer;
+  // 960 x 960 device pixels at 192 to the inch: pages of 480 x 480 screen pixels.
+  TRecordingPrinter Printer{960, 960, 192};
+};
+
+TEST_F(RecordedPrintTest, PagesAreScaledFromScreenPixelsAndStartAtTheirTop) {
+  Show("<HTML><BODY><P>word</P></BODY></HTML>");
+  Viewer->PrintDocument(Printer, 1, 9999);
+  ASSERT_EQ(Printer.Pages().size(), 1u);
+  const auto& Calls = Printer.Pages()[0];
+  ASSERT_GE(Calls.size(), 3u);
+  EXPECT_EQ(Calls[0], "SetScaling 96,96 192,192");
+  EXPECT_EQ(Calls[1], "SetWindowOrigin 0,0");
+  EXPECT_EQ(Calls[2], "SetClipRect 0,0,480,480");
+  EXPECT_EQ(Texts(Calls), std::vector<std::string>{"word"});
+  EXPECT_FALSE(Printer.Printing());
+}
+
+TEST_F(RecordedPrintTest, ATableThatStartsLowOnAPageMovesWholeToTheNext) {
+  std::string Html = "<HTML><BODY><P>";
+  for (int I = 0; I < 20; ++I) Html += "f" + std::to_string(I) + "<BR>";
+  Html += "</P><TABLE BORDER=1>";
+  for (int I = 0; I < 6; ++I) Html += "<TR><TD>t" + std::to_string(I) + "</TD></TR>";
+  Html += "</TABLE><P>end</P></BODY></HTML>";
+  Show(Html);
+  Viewer->PrintDocument(Printer, 1, 9999);
+  ASSERT_EQ(Printer.Pages().size(), 2u);
+  const auto First = Texts(Printer.Pages()[0]);
+  ASSERT_EQ(First.size(), 20u);
+  EXPECT_EQ(First.back(), "f19");
+  EXPECT_EQ(Texts(Printer.Pages()[1]),
+            (std::vector<std::string>{"t0", "t1", "t2", "t3", "t4", "t5", "end"}));
+}
+
+TEST_F(RecordedPrintTest, AColouredPageWithABackgroundPicturePrintsOnWhiteWithoutIt) {
+  QImage Tile(8, 8, QImage::Format_RGB32);
+  Tile.fill(Qt::green);
+  Tile.save(QString::fromStdString(Dir / "tile.png"));
+  Show(
+      "<HTML><BODY BGCOLOR=\"#FF0000\" BACKGROUND=\"tile.png\" TEXT=\"#00FF00\">"
+      "<UL><LI>item</UL></BODY></HTML>");
+  Viewer->PrintDocument(Printer, 1, 9999);
+  ASSERT_EQ(Printer.Pages().size(), 1u);
+  for (const std::string& Call : Printer.Pages()[0]) {
+    EXPECT_EQ(Call.find("DrawBitmap"), std::string::npos) << Call;
+    EXPECT_EQ(Call.find("FillRect"), std::string::npos) << Call;
+    // Text in black; the dots of a white page are filled.
+    if (Call.starts_with("TextOut")) {
+      EXPECT_NE(Call.find("color=$00000000"), std::string::npos) << Call;
+    }
+    if (Call.starts_with("Ellipse")) {
+      EXPECT_EQ(Call.find("brush=clear"), std::string::npos) << Call;
+    }
+  }
+  EXPECT_EQ(Viewer->Document().Background & 0xFFFFFF, 0x0000FFu);  // the shown page keeps it
+}
+
+TEST_F(RecordedPrintTest, APrintRequestWhileBusyDoesNothing) {
+  int Requests = 0;
+  Viewer->OnProcessing = [&](THTMLViewer&, bool On) {
+    if (!On) return;
+    ++Requests;
+    Viewer->PrintDocument(Printer, 1, 9999);
+  };
+  Show("<HTML><BODY><P>word</P></BODY></HTML>");
+  EXPECT_GE(Requests, 1);
+  EXPECT_EQ(Printer.Jobs(), 0);
+}
+
+}  // namespace
+}  // namespace vellora
