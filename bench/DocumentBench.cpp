@@ -1,10 +1,10 @@
 // Whole documents, ours beside Qt's own HTML engine (QTextDocument) on the same inputs in the
 // same run: (a) load and layout of generated documents of 100 KB, 1 MB and 10 MB and of a real
 // manual, (b) layout again after a width change of the 1 MB document, (c) painting one
-// viewport; and the same three of the table inputs: a table of 2000 rows of 6 cells, tables
-// nested 12 and 24 deep and a real page of tables. The summary after the usual table gives
-// the ratios (ours / Qt) against their targets and the peak memory of each engine, measured
-// in a process of its own:
+// viewport, (g) printing the whole 1 MB document into a PDF file; and the same three of the table
+// inputs: a table of 2000 rows of 6 cells, tables nested 12 and 24 deep and a real page of tables.
+// The summary after the usual table gives the ratios (ours / Qt) against their targets and the peak
+// memory of each engine, measured in a process of its own:
 //
 //   document_bench --memory --engine=ours|qt --input=1MB
 //
@@ -15,7 +15,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -114,6 +116,18 @@ void BM_Paint(benchmark::State& State, TEngineKind Kind, const std::string& Name
   SetShape(State, E);
 }
 
+// Every iteration writes the same file afresh.
+void BM_Print(benchmark::State& State, TEngineKind Kind, const std::string& Name) {
+  const TBenchInput* Input = InputOrSkip(State, Name);
+  if (!Input) return;
+  TDocumentEngine& E = Slot.Loaded(Kind, *Input);
+  const QTemporaryDir Dir;
+  const std::string Pdf = Dir.filePath("print.pdf").toStdString();
+  for (auto _ : State) E.PrintToPdf(Pdf);
+  State.counters["pdf_bytes"] = static_cast<double>(QFileInfo(QString::fromStdString(Pdf)).size());
+  SetShape(State, E);
+}
+
 void RegisterAll(const std::vector<std::string>& Inputs,
                  const std::vector<std::string>& TableInputs) {
   using Fn = void (*)(benchmark::State&, TEngineKind, const std::string&);
@@ -132,6 +146,7 @@ void RegisterAll(const std::vector<std::string>& Inputs,
   Register("relayout", BM_Relayout, "1MB", benchmark::kMillisecond);
   for (const std::string& Input : Inputs)
     Register("paint", BM_Paint, Input, benchmark::kMicrosecond);
+  Register("print", BM_Print, "1MB", benchmark::kMillisecond);
   for (const std::string& Input : TableInputs) {
     Register("load_layout", BM_LoadLayout, Input, benchmark::kMillisecond);
     Register("relayout", BM_Relayout, Input, benchmark::kMillisecond);

@@ -4,14 +4,17 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPrinter>
 #include <QStyle>
 #include <QTextDocument>
 #include <QUrl>
 #include <algorithm>
+#include <climits>
 
 #include "bench/DocumentInputs.h"
 #include "platform/Canvas.h"
 #include "platform/qt/QtCanvas.h"
+#include "platform/qt/QtPrinter.h"
 #include "viewer/Htmlview/HTMLViewer.h"
 #include "viewer/Htmlview/PaintPanel.h"
 #include "viewer/Htmlview/ThumbScrollBox.h"
@@ -65,6 +68,12 @@ class TOurEngine : public TDocumentEngine {
                                   Painter);
   }
 
+  void PrintToPdf(const std::string& FileName) override {
+    const std::unique_ptr<QPrinter> Pdf = MakePdfPrinter(FileName);
+    TQtPrinter Printer(*Pdf);
+    Viewer.PrintDocument(Printer, 1, INT_MAX);
+  }
+
   // The scroll range and the view: the document's height whenever it is taller than the view,
   // as every input here is. (The paint panel is only the view.)
   int DocumentHeight() const override {
@@ -111,6 +120,12 @@ class TQtEngine : public TDocumentEngine {
     Painter.fillRect(Screen.rect(), Qt::white);
     Painter.translate(0, -FTop);
     Doc.drawContents(&Painter, QRectF(0, FTop, ViewerWidth, ViewerHeight));
+  }
+
+  // QTextDocument lays a copy out again for the page and prints it.
+  void PrintToPdf(const std::string& FileName) override {
+    const std::unique_ptr<QPrinter> Pdf = MakePdfPrinter(FileName);
+    Doc.print(Pdf.get());
   }
 
   int DocumentHeight() const override {

@@ -2,8 +2,8 @@
 // The two engines the document benchmarks compare, behind one interface: ours is the viewer
 // control itself (THTMLViewer: the document builder, the layout pass, the paint panel's
 // off-screen painting), Qt's is QTextDocument (setHtml, its layout at the same text width,
-// drawContents). Both lay out for a viewer ViewerWidth x ViewerHeight pixels large and paint
-// one viewport of it into an image standing in for the screen.
+// drawContents, print). Both lay out for a viewer ViewerWidth x ViewerHeight pixels large and
+// paint one viewport of it into an image standing in for the screen, or print it all to PDF.
 
 #include <memory>
 #include <string>
@@ -48,6 +48,9 @@ class TDocumentEngine {
   virtual void ScrollTo(int Top) = 0;
   // Paints the viewport at the current scroll position.
   virtual void PaintViewport() = 0;
+  // Prints the whole loaded document into the PDF file FileName, on the pages and at the
+  // resolution of MakePdfPrinter.
+  virtual void PrintToPdf(const std::string& FileName) = 0;
   virtual int DocumentHeight() const = 0;
   // The width the document was last laid out for.
   virtual int LayoutWidth() const = 0;

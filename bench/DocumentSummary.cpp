@@ -13,6 +13,7 @@ namespace {
 constexpr double LoadRatioTarget = 0.2;
 constexpr double RelayoutRatioTarget = 0.2;
 constexpr double PaintSecondsTarget = 0.002;
+constexpr double PrintRatioTarget = 0.5;
 constexpr long MemoryKiBTarget = 5 << 10;  // for the 1 MB document
 constexpr double LargeTableLoadRatioTarget = 0.2;
 constexpr double Nested12LoadRatioTarget = 0.05;
@@ -180,6 +181,7 @@ void TDocumentSummary::Print(const std::vector<std::string>& Inputs,
           "independent of size)\n",
           Engine, Large->Seconds / Small->Seconds);
   }
+  PrintPair("(g) print to PDF", "print", "1MB", PrintRatioTarget, 0);
 
   PrintLinearity(Inputs);
   PrintTables(TableInputs);
