@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -79,14 +80,16 @@ class PrintTest : public ::testing::Test {
   }
 
   void Show(const std::string& Html) { Viewer->LoadDocument(Dir.Write("doc.htm", Html)); }
-  std::vector<TPrintedPage> Print(int From = 1, int To = 9999) {
+  // The name of the PDF file printed.
+  std::string PrintPdf(int From = 1, int To = 9999) {
     const std::string Pdf = Dir / ("print" + std::to_string(++Jobs) + ".pdf");
-    {
-      const auto Pdfs = MakePdfPrinter(Pdf);
-      TQtPrinter Printer(*Pdfs);
-      Viewer->PrintDocument(Printer, From, To);
-    }
-    return ReadPdf(Pdf);
+    const auto Pdfs = MakePdfPrinter(Pdf);
+    TQtPrinter Printer(*Pdfs);
+    Viewer->PrintDocument(Printer, From, To);
+    return Pdf;
+  }
+  std::vector<TPrintedPage> Print(int From = 1, int To = 9999) {
+    return ReadPdf(PrintPdf(From, To));
   }
   std::string Picture(const std::string& Name, int Width, int Height, QColor Colour) {
     QImage Image(Width, Height, QImage::Format_RGB32);
@@ -159,6 +162,71 @@ TEST_F(PrintTest, APictureTallerThanAPageIsPrintedAcrossPagesAndTheTextGoesOn) {
   ASSERT_LE(Pages.size(), 4u);
   EXPECT_EQ(Pages.front().Text(), "before ");
   EXPECT_EQ(Pages.back().Text(), "after ");
+}
+
+// The first page of a PDF as pixels, at 96 to the inch.
+QImage RenderFirstPage(const std::string& Pdf, const std::string& Prefix) {
+  Run("pdftoppm -r 96 -f 1 -l 1 -singlefile -png '" + Pdf + "' '" + Prefix + "' 2>/dev/null");
+  return QImage(QString::fromStdString(Prefix + ".png"));
+}
+
+// Pictures whose left half is transparent, by a mask or by their alpha channel, their right
+// half blue, on a red page: on paper the blue half prints and the left half is the paper's
+// white, neither the picture's own colour under the mask nor the page's.
+TEST_F(PrintTest, TheTransparentPartsOfAPicturePrintWhite) {
+  constexpr int Side = 60;
+  struct TCase {
+    const char* Name;
+    const char* Attributes;
+    QImage::Format Format;
+    QColor Hidden;  // the left half, transparent
+  };
+  const TCase Cases[] = {
+      // TRANSP: the colour of the bottom-left pixel is transparent.
+      {"corner.png", " TRANSP", QImage::Format_RGB32, Qt::green},
+      {"alpha.png", "", QImage::Format_ARGB32, QColor(0, 255, 0, 0)},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    QImage Image(Side, Side, Case.Format);
+    Image.fill(Qt::blue);
+    for (int Y = 0; Y < Side; ++Y)
+      for (int X = 0; X < Side / 2; ++X) Image.setPixelColor(X, Y, Case.Hidden);
+    ASSERT_TRUE(Image.save(QString::fromStdString(Dir / Case.Name)));
+    Show(std::string("<HTML><BODY BGCOLOR=\"#FF0000\"><P><IMG SRC=\"") + Case.Name + "\"" +
+         Case.Attributes + "></P></BODY></HTML>");
+    const QImage Page = RenderFirstPage(PrintPdf(), Dir / ("page" + std::to_string(Jobs)));
+    ASSERT_FALSE(Page.isNull());
+
+    // The blue half's box, and no green or red anywhere.
+    int Left = Page.width(), Right = -1, Top = Page.height(), Bottom = -1;
+    int Green = 0, Red = 0;
+    for (int Y = 0; Y < Page.height(); ++Y)
+      for (int X = 0; X < Page.width(); ++X) {
+        const QColor C = Page.pixelColor(X, Y);
+        if (C.blue() > 200 && C.red() < 60 && C.green() < 60) {
+          Left = std::min(Left, X);
+          Right = std::max(Right, X);
+          Top = std::min(Top, Y);
+          Bottom = std::max(Bottom, Y);
+        }
+        Green += C.green() > 200 && C.red() < 60 && C.blue() < 60;
+        Red += C.red() > 200 && C.green() < 60 && C.blue() < 60;
+      }
+    EXPECT_EQ(Green, 0);
+    EXPECT_EQ(Red, 0);
+    ASSERT_GE(Right - Left + 1, Side / 2 - 2);
+    ASSERT_GE(Bottom - Top + 1, Side - 2);
+
+    // Left of it, the picture's transparent half: the paper.
+    int NotWhite = 0;
+    for (int Y = Top + 2; Y <= Bottom - 2; ++Y)
+      for (int X = Left - Side / 2 + 2; X <= Left - 2; ++X) {
+        const QColor C = Page.pixelColor(X, Y);
+        NotWhite += C.red() < 240 || C.green() < 240 || C.blue() < 240;
+      }
+    EXPECT_EQ(NotWhite, 0);
+  }
 }
 
 class RecordedPrintTest : public ::testing::Test {
