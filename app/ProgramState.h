@@ -27,8 +27,11 @@ struct TProgramState {
   bool LoadHome = false;  // show HomePage at start
   bool GoBack = false;    // return to HomePage when idle
 
-  // The captions of the six directory buttons.
+  // The six directory buttons: caption, file, and whether the file is a bare name in
+  // ProgramDir.
   std::array<std::string, 6> ButtonCaption;
+  std::array<std::string, 6> ButtonFile;
+  std::array<bool, 6> ButtonLocal{};
 };
 
 // The one program state; tests set it back with Program() = {}.

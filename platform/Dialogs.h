@@ -27,11 +27,14 @@ class TDialogs {
   // A message box with the text, an icon for the type and the buttons; the button chosen.
   virtual TModalResult MessageDlg(const std::string& Text, TMsgDlgType Type,
                                   const std::vector<TMsgDlgBtn>& Buttons) = 0;
-  // A file-open dialog for an existing file; true, with the chosen file's name, when the user
-  // confirms. "All Files|*.*" lists every file, also those without a dot.
+  // A file-open dialog for an existing file, proposing FileName when it is not empty; true, with
+  // the chosen file's name in FileName, when the user confirms. "All Files|*.*" lists every
+  // file, also those without a dot.
   virtual bool OpenDialog(const TFileDialogSetup& Setup, std::string& FileName) = 0;
   // The default error box: the text with an OK button.
-  void ShowError(const std::string& Text) { MessageDlg(Text, TMsgDlgType::Error, {TMsgDlgBtn::OK}); }
+  void ShowError(const std::string& Text) {
+    MessageDlg(Text, TMsgDlgType::Error, {TMsgDlgBtn::OK});
+  }
 };
 
 // The process-wide service. Until the application installs the Qt dialogs (or a test a

@@ -42,7 +42,7 @@ TModalResult TScriptedDialogs::MessageDlg(const std::string& Text, TMsgDlgType T
 }
 
 bool TScriptedDialogs::OpenDialog(const TFileDialogSetup& Setup, std::string& FileName) {
-  FCalls.push_back({"OpenDialog", "", TMsgDlgType::Custom, {}, Setup});
+  FCalls.push_back({"OpenDialog", FileName, TMsgDlgType::Custom, {}, Setup});
   if (FileNames.empty()) return false;
   const std::optional<std::string> Chosen = std::move(FileNames.front());
   FileNames.pop_front();

@@ -16,7 +16,7 @@ namespace vellora {
 
 struct TDialogCall {
   std::string Kind;  // "MessageDlg" or "OpenDialog"
-  std::string Text;
+  std::string Text;  // of a file dialog, the name it proposes
   TMsgDlgType Type = TMsgDlgType::Custom;
   std::vector<TMsgDlgBtn> Buttons;
   TFileDialogSetup File;  // of a file dialog
@@ -37,7 +37,9 @@ class TScriptedDialogs : public TDialogs {
   void QueueAnswer(TModalResult Answer) { Answers.push_back(Answer); }
   size_t PendingAnswers() const { return Answers.size(); }
   // The file a later file dialog chooses; nothing cancels it.
-  void QueueFileName(std::optional<std::string> FileName) { FileNames.push_back(std::move(FileName)); }
+  void QueueFileName(std::optional<std::string> FileName) {
+    FileNames.push_back(std::move(FileName));
+  }
 
   const std::vector<TDialogCall>& Calls() const { return FCalls; }
   void ClearCalls() { FCalls.clear(); }

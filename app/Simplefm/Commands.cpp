@@ -1,6 +1,6 @@
 // The main window's commands that are wired to their controls and do nothing yet: bookmarks,
-// directory buttons, home page and idle return, viewer preferences, helper applications, and
-// the file, search and print commands.
+// home page and idle return, viewer preferences, helper applications, and the file, search and
+// print commands.
 #include <QEvent>
 
 #include "app/Simplefm/Simplefm.h"
@@ -11,11 +11,6 @@ namespace vellora {
 void TFM_Vellora::GenerateBMList() {}
 void TFM_Vellora::AddBookmark1Click() {}
 void TFM_Vellora::BookmarkManager1Click() {}
-
-// Directory buttons.
-void TFM_Vellora::LoadDirButtons() {}
-void TFM_Vellora::DirButtonClick(QObject&) {}
-void TFM_Vellora::BT_CfgDirBtnClick() {}
 
 // Home page and idle return.
 void TFM_Vellora::BT_HomeClick() {}

@@ -115,10 +115,13 @@ class TFM_Vellora : public QMainWindow {
   void RunProgram(const std::string& Program, const std::string& Argument);
   // The window, bars, options and access rights from the settings and access files.
   void ReadINISettings();
+  // The six directory buttons from [Directory] of the settings file, and back into it.
   void LoadDirButtons();
+  void SaveDirButtons();
+  void UpdateDirButtonCaptions();
   void GenerateBMList();
 
-  // The handlers. Those of the bookmark, directory-button, home-page, preference, helper and
+  // The handlers. Those of the bookmark, home-page, preference, helper and
   // file commands do nothing yet.
   void FormCreate();
   void FormActivate();

@@ -93,6 +93,7 @@ bool TQtDialogs::OpenDialog(const TFileDialogSetup& Setup, std::string& FileName
   Dialog.setNameFilters(NameFilters(Setup.Filter));
   Dialog.setDefaultSuffix(Win1252ToQString(Setup.DefaultExt));
   if (!Setup.InitialDir.empty()) Dialog.setDirectory(Win1252ToQString(Setup.InitialDir));
+  if (!FileName.empty()) Dialog.selectFile(Win1252ToQString(FileName));
   if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) return false;
   FileName = QStringToWin1252(Dialog.selectedFiles().front());
   return true;
