@@ -1,6 +1,6 @@
-// The main window's commands that are wired to their controls and do nothing yet: bookmarks,
-// directory buttons, home page and idle return, viewer preferences, helper applications, and
-// the file, search and print commands.
+// The main window's commands that are wired to their controls and do nothing yet: the bookmark
+// manager, directory buttons, home page and idle return, viewer preferences, helper applications,
+// and the file, search and print commands.
 #include <QEvent>
 
 #include "app/Simplefm/Simplefm.h"
@@ -8,8 +8,6 @@
 namespace vellora {
 
 // Bookmarks.
-void TFM_Vellora::GenerateBMList() {}
-void TFM_Vellora::AddBookmark1Click() {}
 void TFM_Vellora::BookmarkManager1Click() {}
 
 // Directory buttons.

@@ -13,6 +13,7 @@
 #include <array>
 #include <string>
 
+#include "app/Bmmgr/BookmarkFile.h"
 #include "app/Simplefm/ApplicationHooks.h"
 #include "app/Simplefm/MainDialogs.h"
 
@@ -149,6 +150,7 @@ class TFM_Vellora : public QMainWindow {
   void SelectAll1Click();
   void AddBookmark1Click();
   void BookmarkManager1Click();
+  void BookMarkClick(QObject& Sender);
   void MNU_HomeClick();
   void FontsClick();
   void MNU_HelperClick();
@@ -175,6 +177,8 @@ class TFM_Vellora : public QMainWindow {
   void CreateFileMenu();
   void CreateSearchMenu();
   void CreateBookmarkMenu();
+  // A bookmark item after the others, its tag the bookmark's index.
+  void AppendBookmarkItem(const std::string& Caption, size_t Tag);
   void CreateOptionsMenu();
   void CreateHistoryAndAboutMenus();
   // Whether Key is the shortcut of one of the window's enabled menu items.
@@ -196,6 +200,8 @@ class TFM_Vellora : public QMainWindow {
 
   bool Activated = false;
   bool BookmarkMenuWithheld = false;
+  // The bookmarks of the file, read at start-up, in file order.
+  TBookmarkList Bookmarks;
   // Last, so that it goes first: no hook reaches the window while it is torn down.
   TApplicationHooks ApplicationHooks;
 };
