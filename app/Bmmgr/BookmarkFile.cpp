@@ -78,11 +78,11 @@ std::string FormatBookmarks(const TBookmarkList& List) {
   return Text;
 }
 
-bool ReadBookmarkFile(const std::string& FileName, TBookmarkList& List) {
+void ReadBookmarkFile(const std::string& FileName, TBookmarkList& List) {
   std::string Data;
   const bool Read = ReadWholeFile(FileName, Data);
   List = ParseBookmarks(Data);
-  return Read;
+  List.Unread = !Read;
 }
 
 void AppendBookmark(const std::string& FileName, const TBookmark& Bookmark) {
@@ -93,6 +93,7 @@ void AppendBookmark(const std::string& FileName, const TBookmark& Bookmark) {
 }
 
 void WriteBookmarkFile(const std::string& FileName, const TBookmarkList& List) {
+  if (List.Unread) throw EInOutError("Unable to write to " + FileName);
   ReplaceFile(FileName, FormatBookmarks(List));
 }
 

@@ -27,6 +27,8 @@ struct TBookmarkList {
   };
   std::vector<TBookmark> Items;
   std::vector<TKeptLine> Kept;
+  // The file was there but could not be read: rewriting it would lose it.
+  bool Unread = false;
 };
 
 TBookmarkList ParseBookmarks(std::string_view Data);
@@ -34,13 +36,14 @@ TBookmarkList ParseBookmarks(std::string_view Data);
 std::string FormatBookmarks(const TBookmarkList& List);
 
 // Reads FileName into List. A missing file gives no bookmarks; so does one that cannot be read,
-// and then the result is false.
-bool ReadBookmarkFile(const std::string& FileName, TBookmarkList& List);
+// which makes the List Unread.
+void ReadBookmarkFile(const std::string& FileName, TBookmarkList& List);
 // Adds the bookmark's line to the end of the file as it is now, creating it if need be.
 // Raises EInOutError("Unable to write to " + FileName) and leaves the file as it was when the
 // file cannot be read or written.
 void AppendBookmark(const std::string& FileName, const TBookmark& Bookmark);
-// Replaces the file by FormatBookmarks(List), whole or not at all (raising as AppendBookmark).
+// Replaces the file by FormatBookmarks(List), whole or not at all, raising as AppendBookmark
+// does; also for a List that is Unread.
 void WriteBookmarkFile(const std::string& FileName, const TBookmarkList& List);
 
 }  // namespace vellora

@@ -1,8 +1,9 @@
-// The bookmark items of the Bookmark menu and the commands that add and follow bookmarks.
+// The bookmark items of the Bookmark menu and its commands.
 #include <QAction>
 #include <QMenu>
 #include <algorithm>
 
+#include "app/Bmmgr/Bmmgr.h"
 #include "app/ProgramState.h"
 #include "app/Simplefm/Simplefm.h"
 #include "platform/qt/QtWin1252.h"
@@ -45,6 +46,15 @@ void TFM_Vellora::AddBookmark1Click() {
   MNU_BMBAR->setVisible(true);
   AppendBookmarkItem(New.Description, Bookmarks.Items.size());
   Bookmarks.Items.push_back(New);
+}
+
+void TFM_Vellora::BookmarkManager1Click() {
+  if (!BookmarkManager) return;
+  const int Result = BookmarkManager->exec();
+  GenerateBMList();
+  if (Result == TFM_BMMgr::GotoResult) {
+    OpenLocation(Bookmarks.Items[static_cast<size_t>(BookmarkManager->SelectedBookmark)].Location);
+  }
 }
 
 void TFM_Vellora::BookMarkClick(QObject& Sender) {

@@ -1,14 +1,11 @@
-// The main window's commands that are wired to their controls and do nothing yet: the bookmark
-// manager, directory buttons, home page and idle return, viewer preferences, helper applications,
+// The main window's commands that are wired to their controls and do nothing yet: directory
+// buttons, home page and idle return, viewer preferences, helper applications,
 // and the file, search and print commands.
 #include <QEvent>
 
 #include "app/Simplefm/Simplefm.h"
 
 namespace vellora {
-
-// Bookmarks.
-void TFM_Vellora::BookmarkManager1Click() {}
 
 // Directory buttons.
 void TFM_Vellora::LoadDirButtons() {}

@@ -30,6 +30,7 @@ class QToolButton;
 
 namespace vellora {
 
+class TFM_BMMgr;
 class THTMLViewer;
 
 class TFM_Vellora : public QMainWindow {
@@ -106,6 +107,11 @@ class TFM_Vellora : public QMainWindow {
   // The idle time of the home page; not running at start.
   QTimer* Timer1;
 
+  // The bookmarks of the file, read at start-up, in file order, and the manager that edits
+  // them (none in a window made alone).
+  TBookmarkList Bookmarks;
+  TFM_BMMgr* BookmarkManager = nullptr;
+
   // Shows the file or location Name; a name that sorts before a blank does nothing.
   void OpenLocation(const std::string& Name);
   // The helper program of [Helpers] in the settings file for an extension such as ".txt";
@@ -119,8 +125,8 @@ class TFM_Vellora : public QMainWindow {
   void LoadDirButtons();
   void GenerateBMList();
 
-  // The handlers. Those of the bookmark, directory-button, home-page, preference, helper and
-  // file commands do nothing yet.
+  // The handlers. Those of the directory-button, home-page, preference, helper and file
+  // commands do nothing yet.
   void FormCreate();
   void FormActivate();
   void FormResize();
@@ -200,8 +206,6 @@ class TFM_Vellora : public QMainWindow {
 
   bool Activated = false;
   bool BookmarkMenuWithheld = false;
-  // The bookmarks of the file, read at start-up, in file order.
-  TBookmarkList Bookmarks;
   // Last, so that it goes first: no hook reaches the window while it is torn down.
   TApplicationHooks ApplicationHooks;
 };
