@@ -27,9 +27,10 @@ TVelloraProgram::TVelloraProgram() {
     QApplication::processEvents();
   }
   QApplication::setApplicationName("Vellora");
-  // The bookmark manager is made after the main window, which names the bookmark file.
+  // The bookmark manager is made after the main window, which reads the bookmark file.
   FM_Vellora = std::make_unique<TFM_Vellora>();
-  FM_BMMgr = std::make_unique<TFM_BMMgr>();
+  FM_BMMgr = std::make_unique<TFM_BMMgr>(FM_Vellora->Bookmarks);
+  FM_Vellora->BookmarkManager = FM_BMMgr.get();
 }
 
 TVelloraProgram::~TVelloraProgram() = default;

@@ -1,16 +1,11 @@
-// The main window's commands that are wired to their controls and do nothing yet: bookmarks,
-// home page and idle return, viewer preferences, helper applications, and the file, search and
-// print commands.
+// The main window's commands that are wired to their controls and do nothing yet: home page
+// and idle return, viewer preferences, helper applications, and the file, search and print
+// commands.
 #include <QEvent>
 
 #include "app/Simplefm/Simplefm.h"
 
 namespace vellora {
-
-// Bookmarks.
-void TFM_Vellora::GenerateBMList() {}
-void TFM_Vellora::AddBookmark1Click() {}
-void TFM_Vellora::BookmarkManager1Click() {}
 
 // Home page and idle return.
 void TFM_Vellora::BT_HomeClick() {}

@@ -254,6 +254,8 @@ void TFM_Vellora::FormCreate() {
     DirButtons[I] = Button;
   }
   State.BookmarkFile = State.ConfigDir + "BOOKMARK.TXT";
+  // One that cannot be read gives no bookmarks; adding one then says so.
+  ReadBookmarkFile(State.BookmarkFile, Bookmarks);
   ReadINISettings();
   ApplicationHooks.AddEventFilter([this](QObject& Watched, QEvent& Event) {
     GuardedCall([&] { InputWatcher(Watched, Event); });

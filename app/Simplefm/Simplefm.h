@@ -13,6 +13,7 @@
 #include <array>
 #include <string>
 
+#include "app/Bmmgr/BookmarkFile.h"
 #include "app/Simplefm/ApplicationHooks.h"
 #include "app/Simplefm/MainDialogs.h"
 
@@ -29,6 +30,7 @@ class QToolButton;
 
 namespace vellora {
 
+class TFM_BMMgr;
 class THTMLViewer;
 
 class TFM_Vellora : public QMainWindow {
@@ -105,6 +107,11 @@ class TFM_Vellora : public QMainWindow {
   // The idle time of the home page; not running at start.
   QTimer* Timer1;
 
+  // The bookmarks of the file, read at start-up, in file order, and the manager that edits
+  // them (none in a window made alone).
+  TBookmarkList Bookmarks;
+  TFM_BMMgr* BookmarkManager = nullptr;
+
   // Shows the file or location Name; a name that sorts before a blank does nothing.
   void OpenLocation(const std::string& Name);
   // The helper program of [Helpers] in the settings file for an extension such as ".txt";
@@ -121,8 +128,8 @@ class TFM_Vellora : public QMainWindow {
   void UpdateDirButtonCaptions();
   void GenerateBMList();
 
-  // The handlers. Those of the bookmark, home-page, preference, helper and
-  // file commands do nothing yet.
+  // The handlers. Those of the home-page, preference, helper and file commands do nothing
+  // yet.
   void FormCreate();
   void FormActivate();
   void FormResize();
@@ -152,6 +159,7 @@ class TFM_Vellora : public QMainWindow {
   void SelectAll1Click();
   void AddBookmark1Click();
   void BookmarkManager1Click();
+  void BookMarkClick(QObject& Sender);
   void MNU_HomeClick();
   void FontsClick();
   void MNU_HelperClick();
@@ -178,6 +186,8 @@ class TFM_Vellora : public QMainWindow {
   void CreateFileMenu();
   void CreateSearchMenu();
   void CreateBookmarkMenu();
+  // A bookmark item after the others, its tag the bookmark's index.
+  void AppendBookmarkItem(const std::string& Caption, size_t Tag);
   void CreateOptionsMenu();
   void CreateHistoryAndAboutMenus();
   // Whether Key is the shortcut of one of the window's enabled menu items.

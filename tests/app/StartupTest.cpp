@@ -122,6 +122,7 @@ TEST_F(StartupTest, TheFirstCopyShowsTheSplashAndKeepsItsFilesInTheProgramDirect
   EXPECT_EQ(Program().BookmarkFile, ProgramDir() + "BOOKMARK.TXT");
   EXPECT_FALSE(Vellora->BookmarkManager().isVisible());
   EXPECT_EQ(Vellora->BookmarkManager().windowTitle().toStdString(), "BookMark Manager");
+  EXPECT_EQ(Vellora->MainWindow().BookmarkManager, &Vellora->BookmarkManager());
   EXPECT_EQ(QApplication::applicationName().toStdString(), "Vellora");
 }
 
