@@ -11,6 +11,7 @@
 
 #include "platform/FixedMetricsCanvas.h"
 #include "platform/StringList.h"
+#include "tests/support/FixtureDump.h"
 #include "tests/support/ReadFile.h"
 #include "tools/htmlinspect/DocumentDump.h"
 #include "viewer/Htmlparse/Builder.h"
@@ -21,6 +22,7 @@ namespace {
 
 const std::string Fixtures = std::string(VELLORA_FIXTURES) + "/builder/";
 
+using testing_support::FixtureDump;
 using testing_support::ReadFile;
 
 struct TImageFixture {
@@ -30,24 +32,16 @@ struct TImageFixture {
 
 class ImagesDump : public testing::TestWithParam<TImageFixture> {
  protected:
-  ImagesDump() {
-    SetScreenCanvas(&Screen);
-    SetViewerDefaults(Doc);
-  }
+  ImagesDump() { SetScreenCanvas(&Screen); }
   ~ImagesDump() override { SetScreenCanvas(nullptr); }
 
   FixedMetricsCanvas Screen;
-  TSectionList Doc;
-  TStringList Names;
 };
 
 TEST_P(ImagesDump, MatchesTheExpectedDump) {
   const std::string Name = GetParam().Name;
-  Doc.ShowImages = GetParam().ShowImages;
-  ParseHtmlFile(Doc, Names, Fixtures + Name + ".htm");
-  std::ostringstream Out;
-  LayOutAndDumpDocument(Doc, Screen, 600, Out);
-  EXPECT_EQ(Out.str(), ReadFile(Fixtures + Name + ".dump"));
+  EXPECT_EQ(FixtureDump(Fixtures + Name + ".htm", Screen, GetParam().ShowImages),
+            ReadFile(Fixtures + Name + ".dump"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

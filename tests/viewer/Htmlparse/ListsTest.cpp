@@ -12,6 +12,7 @@
 
 #include "platform/FixedMetricsCanvas.h"
 #include "platform/StringList.h"
+#include "tests/support/FixtureDump.h"
 #include "tests/support/ReadFile.h"
 #include "tools/htmlinspect/DocumentDump.h"
 #include "viewer/Htmlparse/Builder.h"
@@ -25,6 +26,7 @@ namespace {
 const std::string Fixtures = std::string(VELLORA_FIXTURES) + "/builder/";
 constexpr int MaxLevel = TDocumentBuilder::MaxListLevel;
 
+using testing_support::FixtureDump;
 using testing_support::ReadFile;
 
 std::string Repeat(const std::string& S, int N) {
@@ -92,10 +94,7 @@ class ListsDump : public ListsTest, public testing::WithParamInterface<const cha
 
 TEST_P(ListsDump, MatchesTheExpectedDump) {
   const std::string Name = GetParam();
-  ParseHtmlFile(Doc, Names, Fixtures + Name + ".htm");
-  std::ostringstream Out;
-  LayOutAndDumpDocument(Doc, Screen, 600, Out);
-  EXPECT_EQ(Out.str(), ReadFile(Fixtures + Name + ".dump"));
+  EXPECT_EQ(FixtureDump(Fixtures + Name + ".htm", Screen), ReadFile(Fixtures + Name + ".dump"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, ListsDump,

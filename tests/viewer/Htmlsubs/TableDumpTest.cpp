@@ -9,6 +9,7 @@
 
 #include "platform/FixedMetricsCanvas.h"
 #include "platform/StringList.h"
+#include "tests/support/FixtureDump.h"
 #include "tests/support/ReadFile.h"
 #include "tools/htmlinspect/DocumentDump.h"
 #include "viewer/Htmlparse/Builder.h"
@@ -19,6 +20,7 @@ namespace {
 
 const std::string Fixtures = std::string(VELLORA_FIXTURES) + "/tables/";
 
+using testing_support::FixtureDump;
 using testing_support::ReadFile;
 
 class TableDump : public testing::TestWithParam<const char*> {
@@ -26,21 +28,12 @@ class TableDump : public testing::TestWithParam<const char*> {
   TableDump() { SetScreenCanvas(&Screen); }
   ~TableDump() override { SetScreenCanvas(nullptr); }
 
-  std::string Dump(const std::string& Name) {
-    TSectionList Doc;
-    TStringList Names;
-    SetViewerDefaults(Doc);
-    ParseHtmlFile(Doc, Names, Fixtures + Name + ".htm");
-    std::ostringstream Out;
-    LayOutAndDumpDocument(Doc, Screen, 600, Out);
-    return Out.str();
-  }
-
   FixedMetricsCanvas Screen;
 };
 
 TEST_P(TableDump, MatchesTheExpectedDump) {
-  EXPECT_EQ(Dump(GetParam()), ReadFile(Fixtures + GetParam() + ".dump"));
+  EXPECT_EQ(FixtureDump(Fixtures + GetParam() + ".htm", Screen),
+            ReadFile(Fixtures + GetParam() + ".dump"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, TableDump, testing::Values("widths", "spans"));

@@ -66,10 +66,12 @@ std::vector<TPrintedPage> ReadPdf(const std::string& Pdf) {
   return Pages;
 }
 
-class PrintTest : public ::testing::Test {
+// A viewer showing images, measuring on Screen (the real fonts when none).
+class PrintFixture : public ::testing::Test {
  protected:
+  explicit PrintFixture(TCanvas* AScreen) : Screen(AScreen) {}
   void SetUp() override {
-    SetScreenCanvas(nullptr);  // the viewer measures with the real fonts
+    SetScreenCanvas(Screen);
     Viewer = std::make_unique<THTMLViewer>();
     Viewer->resize(800, 600);
     Viewer->SetViewImages(true);
@@ -78,8 +80,17 @@ class PrintTest : public ::testing::Test {
     Viewer.reset();
     SetScreenCanvas(nullptr);
   }
-
   void Show(const std::string& Html) { Viewer->LoadDocument(Dir.Write("doc.htm", Html)); }
+
+  TCanvas* Screen;
+  TTempDir Dir;
+  std::unique_ptr<THTMLViewer> Viewer;
+};
+
+class PrintTest : public PrintFixture {
+ protected:
+  PrintTest() : PrintFixture(nullptr) {}
+
   // The name of the PDF file printed.
   std::string PrintPdf(int From = 1, int To = 9999) {
     const std::string Pdf = Dir / ("print" + std::to_string(++Jobs) + ".pdf");
@@ -98,8 +109,6 @@ class PrintTest : public ::testing::Test {
     return Name;
   }
 
-  TTempDir Dir;
-  std::unique_ptr<THTMLViewer> Viewer;
   int Jobs = 0;
 };
 
@@ -229,19 +238,10 @@ TEST_F(PrintTest, TheTransparentPartsOfAPicturePrintWhite) {
   }
 }
 
-class RecordedPrintTest : public ::testing::Test {
+class RecordedPrintTest : public PrintFixture {
  protected:
-  void SetUp() override {
-    SetScreenCanvas(&Metrics);
-    Viewer = std::make_unique<THTMLViewer>();
-    Viewer->resize(800, 600);
-    Viewer->SetViewImages(true);
-  }
-  void TearDown() override {
-    Viewer.reset();
-    SetScreenCanvas(nullptr);
-  }
-  void Show(const std::string& Html) { Viewer->LoadDocument(Dir.Write("doc.htm", Html)); }
+  // Metrics is made after the base, but only used from SetUp on.
+  RecordedPrintTest() : PrintFixture(&Metrics) {}
   // The pages' text outputs, in order.
   static std::vector<std::string> Texts(const std::vector<std::string>& Calls) {
     std::vector<std::string> Result;
@@ -252,8 +252,6 @@ class RecordedPrintTest : public ::testing::Test {
   }
 
   FixedMetricsCanvas Metrics;
-  TTempDir Dir;
-  std::unique_ptr<THTMLViewer> Viewer;
   // 960 x 960 device pixels at 192 to the inch: pages of 480 x 480 screen pixels.
   TRecordingPrinter Printer{960, 960, 192};
 };
