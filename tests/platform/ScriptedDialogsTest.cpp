@@ -28,8 +28,9 @@ TEST(ScriptedDialogsTest, RecordsEveryCallWithItsExactText) {
   D.ShowError("Table has too many Columns");
   D.MessageDlg("\"abc\" not found", TMsgDlgType::Information, {OK});
   ASSERT_EQ(D.Calls().size(), 2u);
-  EXPECT_EQ(D.Calls()[0],
-            (TDialogCall{"MessageDlg", "Table has too many Columns", TMsgDlgType::Error, {OK}, {}}));
+  EXPECT_EQ(
+      D.Calls()[0],
+      (TDialogCall{"MessageDlg", "Table has too many Columns", TMsgDlgType::Error, {OK}, {}, {}}));
   EXPECT_EQ(D.Calls()[1].Text, "\"abc\" not found");
   EXPECT_EQ(D.Calls()[1].Type, TMsgDlgType::Information);
   D.ClearCalls();
