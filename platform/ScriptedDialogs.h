@@ -57,7 +57,7 @@ class TScriptedDialogs : public TDialogs {
   // Presses Find Next in the find dialog shown last, with this text and Match case; nothing
   // when none was shown.
   void FindNext(const std::string& FindText, bool MatchCase) const;
-  // What a later print dialog is left with when confirmed; nothing cancels it.
+  // The values a later print dialog is confirmed with; nothing cancels it.
   void QueuePrintChoice(std::optional<TPrintDialogSetup> Choice) { PrintChoices.push_back(Choice); }
 
  private:

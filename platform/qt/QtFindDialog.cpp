@@ -30,7 +30,6 @@ TQtFindDialog::TQtFindDialog(const TFindDialogSetup& Setup, TFindEvent Handler, 
   connect(FindText, &QLineEdit::textChanged, FindNext,
           [this](const QString& Text) { FindNext->setEnabled(!Text.isEmpty()); });
   connect(FindNext, &QPushButton::clicked, this, [this] {
-    // The handler may run a message box of its own; it gets copies, not the widgets' state.
     if (OnFind) OnFind(QStringToWin1252(FindText->text()), MatchCase->isChecked());
   });
   connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -23,9 +23,11 @@ namespace vellora {
 class AppTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Named by suite and test: suites may hold tests of the same name, and ctest runs them at
+    // once.
+    const ::testing::TestInfo& Test = *::testing::UnitTest::GetInstance()->current_test_info();
     Dir = std::filesystem::temp_directory_path() /
-          (std::string("vellora-app-") +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+          (std::string("vellora-app-") + Test.test_suite_name() + "." + Test.name());
     std::filesystem::remove_all(Dir);
     for (const char* Sub : {"prog", "run", "config"}) {
       std::filesystem::create_directories(Dir / Sub);

@@ -147,9 +147,11 @@ TEST_F(ExportTest, ExportWritesThePlainTextAndOpensItInNotepad) {
   EXPECT_TRUE(Script.Calls().empty());
 
   // The next export overwrites it.
+  std::filesystem::remove(Record);
   Show("docs/empty.htm", "");
   Window->MNU_ExportASCII->trigger();
   EXPECT_EQ(Read("work/TMPFILE.TXT"), "");
+  EXPECT_EQ(Recorded(Record), (std::vector<std::string>{"1", "TMPFILE.TXT"}));
 }
 
 TEST_F(ExportTest, WhatCannotBeReadOrWrittenIsReported) {
