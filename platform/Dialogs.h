@@ -1,9 +1,10 @@
 #pragma once
 // Every message box and standard dialog goes through one service, so the application shows
-// real dialogs and tests script them. This header holds the message boxes and the file-open
-// dialog; the save, find, print, colour and font dialogs join it with the commands that use
-// them.
+// real dialogs and tests script them. This header holds the message boxes, the file dialogs,
+// the find dialog and the print dialogs; the colour and font dialogs join it with the commands
+// that use them.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,22 @@ struct TFileDialogSetup {
   friend bool operator==(const TFileDialogSetup&, const TFileDialogSetup&) = default;
 };
 
+// The find dialog searches downwards; it has no whole-word or direction controls.
+struct TFindDialogSetup {
+  std::string FindText;
+  bool MatchCase = false;
+};
+// Each Find Next: the text to find and whether Match case is ticked.
+using TFindEvent = std::function<void(const std::string& FindText, bool MatchCase)>;
+
+struct TPrintDialogSetup {
+  int Copies = 1;
+  int FromPage = 1;
+  int ToPage = 100;
+  bool PageNumbers = false;  // whether the page-range controls are enabled
+  friend bool operator==(const TPrintDialogSetup&, const TPrintDialogSetup&) = default;
+};
+
 class TDialogs {
  public:
   virtual ~TDialogs() = default;
@@ -35,6 +52,24 @@ class TDialogs {
   void ShowError(const std::string& Text) {
     MessageDlg(Text, TMsgDlgType::Error, {TMsgDlgBtn::OK});
   }
+
+  // Saving, finding and printing.
+  //
+  // A file-save dialog in Setup.InitialDir proposing FileName; true, with the chosen file's
+  // name in FileName, when the user confirms. It asks nothing about an existing file: the
+  // caller does.
+  virtual bool SaveDialog(const TFileDialogSetup& Setup, std::string& FileName) = 0;
+  // Shows the modeless find dialog with Setup's text and Match case, or brings forward the one
+  // already open, and returns at once. Every Find Next calls OnFind; the dialog stays open
+  // until the user closes it.
+  virtual void ShowFindDialog(const TFindDialogSetup& Setup, TFindEvent OnFind) = 0;
+  // The print dialog on the process's printer, starting with Setup; true when the user
+  // confirms, with the copies and the From and To values left in the dialog in Setup (the
+  // values also when the whole document is chosen). The printer keeps what was chosen.
+  virtual bool PrintDialog(TPrintDialogSetup& Setup) = 0;
+  // The printer-setup dialog on the process's printer, which keeps the choice for later
+  // printing.
+  virtual void PrinterSetupDialog() = 0;
 };
 
 // The process-wide service. Until the application installs the Qt dialogs (or a test a

@@ -30,7 +30,7 @@ TModalResult ButtonResult(TMsgDlgBtn Button) {
 
 TModalResult TScriptedDialogs::MessageDlg(const std::string& Text, TMsgDlgType Type,
                                           const std::vector<TMsgDlgBtn>& Buttons) {
-  FCalls.push_back({"MessageDlg", Text, Type, Buttons, {}});
+  FCalls.push_back({"MessageDlg", Text, Type, Buttons, {}, {}});
   if (!Answers.empty()) {
     const TModalResult Answer = Answers.front();
     Answers.pop_front();
@@ -42,13 +42,45 @@ TModalResult TScriptedDialogs::MessageDlg(const std::string& Text, TMsgDlgType T
 }
 
 bool TScriptedDialogs::OpenDialog(const TFileDialogSetup& Setup, std::string& FileName) {
-  FCalls.push_back({"OpenDialog", FileName, TMsgDlgType::Custom, {}, Setup});
+  return FileDialog("OpenDialog", Setup, FileName);
+}
+
+bool TScriptedDialogs::FileDialog(const char* Kind, const TFileDialogSetup& Setup,
+                                  std::string& FileName) {
+  FCalls.push_back({Kind, FileName, TMsgDlgType::Custom, {}, Setup, {}});
   if (FileNames.empty()) return false;
   const std::optional<std::string> Chosen = std::move(FileNames.front());
   FileNames.pop_front();
   if (!Chosen) return false;
   FileName = *Chosen;
   return true;
+}
+
+bool TScriptedDialogs::SaveDialog(const TFileDialogSetup& Setup, std::string& FileName) {
+  return FileDialog("SaveDialog", Setup, FileName);
+}
+
+void TScriptedDialogs::ShowFindDialog(const TFindDialogSetup& Setup, TFindEvent Handler) {
+  FCalls.push_back({"FindDialog", Setup.FindText, TMsgDlgType::Custom, {}, {}, {}});
+  OnFind = std::move(Handler);
+}
+
+void TScriptedDialogs::FindNext(const std::string& FindText, bool MatchCase) const {
+  if (OnFind) OnFind(FindText, MatchCase);
+}
+
+bool TScriptedDialogs::PrintDialog(TPrintDialogSetup& Setup) {
+  FCalls.push_back({"PrintDialog", {}, TMsgDlgType::Custom, {}, {}, Setup});
+  if (PrintChoices.empty()) return false;
+  const std::optional<TPrintDialogSetup> Choice = PrintChoices.front();
+  PrintChoices.pop_front();
+  if (!Choice) return false;
+  Setup = *Choice;
+  return true;
+}
+
+void TScriptedDialogs::PrinterSetupDialog() {
+  FCalls.push_back({"PrinterSetupDialog", {}, TMsgDlgType::Custom, {}, {}, {}});
 }
 
 }  // namespace vellora

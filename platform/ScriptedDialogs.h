@@ -3,7 +3,8 @@
 // call is recorded; each answer is taken from a queue, and when the queue is empty the box
 // is answered as a person pressing Enter would: OK if it is offered, else the first button
 // (OK for a box without buttons, which shows OK). A file dialog takes the next queued file
-// name, and is cancelled when there is none.
+// name, and is cancelled when there is none; so is a print dialog without a queued choice. The
+// find dialog stays "open" after its call: FindNext presses its Find Next.
 
 #include <deque>
 #include <optional>
@@ -15,11 +16,15 @@
 namespace vellora {
 
 struct TDialogCall {
-  std::string Kind;  // "MessageDlg" or "OpenDialog"
-  std::string Text;  // of a file dialog, the name it proposes
+  // "MessageDlg", "OpenDialog", "SaveDialog", "FindDialog", "PrintDialog" or
+  // "PrinterSetupDialog"
+  std::string Kind;
+  // Of a file dialog, the name it proposes; of the find dialog, its text.
+  std::string Text;
   TMsgDlgType Type = TMsgDlgType::Custom;
   std::vector<TMsgDlgBtn> Buttons;
-  TFileDialogSetup File;  // of a file dialog
+  TFileDialogSetup File;    // of a file dialog
+  TPrintDialogSetup Print;  // of the print dialog, as it starts
   friend bool operator==(const TDialogCall&, const TDialogCall&) = default;
 };
 
@@ -44,10 +49,25 @@ class TScriptedDialogs : public TDialogs {
   const std::vector<TDialogCall>& Calls() const { return FCalls; }
   void ClearCalls() { FCalls.clear(); }
 
+  // Saving, finding and printing.
+  bool SaveDialog(const TFileDialogSetup& Setup, std::string& FileName) override;
+  void ShowFindDialog(const TFindDialogSetup& Setup, TFindEvent OnFind) override;
+  bool PrintDialog(TPrintDialogSetup& Setup) override;
+  void PrinterSetupDialog() override;
+  // Presses Find Next in the find dialog shown last, with this text and Match case; nothing
+  // when none was shown.
+  void FindNext(const std::string& FindText, bool MatchCase) const;
+  // The values a later print dialog is confirmed with; nothing cancels it.
+  void QueuePrintChoice(std::optional<TPrintDialogSetup> Choice) { PrintChoices.push_back(Choice); }
+
  private:
   std::deque<TModalResult> Answers;
   std::deque<std::optional<std::string>> FileNames;
   std::vector<TDialogCall> FCalls;
+  // Saving, finding and printing.
+  bool FileDialog(const char* Kind, const TFileDialogSetup& Setup, std::string& FileName);
+  TFindEvent OnFind;
+  std::deque<std::optional<TPrintDialogSetup>> PrintChoices;
 };
 
 }  // namespace vellora

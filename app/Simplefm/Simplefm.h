@@ -15,7 +15,7 @@
 
 #include "app/Bmmgr/BookmarkFile.h"
 #include "app/Simplefm/ApplicationHooks.h"
-#include "app/Simplefm/MainDialogs.h"
+#include "platform/Dialogs.h"
 
 class QAction;
 class QEvent;
@@ -128,8 +128,7 @@ class TFM_Vellora : public QMainWindow {
   void UpdateDirButtonCaptions();
   void GenerateBMList();
 
-  // The handlers. Those of the home-page, preference, helper and file commands do nothing
-  // yet.
+  // The handlers. Those of the home-page, preference and helper commands do nothing yet.
   void FormCreate();
   void FormActivate();
   void FormResize();
@@ -172,6 +171,8 @@ class TFM_Vellora : public QMainWindow {
   // each time the event queue has run empty.
   void InputWatcher(QObject& Watched, QEvent& Event);
   void IdleHandler();
+  // The find dialog's Find Next, with its text and Match case in FindDialog.
+  void FindDialogFind();
 
  protected:
   void showEvent(QShowEvent* Event) override;

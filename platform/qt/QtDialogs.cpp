@@ -3,11 +3,18 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QSpinBox>
 #include <algorithm>
 #include <utility>
 
 #include "platform/ScriptedDialogs.h"
+#include "platform/qt/QtFindDialog.h"
+#include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtWin1252.h"
 
 namespace vellora {
@@ -66,6 +73,25 @@ QPushButton* AddButton(QMessageBox& Box, TMsgDlgBtn Button) {
   return nullptr;
 }
 
+bool RunFileDialog(QFileDialog& Dialog, const TFileDialogSetup& Setup, std::string& FileName) {
+  Dialog.setNameFilters(NameFilters(Setup.Filter));
+  Dialog.setDefaultSuffix(Win1252ToQString(Setup.DefaultExt));
+  if (!Setup.InitialDir.empty()) Dialog.setDirectory(Win1252ToQString(Setup.InitialDir));
+  if (!FileName.empty()) Dialog.selectFile(Win1252ToQString(FileName));
+  if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) return false;
+  FileName = QStringToWin1252(Dialog.selectedFiles().front());
+  return true;
+}
+
+// Pages the print dialog can number.
+constexpr int MaxPage = 9999;
+
+// The print dialog's own From and To boxes, which it does not report when the whole document
+// is chosen; none if its make-up is not as expected.
+std::pair<QSpinBox*, QSpinBox*> PageSpinBoxes(const QPrintDialog& Dialog) {
+  return {Dialog.findChild<QSpinBox*>("from"), Dialog.findChild<QSpinBox*>("to")};
+}
+
 }  // namespace
 
 TModalResult TQtDialogs::MessageDlg(const std::string& Text, TMsgDlgType Type,
@@ -90,13 +116,53 @@ bool TQtDialogs::OpenDialog(const TFileDialogSetup& Setup, std::string& FileName
   QFileDialog Dialog(QApplication::activeWindow());
   Dialog.setAcceptMode(QFileDialog::AcceptOpen);
   Dialog.setFileMode(QFileDialog::ExistingFile);
-  Dialog.setNameFilters(NameFilters(Setup.Filter));
-  Dialog.setDefaultSuffix(Win1252ToQString(Setup.DefaultExt));
-  if (!Setup.InitialDir.empty()) Dialog.setDirectory(Win1252ToQString(Setup.InitialDir));
-  if (!FileName.empty()) Dialog.selectFile(Win1252ToQString(FileName));
-  if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) return false;
-  FileName = QStringToWin1252(Dialog.selectedFiles().front());
+  return RunFileDialog(Dialog, Setup, FileName);
+}
+
+bool TQtDialogs::SaveDialog(const TFileDialogSetup& Setup, std::string& FileName) {
+  QFileDialog Dialog(QApplication::activeWindow());
+  Dialog.setAcceptMode(QFileDialog::AcceptSave);
+  Dialog.setFileMode(QFileDialog::AnyFile);
+  Dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  return RunFileDialog(Dialog, Setup, FileName);
+}
+
+void TQtDialogs::ShowFindDialog(const TFindDialogSetup& Setup, TFindEvent OnFind) {
+  static QPointer<TQtFindDialog> Open;
+  if (!Open) {
+    Open = new TQtFindDialog(Setup, std::move(OnFind), QApplication::activeWindow());
+  } else {
+    Open->SetOnFind(std::move(OnFind));
+  }
+  Open->show();
+  Open->raise();
+  Open->activateWindow();
+}
+
+bool TQtDialogs::PrintDialog(TPrintDialogSetup& Setup) {
+  QPrinter& Printer = SystemPrinter();
+  Printer.setCopyCount(Setup.Copies);
+  QPrintDialog Dialog(&Printer, QApplication::activeWindow());
+  Dialog.setOption(QAbstractPrintDialog::PrintPageRange, Setup.PageNumbers);
+  Dialog.setMinMax(1, MaxPage);
+  Dialog.setFromTo(Setup.FromPage, Setup.ToPage);
+  Dialog.setPrintRange(QAbstractPrintDialog::AllPages);
+  if (Dialog.exec() != QDialog::Accepted) return false;
+  Setup.Copies = Printer.copyCount();
+  if (Dialog.printRange() == QAbstractPrintDialog::PageRange) {
+    Setup.FromPage = Dialog.fromPage();
+    Setup.ToPage = Dialog.toPage();
+  } else if (const auto [From, To] = PageSpinBoxes(Dialog); From && To) {
+    // The whole document chosen: the numbers still standing in the range boxes.
+    Setup.FromPage = From->value();
+    Setup.ToPage = To->value();
+  }
   return true;
+}
+
+void TQtDialogs::PrinterSetupDialog() {
+  QPageSetupDialog Dialog(&SystemPrinter(), QApplication::activeWindow());
+  Dialog.exec();
 }
 
 }  // namespace vellora

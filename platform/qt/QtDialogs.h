@@ -13,6 +13,13 @@ class TQtDialogs : public TDialogs {
   TModalResult MessageDlg(const std::string& Text, TMsgDlgType Type,
                           const std::vector<TMsgDlgBtn>& Buttons) override;
   bool OpenDialog(const TFileDialogSetup& Setup, std::string& FileName) override;
+
+  // Saving, finding and printing. The file-save dialog lets the caller ask about an existing
+  // file; there is one find dialog at a time; the print dialogs work on SystemPrinter.
+  bool SaveDialog(const TFileDialogSetup& Setup, std::string& FileName) override;
+  void ShowFindDialog(const TFindDialogSetup& Setup, TFindEvent OnFind) override;
+  bool PrintDialog(TPrintDialogSetup& Setup) override;
+  void PrinterSetupDialog() override;
 };
 
 }  // namespace vellora

@@ -74,4 +74,9 @@ std::unique_ptr<QPrinter> MakePdfPrinter(const std::string& FileName) {
   return Printer;
 }
 
+QPrinter& SystemPrinter() {
+  static QPrinter* const Printer = new QPrinter(QPrinter::HighResolution);
+  return *Printer;
+}
+
 }  // namespace vellora

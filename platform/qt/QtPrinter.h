@@ -47,4 +47,9 @@ QPaintDevice& ScreenFontDevice();
 // A printer that writes a PDF file of FileName, at printer resolution.
 std::unique_ptr<QPrinter> MakePdfPrinter(const std::string& FileName);
 
+// The process's printer object: the system's default printer until the print dialog chooses
+// another printer or a file; the printer-setup dialog sets its paper, and every later print
+// uses what was chosen.
+QPrinter& SystemPrinter();
+
 }  // namespace vellora

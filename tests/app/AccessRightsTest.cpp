@@ -106,7 +106,8 @@ TEST_F(AccessRightsTest, AWithheldCommandsShortcutDoesNothing) {
     QTest::keyClick(W.ED_Location, Qt::Key_P, Qt::ControlModifier);
     QTest::keyClick(W.Viewer, Qt::Key_F3);
     EXPECT_EQ(Opened.count(), C.OpenReached ? 1 : 0);
-    EXPECT_EQ(Script.Calls().size(), C.OpenReached ? 1u : 0u);  // the open dialog, cancelled
+    // The open and print dialogs, cancelled.
+    EXPECT_EQ(Script.Calls().size(), (C.OpenReached ? 1u : 0u) + (C.PrintReached ? 1u : 0u));
     EXPECT_EQ(Printed.count(), C.PrintReached ? 1 : 0);
   }
 }

@@ -7,9 +7,12 @@
 
 #include <QApplication>
 #include <QTest>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "app/ProgramState.h"
 #include "platform/Dialogs.h"
@@ -20,9 +23,11 @@ namespace vellora {
 class AppTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Named by suite and test: suites may hold tests of the same name, and ctest runs them at
+    // once.
+    const ::testing::TestInfo& Test = *::testing::UnitTest::GetInstance()->current_test_info();
     Dir = std::filesystem::temp_directory_path() /
-          (std::string("vellora-app-") +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+          (std::string("vellora-app-") + Test.test_suite_name() + "." + Test.name());
     std::filesystem::remove_all(Dir);
     for (const char* Sub : {"prog", "run", "config"}) {
       std::filesystem::create_directories(Dir / Sub);
@@ -45,6 +50,23 @@ class AppTest : public ::testing::Test {
     return (Dir / Name).string();
   }
   const std::string& ProgramDir() const { return Program().ProgramDir; }
+  // A program that writes its argument count and its arguments, a line each, into Record.
+  std::string Recorder(const std::string& Name, const std::string& Record) {
+    const std::string Program =
+        Write(Name, "#!/bin/sh\nPATH=/usr/bin:/bin\nprintf '%s\\n' \"$#\" \"$@\" > '" + Record +
+                        ".tmp'\nmv '" + Record + ".tmp' '" + Record + "'\n");
+    std::filesystem::permissions(Program, std::filesystem::perms::owner_all);
+    return Program;
+  }
+  static std::vector<std::string> Recorded(const std::string& Record) {
+    for (int Tries = 0; Tries < 500 && !std::filesystem::exists(Record); ++Tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::vector<std::string> Lines;
+    std::ifstream In(Record);
+    for (std::string Line; std::getline(In, Line);) Lines.push_back(Line);
+    return Lines;
+  }
 
   std::filesystem::path Dir;
   TScriptedDialogs Script;

@@ -28,12 +28,46 @@ TEST(ScriptedDialogsTest, RecordsEveryCallWithItsExactText) {
   D.ShowError("Table has too many Columns");
   D.MessageDlg("\"abc\" not found", TMsgDlgType::Information, {OK});
   ASSERT_EQ(D.Calls().size(), 2u);
-  EXPECT_EQ(D.Calls()[0],
-            (TDialogCall{"MessageDlg", "Table has too many Columns", TMsgDlgType::Error, {OK}, {}}));
+  EXPECT_EQ(
+      D.Calls()[0],
+      (TDialogCall{"MessageDlg", "Table has too many Columns", TMsgDlgType::Error, {OK}, {}, {}}));
   EXPECT_EQ(D.Calls()[1].Text, "\"abc\" not found");
   EXPECT_EQ(D.Calls()[1].Type, TMsgDlgType::Information);
   D.ClearCalls();
   EXPECT_TRUE(D.Calls().empty());
+}
+
+TEST(ScriptedDialogsTest, SavingAndPrintingAreCancelledUnlessAChoiceIsQueued) {
+  TScriptedDialogs D;
+  std::string Name = "page.htm";
+  TPrintDialogSetup Print{1, 1, 100, true};
+  EXPECT_FALSE(D.SaveDialog({}, Name));
+  EXPECT_FALSE(D.PrintDialog(Print));
+  EXPECT_EQ(Name, "page.htm");
+
+  D.QueueFileName("/tmp/copy.htm");
+  D.QueuePrintChoice(TPrintDialogSetup{2, 3, 4, true});
+  EXPECT_TRUE(D.SaveDialog({}, Name));
+  EXPECT_TRUE(D.PrintDialog(Print));
+  EXPECT_EQ(Name, "/tmp/copy.htm");
+  EXPECT_EQ(Print, (TPrintDialogSetup{2, 3, 4, true}));
+  ASSERT_EQ(D.Calls().size(), 4u);
+  EXPECT_EQ(D.Calls()[2].Text, "page.htm");
+  EXPECT_EQ(D.Calls()[3].Print, (TPrintDialogSetup{1, 1, 100, true}));
+}
+
+TEST(ScriptedDialogsTest, FindNextReachesTheFindDialogShownLast) {
+  TScriptedDialogs D;
+  D.FindNext("nothing open", false);
+  std::vector<std::string> Found;
+  D.ShowFindDialog({"abc", false}, [&](const std::string& Text, bool) { Found.push_back(Text); });
+  D.ShowFindDialog({"abc", false}, [&](const std::string& Text, bool MatchCase) {
+    Found.push_back(Text + (MatchCase ? " case" : ""));
+  });
+  D.FindNext("word", true);
+  EXPECT_EQ(Found, std::vector<std::string>{"word case"});
+  EXPECT_EQ(D.Calls()[0].Kind, "FindDialog");
+  EXPECT_EQ(D.Calls()[0].Text, "abc");
 }
 
 TEST(ScriptedDialogsTest, ProcessServiceDefaultsToAScriptedOne) {

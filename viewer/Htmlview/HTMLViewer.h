@@ -155,8 +155,9 @@ class THTMLViewer : public QWidget {
   // printing stops after ToPage or the document's last page. Ignored when Busy. The job is
   // ended whatever happens; the printer's errors propagate afterwards.
   void PrintDocument(TPrinter& Printer, int FromPage, int ToPage);
-  // The same on the system's default printer; without one, into a PDF file named after the
-  // document (or "vellora.pdf") in the home directory.
+  // The same on the process's printer as the print dialogs left it (SystemPrinter); without a
+  // printer or a chosen file, into a PDF file named after the document (or "vellora.pdf") in
+  // the home directory.
   void PrintDocument(int FromPage, int ToPage);
 
   TThumbScrollBox& ScrollBox() const { return *FScrollBox; }

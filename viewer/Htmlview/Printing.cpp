@@ -109,16 +109,25 @@ void THTMLViewer::PrintDocument(TPrinter& Printer, int FromPage, int ToPage) {
 
 void THTMLViewer::PrintDocument(int FromPage, int ToPage) {
   if (FBusy) return;
-  static QPrinter* const SystemPrinter = new QPrinter(QPrinter::HighResolution);
-  if (SystemPrinter->printerName().isEmpty()) {
+  QPrinter& System = SystemPrinter();
+  // Without a printer, and until the print dialog chose a file, this one job goes into a PDF
+  // file named after the document.
+  const bool IntoHomePdf = System.printerName().isEmpty() && System.outputFileName().isEmpty();
+  if (IntoHomePdf) {
     const QString Name =
         FCurrentFileName.empty()
             ? QStringLiteral("vellora")
             : QFileInfo(QString::fromStdString(FCurrentFileName)).completeBaseName();
-    SystemPrinter->setOutputFormat(QPrinter::PdfFormat);
-    SystemPrinter->setOutputFileName(QDir::home().filePath(Name + ".pdf"));
+    System.setOutputFileName(QDir::home().filePath(Name + ".pdf"));
   }
-  TQtPrinter Printer(*SystemPrinter);
+  struct TRestore {
+    QPrinter& Printer;
+    bool Restore;
+    ~TRestore() {
+      if (Restore) Printer.setOutputFileName(QString());
+    }
+  } Restore{System, IntoHomePdf};
+  TQtPrinter Printer(System);
   PrintDocument(Printer, FromPage, ToPage);
 }
 
