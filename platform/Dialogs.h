@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Color.h"
+
 namespace vellora {
 
 enum class TMsgDlgType { Warning, Error, Information, Confirmation, Custom };
@@ -21,6 +23,14 @@ struct TFileDialogSetup {
   friend bool operator==(const TFileDialogSetup&, const TFileDialogSetup&) = default;
 };
 
+// A font as the font dialog shows and returns it: face, colour and size in points.
+struct TFontChoice {
+  std::string Name;
+  TColor Color = 0;
+  int Size = 0;
+  friend bool operator==(const TFontChoice&, const TFontChoice&) = default;
+};
+
 class TDialogs {
  public:
   virtual ~TDialogs() = default;
@@ -31,6 +41,12 @@ class TDialogs {
   // the chosen file's name in FileName, when the user confirms. "All Files|*.*" lists every
   // file, also those without a dot.
   virtual bool OpenDialog(const TFileDialogSetup& Setup, std::string& FileName) = 0;
+  // The colour and font dialogs of the viewer preferences. Each opens showing the value
+  // passed in and gives true, with the chosen value in it, when the user confirms. The font
+  // dialog sets no limits on the size.
+  virtual bool ColorDialog(TColor& Color) = 0;
+  virtual bool FontDialog(TFontChoice& Font) = 0;
+
   // The default error box: the text with an OK button.
   void ShowError(const std::string& Text) {
     MessageDlg(Text, TMsgDlgType::Error, {TMsgDlgBtn::OK});

@@ -3,7 +3,8 @@
 // call is recorded; each answer is taken from a queue, and when the queue is empty the box
 // is answered as a person pressing Enter would: OK if it is offered, else the first button
 // (OK for a box without buttons, which shows OK). A file dialog takes the next queued file
-// name, and is cancelled when there is none.
+// name, and is cancelled when there is none; so do the colour and font dialogs with their
+// queued colours and fonts.
 
 #include <deque>
 #include <optional>
@@ -15,8 +16,11 @@
 namespace vellora {
 
 struct TDialogCall {
-  std::string Kind;  // "MessageDlg" or "OpenDialog"
-  std::string Text;  // of a file dialog, the name it proposes
+  std::string Kind;  // "MessageDlg", "OpenDialog", "ColorDialog" or "FontDialog"
+  // Of a file dialog, the name it proposes; of a colour dialog, the colour it opens with as
+  // settings files write it ("clBlack"); of a font dialog, the font it opens with as
+  // "Name,Size,Color" ("Arial,12,clNavy").
+  std::string Text;
   TMsgDlgType Type = TMsgDlgType::Custom;
   std::vector<TMsgDlgBtn> Buttons;
   TFileDialogSetup File;  // of a file dialog
@@ -41,6 +45,12 @@ class TScriptedDialogs : public TDialogs {
     FileNames.push_back(std::move(FileName));
   }
 
+  bool ColorDialog(TColor& Color) override;
+  bool FontDialog(TFontChoice& Font) override;
+  // The colour or font a later colour or font dialog chooses; nothing cancels it.
+  void QueueColor(std::optional<TColor> Color) { Colors.push_back(Color); }
+  void QueueFont(std::optional<TFontChoice> Font) { Fonts.push_back(std::move(Font)); }
+
   const std::vector<TDialogCall>& Calls() const { return FCalls; }
   void ClearCalls() { FCalls.clear(); }
 
@@ -48,6 +58,8 @@ class TScriptedDialogs : public TDialogs {
   std::deque<TModalResult> Answers;
   std::deque<std::optional<std::string>> FileNames;
   std::vector<TDialogCall> FCalls;
+  std::deque<std::optional<TColor>> Colors;
+  std::deque<std::optional<TFontChoice>> Fonts;
 };
 
 }  // namespace vellora

@@ -128,8 +128,7 @@ class TFM_Vellora : public QMainWindow {
   void UpdateDirButtonCaptions();
   void GenerateBMList();
 
-  // The handlers. Those of the home-page, preference, helper and file commands do nothing
-  // yet.
+  // The handlers. Those of the file commands do nothing yet.
   void FormCreate();
   void FormActivate();
   void FormResize();
@@ -172,6 +171,8 @@ class TFM_Vellora : public QMainWindow {
   // each time the event queue has run empty.
   void InputWatcher(QObject& Watched, QEvent& Event);
   void IdleHandler();
+  // A tick of the idle timer: the Home command, unless a dialog or message box is open.
+  void Timer1Timer();
 
  protected:
   void showEvent(QShowEvent* Event) override;

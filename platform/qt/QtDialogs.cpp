@@ -1,13 +1,16 @@
 #include "platform/qt/QtDialogs.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <algorithm>
 #include <utility>
 
 #include "platform/ScriptedDialogs.h"
+#include "platform/qt/QtColor.h"
 #include "platform/qt/QtWin1252.h"
 
 namespace vellora {
@@ -96,6 +99,29 @@ bool TQtDialogs::OpenDialog(const TFileDialogSetup& Setup, std::string& FileName
   if (!FileName.empty()) Dialog.selectFile(Win1252ToQString(FileName));
   if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) return false;
   FileName = QStringToWin1252(Dialog.selectedFiles().front());
+  return true;
+}
+
+}  // namespace vellora
+
+namespace vellora {
+
+bool TQtDialogs::ColorDialog(TColor& Color) {
+  const QColor Chosen = QColorDialog::getColor(ToQColor(Color), QApplication::activeWindow());
+  if (!Chosen.isValid()) return false;
+  Color = RGB(static_cast<uint8_t>(Chosen.red()), static_cast<uint8_t>(Chosen.green()),
+              static_cast<uint8_t>(Chosen.blue()));
+  return true;
+}
+
+bool TQtDialogs::FontDialog(TFontChoice& Font) {
+  QFont Shown(Win1252ToQString(Font.Name));
+  if (Font.Size > 0) Shown.setPointSize(Font.Size);
+  bool Confirmed = false;
+  const QFont Chosen = QFontDialog::getFont(&Confirmed, Shown, QApplication::activeWindow());
+  if (!Confirmed) return false;
+  Font.Name = QStringToWin1252(Chosen.family());
+  if (Chosen.pointSize() > 0) Font.Size = Chosen.pointSize();
   return true;
 }
 

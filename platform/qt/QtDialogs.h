@@ -13,6 +13,13 @@ class TQtDialogs : public TDialogs {
   TModalResult MessageDlg(const std::string& Text, TMsgDlgType Type,
                           const std::vector<TMsgDlgBtn>& Buttons) override;
   bool OpenDialog(const TFileDialogSetup& Setup, std::string& FileName) override;
+
+  // Qt's colour dialog. A system colour opens as what it stands for in the palette; the
+  // choice is always a plain colour.
+  bool ColorDialog(TColor& Color) override;
+  // Qt's font dialog for face and size; it offers no colour, so the colour comes back as it
+  // went in.
+  bool FontDialog(TFontChoice& Font) override;
 };
 
 }  // namespace vellora

@@ -4,15 +4,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
-#include <chrono>
-#include <thread>
-
+#include "tests/app/ProgramRecorder.h"
 #include "tests/app/WindowFixture.h"
 #include "viewer/Htmlview/HTMLViewer.h"
 #include "viewer/Htmlview/PaintPanel.h"
 
 namespace vellora {
 namespace {
+
+using testing_support::Recorded;
 
 class NavigationTest : public WindowTest {
  protected:
@@ -52,22 +52,8 @@ class NavigationTest : public WindowTest {
     Window->ViewerHotSpotClick(*Window->Viewer, SRC, Handled);
     return Handled;
   }
-  // A program that writes its argument count and its arguments, a line each, into Record.
-  std::string Recorder(const std::string& Name, const std::string& Record) {
-    const std::string Program =
-        Write(Name, "#!/bin/sh\nPATH=/usr/bin:/bin\nprintf '%s\\n' \"$#\" \"$@\" > '" + Record +
-                        ".tmp'\nmv '" + Record + ".tmp' '" + Record + "'\n");
-    std::filesystem::permissions(Program, std::filesystem::perms::owner_all);
-    return Program;
-  }
-  static std::vector<std::string> Recorded(const std::string& Record) {
-    for (int Tries = 0; Tries < 500 && !std::filesystem::exists(Record); ++Tries) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    std::vector<std::string> Lines;
-    std::ifstream In(Record);
-    for (std::string Line; std::getline(In, Line);) Lines.push_back(Line);
-    return Lines;
+  std::string Recorder(const std::string& Name, const std::string& Record) const {
+    return testing_support::WriteRecorder(Dir / Name, Record);
   }
 };
 
