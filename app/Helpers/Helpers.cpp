@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include "app/DataFiles.h"
+#include "app/DialogFont.h"
 #include "app/Pictures.h"
 #include "platform/FileNames.h"
 #include "platform/ProfileFile.h"
@@ -59,6 +60,7 @@ std::string Item(const QListWidget* List, int Index) {
 TFM_Helpers::TFM_Helpers(QWidget* Parent) : QDialog(Parent) {
   setWindowTitle("FM_Helpers");
   setFixedSize(415, 337);
+  setFont(DialogFont());
 
   auto* Frame = Place(new QFrame(this), 8, 0, 401, 297);
   Frame->setFrameStyle(QFrame::Box | QFrame::Sunken);

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QToolButton>
 
+#include "app/DialogFont.h"
 #include "app/Setfont/ColorGrid.h"
 #include "platform/Dialogs.h"
 #include "viewer/Htmlview/GuardedCall.h"
@@ -57,9 +58,7 @@ TFontForm::TFontForm(QWidget* Parent) : QDialog(Parent) {
   // designed for.
   Panel2 = new QWidget(this);
   Panel2->setGeometry(width() - PanelWidth, 0, PanelWidth, height());
-  QFont Small("MS Sans Serif");
-  Small.setPixelSize(11);
-  Panel2->setFont(Small);
+  Panel2->setFont(DialogFont());
 
   Label5 = Label("Background ", Panel2, 16, 8);
   BGColorGrid = new TColorGrid(Panel2);

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QSpinBox>
 
+#include "app/DialogFont.h"
 #include "platform/qt/QtWin1252.h"
 #include "viewer/Htmlview/GuardedCall.h"
 
@@ -32,6 +33,7 @@ TControl* Place(TControl* Control, int Left, int Top, int Width = 0, int Height 
 TFM_HomePage::TFM_HomePage(QWidget* Parent) : QDialog(Parent) {
   setWindowTitle("Home Page");
   setFixedSize(393, 191);
+  setFont(DialogFont());
 
   auto* Frame = new QFrame(this);
   Frame->setFrameStyle(QFrame::Panel | QFrame::Raised);

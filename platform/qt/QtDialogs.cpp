@@ -4,6 +4,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <algorithm>
@@ -117,10 +118,14 @@ bool TQtDialogs::ColorDialog(TColor& Color) {
 bool TQtDialogs::FontDialog(TFontChoice& Font) {
   QFont Shown(Win1252ToQString(Font.Name));
   if (Font.Size > 0) Shown.setPointSize(Font.Size);
+  // A name such as "Times New Roman" stands for an installed face of another name; the
+  // dialog shows that face, and the name stays when that face is kept.
+  const QString Installed = QFontInfo(Shown).family();
+  Shown.setFamily(Installed);
   bool Confirmed = false;
   const QFont Chosen = QFontDialog::getFont(&Confirmed, Shown, QApplication::activeWindow());
   if (!Confirmed) return false;
-  Font.Name = QStringToWin1252(Chosen.family());
+  if (Chosen.family() != Installed) Font.Name = QStringToWin1252(Chosen.family());
   if (Chosen.pointSize() > 0) Font.Size = Chosen.pointSize();
   return true;
 }

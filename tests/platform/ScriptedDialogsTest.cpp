@@ -28,12 +28,37 @@ TEST(ScriptedDialogsTest, RecordsEveryCallWithItsExactText) {
   D.ShowError("Table has too many Columns");
   D.MessageDlg("\"abc\" not found", TMsgDlgType::Information, {OK});
   ASSERT_EQ(D.Calls().size(), 2u);
-  EXPECT_EQ(D.Calls()[0],
-            (TDialogCall{"MessageDlg", "Table has too many Columns", TMsgDlgType::Error, {OK}, {}}));
+  EXPECT_EQ(
+      D.Calls()[0],
+      (TDialogCall{"MessageDlg", "Table has too many Columns", TMsgDlgType::Error, {OK}, {}}));
   EXPECT_EQ(D.Calls()[1].Text, "\"abc\" not found");
   EXPECT_EQ(D.Calls()[1].Type, TMsgDlgType::Information);
   D.ClearCalls();
   EXPECT_TRUE(D.Calls().empty());
+}
+
+TEST(ScriptedDialogsTest, ColourAndFontDialogsTakeQueuedChoicesAndRecordWhatTheyOpenWith) {
+  TScriptedDialogs D;
+  TColor Color = RGB(0x40, 0x80, 0xC0);
+  EXPECT_FALSE(D.ColorDialog(Color)) << "nothing queued cancels";
+  D.QueueColor(RGB(0, 0, 0x80));
+  D.QueueColor(std::nullopt);
+  EXPECT_TRUE(D.ColorDialog(Color));
+  EXPECT_EQ(Color, RGB(0, 0, 0x80));
+  EXPECT_FALSE(D.ColorDialog(Color));
+  EXPECT_EQ(Color, RGB(0, 0, 0x80));
+
+  TFontChoice Font{"Arial", clBtnText, 12};
+  D.QueueFont(TFontChoice{"Courier New", RGB(0xFF, 0, 0), 4});
+  EXPECT_TRUE(D.FontDialog(Font));
+  EXPECT_EQ(Font, (TFontChoice{"Courier New", RGB(0xFF, 0, 0), 4}));
+  EXPECT_FALSE(D.FontDialog(Font));
+
+  std::vector<std::string> Shown;
+  for (const TDialogCall& Call : D.Calls()) Shown.push_back(Call.Kind + " " + Call.Text);
+  EXPECT_EQ(Shown, (std::vector<std::string>{"ColorDialog $00C08040", "ColorDialog $00C08040",
+                                             "ColorDialog clNavy", "FontDialog Arial,12,clBtnText",
+                                             "FontDialog Courier New,4,clRed"}));
 }
 
 TEST(ScriptedDialogsTest, ProcessServiceDefaultsToAScriptedOne) {
