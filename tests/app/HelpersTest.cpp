@@ -262,7 +262,7 @@ TEST_F(HelpersTest, AFailedWriteIsReportedAndTheDialogStaysWithItsEdits) {
   EXPECT_EQ(ReadFile(File), Old);
 }
 
-// The Part's example from start to end: a helper added in the dialog starts on a link.
+// From the dialog to the link: a helper added for .TXT starts on a text file's full name.
 TEST_F(HelpersTest, AHelperAddedInTheDialogStartsWithTheLinkedFilesFullName) {
   Write("prog/VLACCESS.INI", "[Advance]\nAP_HELPER=1\n");
   const std::string Record = (Dir / "args").string();
