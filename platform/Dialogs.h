@@ -1,8 +1,8 @@
 #pragma once
 // Every message box and standard dialog goes through one service, so the application shows
-// real dialogs and tests script them. This header holds the message boxes and the file-open
-// dialog; the save, find, print, colour and font dialogs join it with the commands that use
-// them.
+// real dialogs and tests script them. This header holds the message boxes, the file-open
+// dialog and the colour and font dialogs; the save, find and print dialogs join it with the
+// commands that use them.
 
 #include <string>
 #include <vector>
