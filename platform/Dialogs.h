@@ -1,12 +1,13 @@
 #pragma once
 // Every message box and standard dialog goes through one service, so the application shows
-// real dialogs and tests script them. This header holds the message boxes, the file dialogs,
-// the find dialog and the print dialogs; the colour and font dialogs join it with the commands
-// that use them.
+// real dialogs and tests script them: the message boxes, the file dialogs, the find dialog,
+// the print dialogs and the colour and font dialogs.
 
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "platform/Color.h"
 
 namespace vellora {
 
@@ -38,6 +39,14 @@ struct TPrintDialogSetup {
   friend bool operator==(const TPrintDialogSetup&, const TPrintDialogSetup&) = default;
 };
 
+// A font as the font dialog shows and returns it: face, colour and size in points.
+struct TFontChoice {
+  std::string Name;
+  TColor Color = 0;
+  int Size = 0;
+  friend bool operator==(const TFontChoice&, const TFontChoice&) = default;
+};
+
 class TDialogs {
  public:
   virtual ~TDialogs() = default;
@@ -48,6 +57,12 @@ class TDialogs {
   // the chosen file's name in FileName, when the user confirms. "All Files|*.*" lists every
   // file, also those without a dot.
   virtual bool OpenDialog(const TFileDialogSetup& Setup, std::string& FileName) = 0;
+  // The colour and font dialogs of the viewer preferences. Each opens showing the value
+  // passed in and gives true, with the chosen value in it, when the user confirms. The font
+  // dialog sets no limits on the size.
+  virtual bool ColorDialog(TColor& Color) = 0;
+  virtual bool FontDialog(TFontChoice& Font) = 0;
+
   // The default error box: the text with an OK button.
   void ShowError(const std::string& Text) {
     MessageDlg(Text, TMsgDlgType::Error, {TMsgDlgBtn::OK});

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/ColorNames.h"
+
 namespace vellora {
 
 TModalResult ButtonResult(TMsgDlgBtn Button) {
@@ -41,23 +43,33 @@ TModalResult TScriptedDialogs::MessageDlg(const std::string& Text, TMsgDlgType T
   return ButtonResult(Buttons.front());
 }
 
+namespace {
+
+// Takes the next queued answer into Value; false, Value as it was, for none or a cancel.
+template <typename T>
+bool TakeQueued(std::deque<std::optional<T>>& Queue, T& Value) {
+  if (Queue.empty()) return false;
+  const std::optional<T> Chosen = std::move(Queue.front());
+  Queue.pop_front();
+  if (!Chosen) return false;
+  Value = *Chosen;
+  return true;
+}
+
+}  // namespace
+
 bool TScriptedDialogs::OpenDialog(const TFileDialogSetup& Setup, std::string& FileName) {
   return FileDialog("OpenDialog", Setup, FileName);
+}
+
+bool TScriptedDialogs::SaveDialog(const TFileDialogSetup& Setup, std::string& FileName) {
+  return FileDialog("SaveDialog", Setup, FileName);
 }
 
 bool TScriptedDialogs::FileDialog(const char* Kind, const TFileDialogSetup& Setup,
                                   std::string& FileName) {
   FCalls.push_back({Kind, FileName, TMsgDlgType::Custom, {}, Setup, {}});
-  if (FileNames.empty()) return false;
-  const std::optional<std::string> Chosen = std::move(FileNames.front());
-  FileNames.pop_front();
-  if (!Chosen) return false;
-  FileName = *Chosen;
-  return true;
-}
-
-bool TScriptedDialogs::SaveDialog(const TFileDialogSetup& Setup, std::string& FileName) {
-  return FileDialog("SaveDialog", Setup, FileName);
+  return TakeQueued(FileNames, FileName);
 }
 
 void TScriptedDialogs::ShowFindDialog(const TFindDialogSetup& Setup, TFindEvent Handler) {
@@ -71,16 +83,23 @@ void TScriptedDialogs::FindNext(const std::string& FindText, bool MatchCase) con
 
 bool TScriptedDialogs::PrintDialog(TPrintDialogSetup& Setup) {
   FCalls.push_back({"PrintDialog", {}, TMsgDlgType::Custom, {}, {}, Setup});
-  if (PrintChoices.empty()) return false;
-  const std::optional<TPrintDialogSetup> Choice = PrintChoices.front();
-  PrintChoices.pop_front();
-  if (!Choice) return false;
-  Setup = *Choice;
-  return true;
+  return TakeQueued(PrintChoices, Setup);
 }
 
 void TScriptedDialogs::PrinterSetupDialog() {
   FCalls.push_back({"PrinterSetupDialog", {}, TMsgDlgType::Custom, {}, {}, {}});
+}
+
+bool TScriptedDialogs::ColorDialog(TColor& Color) {
+  FCalls.push_back({"ColorDialog", ColorToString(Color), TMsgDlgType::Custom, {}, {}, {}});
+  return TakeQueued(Colors, Color);
+}
+
+bool TScriptedDialogs::FontDialog(TFontChoice& Font) {
+  const std::string Shown =
+      Font.Name + "," + std::to_string(Font.Size) + "," + ColorToString(Font.Color);
+  FCalls.push_back({"FontDialog", Shown, TMsgDlgType::Custom, {}, {}, {}});
+  return TakeQueued(Fonts, Font);
 }
 
 }  // namespace vellora

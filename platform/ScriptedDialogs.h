@@ -3,8 +3,9 @@
 // call is recorded; each answer is taken from a queue, and when the queue is empty the box
 // is answered as a person pressing Enter would: OK if it is offered, else the first button
 // (OK for a box without buttons, which shows OK). A file dialog takes the next queued file
-// name, and is cancelled when there is none; so is a print dialog without a queued choice. The
-// find dialog stays "open" after its call: FindNext presses its Find Next.
+// name, and is cancelled when there is none; so are a print dialog without a queued choice and
+// the colour and font dialogs without queued colours and fonts. The find dialog stays "open"
+// after its call: FindNext presses its Find Next.
 
 #include <deque>
 #include <optional>
@@ -16,10 +17,12 @@
 namespace vellora {
 
 struct TDialogCall {
-  // "MessageDlg", "OpenDialog", "SaveDialog", "FindDialog", "PrintDialog" or
-  // "PrinterSetupDialog"
+  // "MessageDlg", "OpenDialog", "SaveDialog", "FindDialog", "PrintDialog",
+  // "PrinterSetupDialog", "ColorDialog" or "FontDialog"
   std::string Kind;
-  // Of a file dialog, the name it proposes; of the find dialog, its text.
+  // Of a file dialog, the name it proposes; of the find dialog, its text; of a colour dialog, the
+  // colour it opens with as settings files write it ("clBlack"); of a font dialog, the font it
+  // opens with as "Name,Size,Color" ("Arial,12,clNavy").
   std::string Text;
   TMsgDlgType Type = TMsgDlgType::Custom;
   std::vector<TMsgDlgBtn> Buttons;
@@ -46,6 +49,12 @@ class TScriptedDialogs : public TDialogs {
     FileNames.push_back(std::move(FileName));
   }
 
+  bool ColorDialog(TColor& Color) override;
+  bool FontDialog(TFontChoice& Font) override;
+  // The colour or font a later colour or font dialog chooses; nothing cancels it.
+  void QueueColor(std::optional<TColor> Color) { Colors.push_back(Color); }
+  void QueueFont(std::optional<TFontChoice> Font) { Fonts.push_back(std::move(Font)); }
+
   const std::vector<TDialogCall>& Calls() const { return FCalls; }
   void ClearCalls() { FCalls.clear(); }
 
@@ -68,6 +77,8 @@ class TScriptedDialogs : public TDialogs {
   bool FileDialog(const char* Kind, const TFileDialogSetup& Setup, std::string& FileName);
   TFindEvent OnFind;
   std::deque<std::optional<TPrintDialogSetup>> PrintChoices;
+  std::deque<std::optional<TColor>> Colors;
+  std::deque<std::optional<TFontChoice>> Fonts;
 };
 
 }  // namespace vellora

@@ -79,7 +79,7 @@ TFM_Vellora::TFM_Vellora(QWidget* Parent) : QMainWindow(Parent) {
   SaveDialog1 = {"HTM Files|*.HTM|HTML Files|*.HTML|All Files|*.*", "", ""};
   Timer1 = new QTimer(this);
   Timer1->setInterval(5000);
-  Wire(*this, Timer1, &QTimer::timeout, &TFM_Vellora::BT_HomeClick);
+  Wire(*this, Timer1, &QTimer::timeout, &TFM_Vellora::Timer1Timer);
 
   // Menu shortcuts come before the focused control's own use of the key.
   ApplicationHooks.AddEventFilter([this](QObject& Watched, QEvent& Event) {

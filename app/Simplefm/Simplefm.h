@@ -128,7 +128,7 @@ class TFM_Vellora : public QMainWindow {
   void UpdateDirButtonCaptions();
   void GenerateBMList();
 
-  // The handlers. Those of the home-page, preference and helper commands do nothing yet.
+  // The handlers.
   void FormCreate();
   void FormActivate();
   void FormResize();
@@ -173,6 +173,8 @@ class TFM_Vellora : public QMainWindow {
   void IdleHandler();
   // The find dialog's Find Next, with its text and Match case in FindDialog.
   void FindDialogFind();
+  // A tick of the idle timer: the Home command, unless a dialog or message box is open.
+  void Timer1Timer();
 
  protected:
   void showEvent(QShowEvent* Event) override;

@@ -1,7 +1,10 @@
 #include "platform/qt/QtDialogs.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
+#include <QFontDialog>
+#include <QFontInfo>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPointer>
@@ -13,6 +16,7 @@
 #include <utility>
 
 #include "platform/ScriptedDialogs.h"
+#include "platform/qt/QtColor.h"
 #include "platform/qt/QtFindDialog.h"
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtWin1252.h"
@@ -163,6 +167,29 @@ bool TQtDialogs::PrintDialog(TPrintDialogSetup& Setup) {
 void TQtDialogs::PrinterSetupDialog() {
   QPageSetupDialog Dialog(&SystemPrinter(), QApplication::activeWindow());
   Dialog.exec();
+}
+
+bool TQtDialogs::ColorDialog(TColor& Color) {
+  const QColor Chosen = QColorDialog::getColor(ToQColor(Color), QApplication::activeWindow());
+  if (!Chosen.isValid()) return false;
+  Color = RGB(static_cast<uint8_t>(Chosen.red()), static_cast<uint8_t>(Chosen.green()),
+              static_cast<uint8_t>(Chosen.blue()));
+  return true;
+}
+
+bool TQtDialogs::FontDialog(TFontChoice& Font) {
+  QFont Shown(Win1252ToQString(Font.Name));
+  if (Font.Size > 0) Shown.setPointSize(Font.Size);
+  // A name such as "Times New Roman" stands for an installed face of another name; the
+  // dialog shows that face, and the name stays when that face is kept.
+  const QString Installed = QFontInfo(Shown).family();
+  Shown.setFamily(Installed);
+  bool Confirmed = false;
+  const QFont Chosen = QFontDialog::getFont(&Confirmed, Shown, QApplication::activeWindow());
+  if (!Confirmed) return false;
+  if (Chosen.family() != Installed) Font.Name = QStringToWin1252(Chosen.family());
+  if (Chosen.pointSize() > 0) Font.Size = Chosen.pointSize();
+  return true;
 }
 
 }  // namespace vellora

@@ -20,6 +20,12 @@ class TQtDialogs : public TDialogs {
   void ShowFindDialog(const TFindDialogSetup& Setup, TFindEvent OnFind) override;
   bool PrintDialog(TPrintDialogSetup& Setup) override;
   void PrinterSetupDialog() override;
+  // Qt's colour dialog. A system colour opens as what it stands for in the palette; the
+  // choice is always a plain colour.
+  bool ColorDialog(TColor& Color) override;
+  // Qt's font dialog for face and size; it offers no colour, so the colour comes back as it
+  // went in.
+  bool FontDialog(TFontChoice& Font) override;
 };
 
 }  // namespace vellora

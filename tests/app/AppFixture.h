@@ -7,16 +7,15 @@
 
 #include <QApplication>
 #include <QTest>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/ProgramState.h"
 #include "platform/Dialogs.h"
 #include "platform/ScriptedDialogs.h"
+#include "tests/app/ProgramRecorder.h"
 
 namespace vellora {
 
@@ -51,21 +50,11 @@ class AppTest : public ::testing::Test {
   }
   const std::string& ProgramDir() const { return Program().ProgramDir; }
   // A program that writes its argument count and its arguments, a line each, into Record.
-  std::string Recorder(const std::string& Name, const std::string& Record) {
-    const std::string Program =
-        Write(Name, "#!/bin/sh\nPATH=/usr/bin:/bin\nprintf '%s\\n' \"$#\" \"$@\" > '" + Record +
-                        ".tmp'\nmv '" + Record + ".tmp' '" + Record + "'\n");
-    std::filesystem::permissions(Program, std::filesystem::perms::owner_all);
-    return Program;
+  std::string Recorder(const std::string& Name, const std::string& Record) const {
+    return testing_support::WriteRecorder(Dir / Name, Record);
   }
   static std::vector<std::string> Recorded(const std::string& Record) {
-    for (int Tries = 0; Tries < 500 && !std::filesystem::exists(Record); ++Tries) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    std::vector<std::string> Lines;
-    std::ifstream In(Record);
-    for (std::string Line; std::getline(In, Line);) Lines.push_back(Line);
-    return Lines;
+    return testing_support::Recorded(Record);
   }
 
   std::filesystem::path Dir;

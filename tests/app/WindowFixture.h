@@ -26,6 +26,14 @@ class WindowTest : public AppTest {
     Window = std::make_unique<TFM_Vellora>();
     return *Window;
   }
+  // A new start of the program: only the program's directory stays.
+  TFM_Vellora& Restart() {
+    const std::string Home = Program().ProgramDir;
+    Window.reset();
+    Program() = {};
+    Program().ProgramDir = Home;
+    return Make();
+  }
   void ShowActive() {
     Window->show();
     Window->activateWindow();

@@ -70,6 +70,30 @@ TEST(ScriptedDialogsTest, FindNextReachesTheFindDialogShownLast) {
   EXPECT_EQ(D.Calls()[0].Text, "abc");
 }
 
+TEST(ScriptedDialogsTest, ColourAndFontDialogsTakeQueuedChoicesAndRecordWhatTheyOpenWith) {
+  TScriptedDialogs D;
+  TColor Color = RGB(0x40, 0x80, 0xC0);
+  EXPECT_FALSE(D.ColorDialog(Color)) << "nothing queued cancels";
+  D.QueueColor(RGB(0, 0, 0x80));
+  D.QueueColor(std::nullopt);
+  EXPECT_TRUE(D.ColorDialog(Color));
+  EXPECT_EQ(Color, RGB(0, 0, 0x80));
+  EXPECT_FALSE(D.ColorDialog(Color));
+  EXPECT_EQ(Color, RGB(0, 0, 0x80));
+
+  TFontChoice Font{"Arial", clBtnText, 12};
+  D.QueueFont(TFontChoice{"Courier New", RGB(0xFF, 0, 0), 4});
+  EXPECT_TRUE(D.FontDialog(Font));
+  EXPECT_EQ(Font, (TFontChoice{"Courier New", RGB(0xFF, 0, 0), 4}));
+  EXPECT_FALSE(D.FontDialog(Font));
+
+  std::vector<std::string> Shown;
+  for (const TDialogCall& Call : D.Calls()) Shown.push_back(Call.Kind + " " + Call.Text);
+  EXPECT_EQ(Shown, (std::vector<std::string>{"ColorDialog $00C08040", "ColorDialog $00C08040",
+                                             "ColorDialog clNavy", "FontDialog Arial,12,clBtnText",
+                                             "FontDialog Courier New,4,clRed"}));
+}
+
 TEST(ScriptedDialogsTest, ProcessServiceDefaultsToAScriptedOne) {
   TScriptedDialogs Mine;
   SetDialogs(&Mine);
