@@ -38,6 +38,7 @@ class TCell;
 class TPaintPanel;
 class TPrinter;
 class TThumbScrollBox;
+class TQtControlSurface;
 
 enum class TBorderStyle { bsNone, bsSingle };
 
@@ -220,6 +221,7 @@ class THTMLViewer : public QWidget {
 
   TThumbScrollBox* FScrollBox;
   TPaintPanel* FPaintPanel;
+  std::unique_ptr<TQtControlSurface> FControlSurface;  // form controls' windows on the panel
   TSectionList FSectionList;
   TStringList NameList;
 

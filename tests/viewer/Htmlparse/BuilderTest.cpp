@@ -96,8 +96,9 @@ TEST_F(BuilderTest, TextGoesWhereTheMarksPutIt) {
       {"heading.htm", {"before", "|", "Title", "|", "after "}},
       {"styles.htm", {"iusnptq", "addr", "after "}},
       {"unclosed-comment.htm", {"shown bold tail"}},
-      // A table is one block section of the flow; form contents are read past whole.
-      {"nested-structures.htm", {"a", "x", "y", "b", "p", "q", "c", "|", "def", "g", "h "}},
+      // A table is one block section of the flow; a control takes one position, its
+      // contents none.
+      {"nested-structures.htm", {"a", "x", "y", "b", "p", "q", "c", "|", "d\2e\2f", "g", "h "}},
   };
   for (const auto& C : Cases) {
     Doc.Clear();
