@@ -1,0 +1,160 @@
+// Form controls in the viewer: real widgets on the paint panel, hidden by layout and shown where
+// painting puts them, moving with the view; the keys and clicks they keep; Tab between them;
+// and submissions reaching OnFormSubmit after the event that made them.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "tests/viewer/Htmlview/ViewerFixture.h"
+#include "viewer/Htmlsubs/FormControls.h"
+#include "viewer/Htmlsubs/HtmlForm.h"
+
+namespace vellora {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class ViewerForms : public ViewerTest {
+ protected:
+  void SetUp() override {
+    ViewerTest::SetUp();
+    Viewer->OnFormSubmit = [this](THTMLViewer&, const std::string& Action,
+                                  const std::string& Method, std::unique_ptr<TStringList> Results) {
+      Submitted.push_back(Method + ' ' + Action);
+      for (int I = 0; I < Results->Count(); ++I) Submitted.push_back(Results->Strings(I));
+      if (OnSubmit) OnSubmit();
+    };
+  }
+  template <class W>
+  W* Nth(int I = 0) const {
+    const auto All = Viewer->PaintPanel().findChildren<W*>(Qt::FindDirectChildrenOnly);
+    return I < All.size() ? All[I] : nullptr;
+  }
+
+  // Count paragraphs of one word.
+  static std::string Words(int Count) {
+    std::string Html;
+    for (int I = 0; I < Count; ++I) Html += "<P>word\n";
+    return Html;
+  }
+
+  Strings Submitted;
+  std::function<void()> OnSubmit;
+};
+
+TEST_F(ViewerForms, EveryControlIsAWidgetOnThePanelShownWherePaintingPutsIt) {
+  LoadText(
+      "<INPUT NAME=e><INPUT TYPE=password><INPUT TYPE=submit><INPUT TYPE=checkbox>"
+      "<INPUT TYPE=radio><SELECT MULTIPLE><OPTION>a</SELECT><SELECT><OPTION>b</SELECT>"
+      "<TEXTAREA></TEXTAREA>");
+  QLineEdit* Edit = Nth<QLineEdit>();
+  ASSERT_TRUE(Edit && Nth<QLineEdit>(1) && Nth<QPushButton>() && Nth<QCheckBox>() &&
+              Nth<QListWidget>() && Nth<QComboBox>() && Nth<QPlainTextEdit>());
+  EXPECT_EQ(Nth<QLineEdit>(1)->echoMode(), QLineEdit::Password);
+  EXPECT_EQ(Nth<QListWidget>()->selectionMode(), QAbstractItemView::ExtendedSelection);
+  EXPECT_FALSE(Nth<QComboBox>()->isEditable());
+  EXPECT_EQ(Nth<QPlainTextEdit>()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  // The radio button sits alone in a panel of its own.
+  auto* Radio = Viewer->PaintPanel().findChild<QRadioButton*>();
+  ASSERT_TRUE(Radio);
+  EXPECT_NE(Radio->parentWidget(), &Viewer->PaintPanel());
+  EXPECT_EQ(Radio->parentWidget()->findChildren<QRadioButton*>().size(), 1);
+
+  EXPECT_TRUE(Edit->isHidden());  // until painted
+  PaintView();
+  EXPECT_FALSE(Edit->isHidden());
+  // 20 characters of the 10-point face (6 pixels each) and 5; at the line's left, its bottom
+  // on the bottom of the line's text.
+  const auto& S = dynamic_cast<const TSection&>(*Viewer->Document()[0]);
+  const LineRec& Line = S.Lines[0];
+  EXPECT_EQ(Edit->geometry(),
+            QRect(Line.DrawX, S.TopY + Line.SpaceAbove + Line.TextHeight - 20, 125, 20));
+}
+
+TEST_F(ViewerForms, ControlsMoveWithTheView) {
+  LoadText(Words(3) + "<INPUT NAME=e>" + Words(40));
+  PaintView();
+  QLineEdit* Edit = Nth<QLineEdit>();
+  ASSERT_TRUE(Edit);
+  const QPoint Before = Edit->pos();
+  EXPECT_GT(Before.y(), 36);
+  Box().SetVertPosition(36);
+  QApplication::processEvents();
+  PaintView();
+  EXPECT_EQ(Edit->pos(), Before - QPoint(0, 36));
+  EXPECT_FALSE(Edit->isHidden());
+}
+
+TEST_F(ViewerForms, KeysTypedInAControlStayThere) {
+  LoadText("<INPUT NAME=e><INPUT NAME=f><TEXTAREA NAME=t></TEXTAREA>" + Paragraphs(80));
+  PaintView();
+  QLineEdit* Edit = Nth<QLineEdit>();
+  for (Qt::Key Key : {Qt::Key_Down, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Right})
+    QTest::keyClick(Edit, Key);
+  QTest::keyClicks(Edit, "hi");
+  QTest::keyClick(Nth<QPlainTextEdit>(), Qt::Key_PageDown);
+  EXPECT_EQ(Box().VertPosition(), 0);
+  EXPECT_EQ(Edit->text(), "hi");
+  // Enter in a form of three controls submits nothing.
+  QTest::keyClick(Edit, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_TRUE(Submitted.empty());
+}
+
+TEST_F(ViewerForms, TabMovesBetweenTheControlsInDocumentOrder) {
+  LoadText("<TABLE><TR><TD><INPUT NAME=a><TD><SELECT><OPTION>x</SELECT></TABLE><INPUT NAME=b>");
+  PaintView();
+  Window->activateWindow();
+  Nth<QLineEdit>()->setFocus();
+  QTest::keyClick(Nth<QLineEdit>(), Qt::Key_Tab);
+  EXPECT_EQ(Window->focusWidget(), Nth<QComboBox>());
+  QTest::keyClick(Nth<QComboBox>(), Qt::Key_Tab);
+  EXPECT_EQ(Window->focusWidget(), Nth<QLineEdit>(1));
+}
+
+TEST_F(ViewerForms, ASubmissionArrivesAfterTheClickAndMayReplaceTheDocument) {
+  LoadText(
+      "<FORM METHOD=POST ACTION=go.htm><INPUT NAME=q VALUE=1><INPUT TYPE=checkbox NAME=c>"
+      "<INPUT TYPE=radio NAME=r VALUE=x><INPUT TYPE=radio NAME=R VALUE=y CHECKED>"
+      "<INPUT TYPE=submit NAME=s></FORM>");
+  PaintView();
+  QTest::keyClicks(Nth<QLineEdit>(), "2");
+  QTest::mouseClick(Nth<QCheckBox>(), Qt::LeftButton);
+  QRadioButton* X = Viewer->PaintPanel().findChildren<QRadioButton*>()[0];
+  QTest::mouseClick(X, Qt::LeftButton);
+  QTest::mouseClick(X, Qt::LeftButton);  // a click leaves it checked
+  OnSubmit = [this] { LoadText("<INPUT NAME=next>"); };
+  Nth<QPushButton>()->click();
+  EXPECT_TRUE(Submitted.empty());
+  QApplication::processEvents();
+  EXPECT_EQ(Submitted, (Strings{"Post go.htm", "q=12", "c=", "r=x", "s=Submit"}));
+  ASSERT_EQ(Viewer->Document().FormList.size(), 1u);
+  EXPECT_EQ(Viewer->Document().FormList[0]->Controls[0]->Name, "next");
+  EXPECT_EQ(Viewer->PaintPanel().findChildren<QLineEdit*>().size(), 1);
+}
+
+TEST_F(ViewerForms, EnterInALoneFieldSubmitsItAndResetRestoresTheDocumentsState) {
+  LoadText(
+      "<FORM ACTION=find.htm><INPUT NAME=q VALUE=old></FORM>"
+      "<FORM><SELECT NAME=s><OPTION>a<OPTION SELECTED>b</SELECT><INPUT TYPE=reset></FORM>");
+  PaintView();
+  QLineEdit* Edit = Nth<QLineEdit>();
+  Edit->selectAll();
+  QTest::keyClicks(Edit, "new");
+  QTest::keyClick(Edit, Qt::Key_Enter);
+  QApplication::processEvents();
+  EXPECT_EQ(Submitted, (Strings{"Get find.htm", "q=new"}));
+  QComboBox* Combo = Nth<QComboBox>();
+  EXPECT_EQ(Combo->currentText(), "b");
+  Combo->setCurrentIndex(0);
+  Nth<QPushButton>()->click();
+  EXPECT_EQ(Combo->currentText(), "b");
+}
+
+}  // namespace
+}  // namespace vellora
