@@ -7,12 +7,14 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionButton>
 
 #include "platform/qt/QtFontTable.h"
 #include "platform/qt/QtWin1252.h"
@@ -139,9 +141,26 @@ class TQtButton : public TQtWindow {
   QPushButton* Button() const { return static_cast<QPushButton*>(Widget.data()); }
 };
 
+// The check box is the old 13 pixels square, which may be smaller than the style's indicator:
+// the indicator is drawn to fill it rather than cut off.
+class TSquareCheckBox : public TKept<QCheckBox> {
+ public:
+  using TKept<QCheckBox>::TKept;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStyleOptionButton Option;
+    initStyleOption(&Option);
+    Option.rect = rect();
+    QPainter Painter(this);
+    style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &Option, &Painter, this);
+  }
+  bool hitButton(const QPoint& At) const override { return rect().contains(At); }
+};
+
 class TQtCheckBox : public TQtWindow {
  public:
-  explicit TQtCheckBox(TQtControlSurface& S) : TQtWindow(S, MakeKept<QCheckBox>(S)) {
+  explicit TQtCheckBox(TQtControlSurface& S) : TQtWindow(S, new TSquareCheckBox(&S.Parent())) {
     QObject::connect(Box(), &QCheckBox::clicked, [this] {
       if (OnClick) OnClick();
     });
