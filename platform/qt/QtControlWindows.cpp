@@ -194,9 +194,33 @@ class TQtRadioButton : public TQtWindow {
   QPointer<QRadioButton> Radio;
 };
 
+// A list scrolled to its top while hidden stays there when shown, where the view would
+// otherwise bring its current item into sight.
+class TTopKeepingList : public TKept<QListWidget> {
+ public:
+  using TKept<QListWidget>::TKept;
+  void ScrollToTop() {
+    scrollToTop();
+    TopOnShow = isHidden();
+  }
+
+ protected:
+  bool event(QEvent* Event) override {
+    const bool Result = TKept<QListWidget>::event(Event);
+    if (Event->type() == QEvent::Show && TopOnShow) {
+      TopOnShow = false;
+      scrollToTop();
+    }
+    return Result;
+  }
+
+ private:
+  bool TopOnShow = false;
+};
+
 class TQtListBox : public TQtWindow {
  public:
-  TQtListBox(TQtControlSurface& S, bool Multiple) : TQtWindow(S, MakeKept<QListWidget>(S)) {
+  TQtListBox(TQtControlSurface& S, bool Multiple) : TQtWindow(S, new TTopKeepingList(&S.Parent())) {
     List()->setSelectionMode(Multiple ? QAbstractItemView::ExtendedSelection
                                       : QAbstractItemView::SingleSelection);
     List()->setUniformItemSizes(true);
@@ -218,7 +242,7 @@ class TQtListBox : public TQtWindow {
   }
   int CurrentItem() const override { return List()->currentRow(); }
   void SetCurrentItem(int I) override { List()->setCurrentRow(I); }
-  void ScrollToTop() override { List()->scrollToTop(); }
+  void ScrollToTop() override { List()->ScrollToTop(); }
 
  protected:
   QSize FrameExtra() const override {
@@ -227,7 +251,7 @@ class TQtListBox : public TQtWindow {
   }
 
  private:
-  QListWidget* List() const { return static_cast<QListWidget*>(Widget.data()); }
+  TTopKeepingList* List() const { return static_cast<TTopKeepingList*>(Widget.data()); }
   bool Single = true;
 };
 

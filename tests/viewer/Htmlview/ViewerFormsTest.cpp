@@ -156,5 +156,14 @@ TEST_F(ViewerForms, EnterInALoneFieldSubmitsItAndResetRestoresTheDocumentsState)
   EXPECT_EQ(Combo->currentText(), "b");
 }
 
+TEST_F(ViewerForms, AListShowsItsFirstItemsWhateverIsSelected) {
+  LoadText("<SELECT SIZE=2><OPTION>a<OPTION>b<OPTION>c<OPTION SELECTED>d</SELECT>");
+  PaintView();
+  QApplication::processEvents();
+  QListWidget* List = Nth<QListWidget>();
+  EXPECT_EQ(List->currentRow(), 3);
+  EXPECT_EQ(List->indexAt(QPoint(2, 2)).row(), 0);
+}
+
 }  // namespace
 }  // namespace vellora
