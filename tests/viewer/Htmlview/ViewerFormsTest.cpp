@@ -1,6 +1,7 @@
 // Form controls in the viewer: real widgets on the paint panel, hidden by layout and shown where
 // painting puts them, moving with the view; the keys and clicks they keep; Tab between them;
 // and submissions reaching OnFormSubmit after the event that made them.
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -100,6 +101,17 @@ TEST_F(ViewerForms, KeysTypedInAControlStayThere) {
   QTest::keyClick(Nth<QPlainTextEdit>(), Qt::Key_PageDown);
   EXPECT_EQ(Box().VertPosition(), 0);
   EXPECT_EQ(Edit->text(), "hi");
+  // The window's shortcuts give way to the edit's own keys.
+  int Triggered = 0;
+  QAction SelectAll("Select All", Window.get());
+  SelectAll.setShortcut(Qt::CTRL | Qt::Key_A);
+  Window->addAction(&SelectAll);
+  QObject::connect(&SelectAll, &QAction::triggered, [&] { ++Triggered; });
+  Window->activateWindow();
+  Edit->setFocus();
+  QTest::keyClick(Edit, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(Edit->selectedText(), "hi");
+  EXPECT_EQ(Triggered, 0);
   // Enter in a form of three controls submits nothing.
   QTest::keyClick(Edit, Qt::Key_Return);
   QApplication::processEvents();
