@@ -53,6 +53,9 @@ TEST_F(ViewerForms, EveryControlIsAWidgetOnThePanelShownWherePaintingPutsIt) {
       "<INPUT NAME=e><INPUT TYPE=password><INPUT TYPE=submit><INPUT TYPE=checkbox>"
       "<INPUT TYPE=radio><SELECT MULTIPLE><OPTION>a</SELECT><SELECT><OPTION>b</SELECT>"
       "<TEXTAREA></TEXTAREA>");
+  // Widgets are made when their controls are first shown.
+  EXPECT_FALSE(Nth<QLineEdit>());
+  PaintView();
   QLineEdit* Edit = Nth<QLineEdit>();
   ASSERT_TRUE(Edit && Nth<QLineEdit>(1) && Nth<QPushButton>() && Nth<QCheckBox>() &&
               Nth<QListWidget>() && Nth<QComboBox>() && Nth<QPlainTextEdit>());
@@ -66,8 +69,6 @@ TEST_F(ViewerForms, EveryControlIsAWidgetOnThePanelShownWherePaintingPutsIt) {
   EXPECT_NE(Radio->parentWidget(), &Viewer->PaintPanel());
   EXPECT_EQ(Radio->parentWidget()->findChildren<QRadioButton*>().size(), 1);
 
-  EXPECT_TRUE(Edit->isHidden());  // until painted
-  PaintView();
   EXPECT_FALSE(Edit->isHidden());
   // 20 characters of the 10-point face (6 pixels each) and 5; at the line's left, its bottom
   // on the bottom of the line's text.
@@ -92,9 +93,10 @@ TEST_F(ViewerForms, ControlsMoveWithTheView) {
 }
 
 TEST_F(ViewerForms, KeysTypedInAControlStayThere) {
-  LoadText("<INPUT NAME=e><INPUT NAME=f><TEXTAREA NAME=t></TEXTAREA>" + Paragraphs(80));
+  LoadText("<INPUT NAME=e><INPUT NAME=f><TEXTAREA NAME=t></TEXTAREA>" + Words(80));
   PaintView();
   QLineEdit* Edit = Nth<QLineEdit>();
+  ASSERT_TRUE(Edit && Nth<QPlainTextEdit>());
   for (Qt::Key Key : {Qt::Key_Down, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Right})
     QTest::keyClick(Edit, Key);
   QTest::keyClicks(Edit, "hi");
@@ -127,6 +129,26 @@ TEST_F(ViewerForms, TabMovesBetweenTheControlsInDocumentOrder) {
   EXPECT_EQ(Window->focusWidget(), Nth<QComboBox>());
   QTest::keyClick(Nth<QComboBox>(), Qt::Key_Tab);
   EXPECT_EQ(Window->focusWidget(), Nth<QLineEdit>(1));
+}
+
+TEST_F(ViewerForms, AWidgetMadeLaterStillTakesItsPlaceInTheTabOrder) {
+  LoadText("<INPUT NAME=a>" + Words(20) + "<INPUT TYPE=radio NAME=b>" + Words(20) +
+           "<INPUT NAME=c>");
+  // Made in the order c, a, b.
+  for (int Y : {Box().VertRange(), 0, Box().VertRange() / 2}) {
+    Box().SetVertPosition(Y);
+    PaintView();
+  }
+  QWidget* C = Nth<QLineEdit>(0);
+  QWidget* A = Nth<QLineEdit>(1);
+  QWidget* B = Viewer->PaintPanel().findChild<QRadioButton*>();
+  ASSERT_TRUE(A && B && C);
+  Window->activateWindow();
+  for (auto [From, To] : {std::pair{A, B}, std::pair{B, C}}) {
+    From->setFocus();
+    QTest::keyClick(From, Qt::Key_Tab);
+    EXPECT_EQ(Window->focusWidget(), To);
+  }
 }
 
 TEST_F(ViewerForms, ASubmissionArrivesAfterTheClickAndMayReplaceTheDocument) {
