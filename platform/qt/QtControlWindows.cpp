@@ -80,6 +80,7 @@ class TQtControlWindow : public TControlWindow {
     Widget = MakeWidget(Surface.Parent());
     Widget->setGeometry(Geometry);
     if (HasFont) Widget->setFont(WidgetFont);
+    FocusWidget()->installEventFilter(Surface.FocusWatcher.get());
     Surface.PlaceInTabOrder(Index);
   }
 
@@ -125,6 +126,24 @@ class TKept : public TWidget {
     TWidget::mouseMoveEvent(Event);
     Event->accept();
   }
+};
+
+// Tells the surface where a control that took the focus stands.
+class TFocusWatcher : public QObject {
+ public:
+  explicit TFocusWatcher(TQtControlSurface& ASurface) : Surface(ASurface) {}
+
+ protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override {
+    if (Event->type() == QEvent::FocusIn && Surface.OnFocus) {
+      auto* W = static_cast<QWidget*>(Watched);
+      Surface.OnFocus(QRect(W->mapTo(&Surface.Parent(), QPoint(0, 0)), W->size()));
+    }
+    return false;
+  }
+
+ private:
+  TQtControlSurface& Surface;
 };
 
 void ToFont(TFont& Font, const QFont& From) {
@@ -430,7 +449,9 @@ class TQtTextArea : public TQtControlWindow {
 }  // namespace
 
 TQtControlSurface::TQtControlSurface(QWidget& Parent, std::function<QPoint()> Origin)
-    : FParent(Parent), FOrigin(std::move(Origin)) {
+    : FParent(Parent),
+      FOrigin(std::move(Origin)),
+      FocusWatcher(std::make_unique<TFocusWatcher>(*this)) {
   ToFont(Default, QApplication::font());
   ToFont(System, QFontDatabase::systemFont(QFontDatabase::GeneralFont));
 }

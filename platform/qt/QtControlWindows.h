@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -44,6 +45,9 @@ class TQtControlSurface : public TControlSurface {
   // The height a drop-down list takes in Font.
   int ComboHeight(const QFont& Font);
 
+  // A control took the focus; Area is where it stands on Parent, which may be out of sight.
+  std::function<void(const QRect& Area)> OnFocus;
+
   // The windows in the order they were made, which is the document's; the widget made for
   // Window takes its place among theirs in the Tab order.
   int Register(TQtControlWindow* Window);
@@ -55,6 +59,8 @@ class TQtControlSurface : public TControlSurface {
   std::function<QPoint()> FOrigin;
   TFont Default;
   TFont System;
+  friend class TQtControlWindow;
+  std::unique_ptr<QObject> FocusWatcher;   // reports the controls' focus to OnFocus
   std::vector<TQtControlWindow*> Windows;  // none where a window has gone
   int LiveWindows = 0;
   // A widget that is never shown, the first of the controls' places in the Tab order.

@@ -87,6 +87,7 @@ THTMLViewer::THTMLViewer(QWidget* Parent)
     return true;
   };
   FSectionList.PaintPanel = FControlSurface.get();
+  FControlSurface->OnFocus = [this](const QRect& Area) { ScrollIntoView(Area); };
   FSectionList.FormSubmit = [this](std::string Action, std::string Method,
                                    std::unique_ptr<TStringList> Results) {
     SubmitForm(Action, Method, std::move(Results));
@@ -361,6 +362,15 @@ void THTMLViewer::SubmitForm(const std::string& Action, const std::string& Metho
   PendingSubmits.push_back({Action, Method, std::move(Results)});
   QMetaObject::invokeMethod(
       this, [this] { GuardedCall([this] { DeliverFormSubmit(); }); }, Qt::QueuedConnection);
+}
+
+// A control reached by Tab may stand out of sight.
+void THTMLViewer::ScrollIntoView(const QRect& Area) {
+  TThumbScrollBox& Box = *FScrollBox;
+  if (Area.top() < 0)
+    Box.SetVertPosition(Box.VertPosition() + Area.top());
+  else if (Area.bottom() >= Box.ClientHeight())
+    Box.SetVertPosition(Box.VertPosition() + Area.bottom() + 1 - Box.ClientHeight());
 }
 
 void THTMLViewer::DeliverFormSubmit() {

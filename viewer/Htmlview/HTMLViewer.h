@@ -199,6 +199,8 @@ class THTMLViewer : public QWidget {
   void PaintDocument(TCanvas& Canvas, const TRect& Clip);
   void BackgroundChanged(TSectionList& Sender);
   void DeliverFormSubmit();
+  // Scrolls so that Area of the paint panel is in sight.
+  void ScrollIntoView(const QRect& Area);
 
   // The paint panel's mouse, in document coordinates.
   void PanelMouseDown(const QMouseEvent& Event);

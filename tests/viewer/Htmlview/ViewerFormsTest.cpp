@@ -151,6 +151,23 @@ TEST_F(ViewerForms, AWidgetMadeLaterStillTakesItsPlaceInTheTabOrder) {
   }
 }
 
+TEST_F(ViewerForms, AControlTakingTheFocusOutOfSightIsScrolledIntoView) {
+  LoadText("<INPUT NAME=a>" + Words(30) + "<INPUT NAME=b>" + Words(30));
+  Box().SetVertPosition(Box().VertRange() / 2);
+  PaintView();
+  Box().SetVertPosition(0);
+  PaintView();
+  QLineEdit* B = Nth<QLineEdit>(0);
+  ASSERT_TRUE(B && Nth<QLineEdit>(1));
+  Window->activateWindow();
+  Nth<QLineEdit>(1)->setFocus();
+  QTest::keyClick(Nth<QLineEdit>(1), Qt::Key_Tab);
+  ASSERT_EQ(Window->focusWidget(), B);
+  EXPECT_GT(Box().VertPosition(), 0);
+  EXPECT_GE(B->y(), 0);
+  EXPECT_LE(B->y() + B->height(), Box().ClientHeight());
+}
+
 TEST_F(ViewerForms, ASubmissionArrivesAfterTheClickAndMayReplaceTheDocument) {
   LoadText(
       "<FORM METHOD=POST ACTION=go.htm><INPUT NAME=q VALUE=1><INPUT TYPE=checkbox NAME=c>"
