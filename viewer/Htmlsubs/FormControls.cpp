@@ -25,10 +25,11 @@ std::string TextOf(const TAttributeList& Attributes, HtmlSymbol Symbol) {
   return Attributes.FindSymbol(Symbol, A) ? A->Text : std::string();
 }
 
-// A number that is absent, not a number or not above 0 gives Default.
+// A number that is absent, not a number or not above 0 gives Default; the fields are 16-bit,
+// which also keeps the sizes worked out from them in range.
 int NumberOf(const TAttributeList& Attributes, HtmlSymbol Symbol, int Default) {
   const TAttribute* A = nullptr;
-  return Attributes.FindSymbol(Symbol, A) && A->Number > 0 ? A->Number : Default;
+  return Attributes.FindSymbol(Symbol, A) && A->Number > 0 ? std::min(A->Number, 32767) : Default;
 }
 
 std::string InputType(const TAttributeList& Attributes) {

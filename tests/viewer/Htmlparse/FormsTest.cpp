@@ -252,6 +252,24 @@ TEST_F(FormsTest, MaxLengthAndPassword) {
   EXPECT_EQ(PairsOf(0), (Strings{"p=sec", "q=long"}));
 }
 
+TEST_F(FormsTest, SizesComeFromTheNumbersOrTheirDefaults) {
+  // "A" of the 10-point face is 6 wide and 13 high; lists and text areas have frames of 2 and
+  // text areas scroll bars of 16.
+  Build(
+      "<INPUT SIZE=0><INPUT SIZE=x><INPUT SIZE=2000000000><TEXTAREA ROWS=-3 COLS=1></TEXTAREA>"
+      "<SELECT SIZE=3><OPTION>abcdef</SELECT><SELECT MULTIPLE>" +
+      [] {
+        std::string Options;
+        for (int I = 0; I < 12; ++I) Options += "<OPTION>o";
+        return Options;
+      }() +
+      "</SELECT>");
+  Strings Sizes;
+  for (const TFormControlObj* C : Controls())
+    Sizes.push_back(std::to_string(C->Width()) + "x" + std::to_string(C->Height()));
+  EXPECT_EQ(Sizes, (Strings{"125x20", "125x20", "196607x20", "31x90", "55x43", "37x108"}));
+}
+
 TEST_F(FormsTest, SubmissionWithoutAHandlerIsIgnored) {
   Doc.FormSubmit = nullptr;
   Build("<INPUT NAME=q>");
