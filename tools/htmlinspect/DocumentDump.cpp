@@ -6,6 +6,8 @@
 #include "tools/htmlinspect/TokenDump.h"
 #include "viewer/Htmlparse/Builder.h"
 #include "viewer/Htmlsubs/BuiltinPictures.h"
+#include "viewer/Htmlsubs/FormControls.h"
+#include "viewer/Htmlsubs/HtmlForm.h"
 #include "viewer/Htmlsubs/ImageObj.h"
 #include "viewer/Htmlsubs/Section.h"
 #include "viewer/Htmlsubs/SectionList.h"
@@ -19,6 +21,30 @@ std::string StyleText(TFontStyles Style) {
   if (Style & fsItalic) S += 'i';
   if (Style & fsUnderline) S += 'u';
   return S;
+}
+
+void DumpControl(const TFormControlObj& Control, const std::string& Indent, std::ostream& Out) {
+  Out << Indent << "  control pos=" << Control.TextPos << " kind=" << Control.KindName()
+      << " name=" << QuoteBytes(Control.Name) << " value=" << QuoteBytes(Control.Value)
+      << " width=" << Control.Width() << " height=" << Control.Height()
+      << " baseline=" << Control.OnBaseline << '\n';
+}
+
+void DumpControls(const TSection& Section, const std::string& Indent, std::ostream& Out) {
+  for (const TControlBox* Box : Section.Controls())
+    if (const auto* Control = dynamic_cast<const TFormControlObj*>(Box))
+      DumpControl(*Control, Indent, Out);
+}
+
+// Each form with its hidden inputs, which stand in no section.
+void DumpForms(const TSectionList& Doc, std::ostream& Out) {
+  int I = 0;
+  for (const auto& Form : Doc.FormList) {
+    Out << "form " << I++ << " method=" << Form->Method << " action=" << QuoteBytes(Form->Action)
+        << " controls=" << Form->Controls.size() << " visible=" << Form->VisibleCount << '\n';
+    for (const auto& Control : Form->Controls)
+      if (Control->HiddenInput) DumpControl(*Control, "", Out);
+  }
 }
 
 void DumpImages(const TSection& Section, const std::string& Indent, std::ostream& Out) {
@@ -67,7 +93,9 @@ void DumpDocument(const TSectionList& Doc, const std::string& Title, const std::
   DumpLayout(Doc, Out, [](const TSection& Text, const std::string& Indent, std::ostream& O) {
     DumpFontMarks(Text, O, Indent);
     DumpImages(Text, Indent, O);
+    DumpControls(Text, Indent, O);
   });
+  DumpForms(Doc, Out);
 }
 
 void LayOutAndDumpDocument(TSectionList& Doc, TCanvas& Canvas, int Width, std::ostream& Out) {

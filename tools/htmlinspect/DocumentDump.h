@@ -1,6 +1,7 @@
 #pragma once
 // A built document as text: its title and base, its laid-out height, then the sections in the
-// format of LayoutDump.h, each text section followed by its font marks and its images.
+// format of LayoutDump.h, each text section followed by its font marks, its images and its
+// form controls, and last the document's forms.
 //
 //   title="Sample"
 //   base=""
@@ -11,6 +12,9 @@
 //     font pos=2 rel=12 size=12 face="Times New Roman" style=bu color=$0000FF link="x.htm"
 //     image pos=3 src="a.gif" align=3 width=27 height=32 picture=broken transp=0 ismap=0
 //       border=1 floatx=0                                               (on one line)
+//     control pos=4 kind=edit name="q" value="" width=125 height=20 baseline=0
+//   form 0 method=Get action="find.htm" controls=2 visible=1
+//     control pos=5 kind=hidden name="k" value="v" width=0 height=0 baseline=0
 //
 // rel is the mark's RelSize, size its points, style the letters b, i, u of its bold, italic
 // and underline; color is red, green, blue in hexadecimal (a system colour is written as its
@@ -20,6 +24,13 @@
 // images-off one), its transparency mode, ismap=1 for ISMAP, border=0 for BORDER=0, and for a
 // left or right float its FloatX. Strings are quoted as QuoteBytes quotes them. The sections
 // of table cells have their marks and images after their own lines, at their indent.
+//
+// A control gives its position in the section's text, its kind (edit, password, button,
+// checkbox, radio, listbox, combo, textarea), NAME and VALUE as written (a submit button's
+// default caption "Submit" as its value), its window's size as sized before layout, and
+// baseline=1 when its bottom sits on the baseline. A form gives its method, its action, how
+// many controls it has and how many of them are not hidden inputs; its hidden inputs follow
+// it, with the position they would have taken.
 
 #include <iosfwd>
 #include <string>

@@ -12,6 +12,7 @@
 #include "viewer/Htmlparse/SymbolTables.h"
 #include "viewer/Htmlsubs/BlockSections.h"
 #include "viewer/Htmlsubs/BuilderState.h"
+#include "viewer/Htmlsubs/FormControls.h"
 #include "viewer/Htmlsubs/ImageObj.h"
 #include "viewer/Htmlsubs/Section.h"
 #include "viewer/Htmlsubs/SectionList.h"
@@ -306,18 +307,19 @@ void TDocumentBuilder::BuildObject(int Level) {
           std::make_unique<TImageObj>(CurrentSection->TextLen, Reader.Attributes));
       break;
     case InputTag:
-      // Controls take their position once their objects exist.
       EnsureSection(Level);
+      AppendControl();
       break;
     case SelectTag:
       EnsureSection(Level);
-      ReadOptions();
+      ReadOptions(static_cast<TListBoxFormControlObj&>(AppendControl()));
       break;
     case TextAreaTag:
       EnsureSection(Level);
-      ReadTextArea();
+      ReadTextArea(static_cast<TTextAreaFormControlObj&>(AppendControl()));
       break;
-    default:  // FORM and its end tag: nothing to build
+    default:
+      OpenOrCloseForm();
       break;
   }
 }

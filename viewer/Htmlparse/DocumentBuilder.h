@@ -7,7 +7,7 @@
 //
 // Routines by file: Builder.cpp (entry points, body loop, common elements), BuilderFonts.cpp
 // (font stack and sizes), BuilderLists.cpp (lists, PRE), BuilderTables.cpp (tables),
-// BuilderForms.cpp (contents of SELECT and TEXTAREA).
+// BuilderForms.cpp (forms, controls and the contents of SELECT and TEXTAREA).
 
 #include <bitset>
 #include <cstdint>
@@ -30,7 +30,11 @@ class TCell;
 class TSection;
 class TSectionBase;
 class TSectionList;
+class TFormControlObj;
+class TListBoxFormControlObj;
 class TStringList;
+class TTextAreaFormControlObj;
+class ThtmlForm;
 
 // Tokens that end a body loop; the loop returns with the token current.
 class TTokenSet {
@@ -134,8 +138,16 @@ class TDocumentBuilder {
   // or cells, and the tables inside it likewise.
   void ReadTableFlat();
   // BuilderForms.cpp
-  void ReadOptions();
-  void ReadTextArea();
+  // FORM opens a form, replacing any still open; /FORM closes it.
+  void OpenOrCloseForm();
+  // The control of the current INPUT, SELECT or TEXTAREA tag, in the open form (or, when none
+  // is open, a form made for it that the controls after it share), at the end of the open
+  // section.
+  TFormControlObj& AppendControl();
+  // Reads the options up to /SELECT (or the end), which is left current.
+  void ReadOptions(TListBoxFormControlObj& Control);
+  // Reads the lines up to the end tag and past its ">".
+  void ReadTextArea(TTextAreaFormControlObj& Control);
 
   THtmlReader Reader;
   HtmlSymbol Token() const { return Reader.Token; }
@@ -151,8 +163,9 @@ class TDocumentBuilder {
   std::string LinkTarget;
   uint8_t Justification;
   int BaseFontSize = 3;
-  int TableDepth = 0;  // tables being read, the current one included
-  int FlatDepth = 0;   // tables open inside the one being read flat, it included
+  int TableDepth = 0;                // tables being read, the current one included
+  int FlatDepth = 0;                 // tables open inside the one being read flat, it included
+  ThtmlForm* CurrentForm = nullptr;  // the open form; the document owns it
 };
 
 }  // namespace vellora

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <new>
 
+#include "platform/ControlWindow.h"
+#include "platform/StringList.h"
 #include "viewer/HTMLUn2/ClipBuffer.h"
 #include "viewer/HTMLUn2/ImageLoading.h"
+#include "viewer/Htmlsubs/FormControls.h"
+#include "viewer/Htmlsubs/HtmlForm.h"
 #include "viewer/Htmlsubs/Section.h"
 
 namespace vellora {
@@ -30,6 +34,7 @@ TSectionList::TSectionList(const TSectionList& Source)
 
 TSectionList::~TSectionList() {
   TCell::Clear();  // the sections before the pool their fonts live in
+  FormList.clear();
 }
 
 void TSectionList::Clear() {
@@ -38,6 +43,7 @@ void TSectionList::Clear() {
   SelStart = 0;
   SelEnd = 0;
   TCell::Clear();
+  FormList.clear();
   FontPool.Clear();
 }
 
@@ -61,6 +67,20 @@ void TSectionList::SetBackground(TColor Color) {
 void TSectionList::SetBackgroundImage(const std::string& Name) {
   BackgroundBitmap = nullptr;
   BackgroundName = Name;
+}
+
+int TSectionList::Layout(TCanvas& Canvas, int Y, int Width, int& MaxWidth, int32_t& Pos) {
+  for (auto& Form : FormList) Form->SizeControls(Canvas);
+  return TCell::Layout(Canvas, Y, Width, MaxWidth, Pos);
+}
+
+ThtmlForm& TSectionList::AddForm(const TAttributeList* Attributes) {
+  FormList.push_back(std::make_unique<ThtmlForm>(*this, Attributes));
+  return *FormList.back();
+}
+
+TControlSurface& TSectionList::ControlSurface() const {
+  return PaintPanel ? *PaintPanel : HeadlessControls();
 }
 
 const TBitmap* TSectionList::FetchImage(const std::optional<std::string>& Name,

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Color.h"
 #include "viewer/HTMLUn2/ImageCache.h"
@@ -19,7 +20,11 @@
 namespace vellora {
 
 class ClipBuffer;
+class TControlSurface;
 class TSection;
+class TStringList;
+class ThtmlForm;
+class TAttributeList;
 
 constexpr size_t MaxFaceName = 33;
 
@@ -32,7 +37,8 @@ class TSectionList : public TCell {
   explicit TSectionList(const TSectionList& Source);
   ~TSectionList() override;
 
-  // Frees the sections, their fonts, the background and the selection; settings stay.
+  // Frees the sections, their fonts, the forms, the background and the selection; settings
+  // stay.
   void Clear();
   // Stores the faces (cut to 33 characters), size and colours, sets the background and
   // refreshes every font. The caller lays the document out again.
@@ -83,6 +89,21 @@ class TSectionList : public TCell {
   // picture.
   std::function<bool(const std::string& SRC, std::unique_ptr<TBitmap>& Bitmap, TColor& Color)>
       RequestBitmap;
+
+  // Forms.
+  // The forms first size their controls for Canvas, then the sections are laid out.
+  int Layout(TCanvas& Canvas, int Y, int Width, int& MaxWidth, int32_t& Pos) override;
+  // A new form of the document, with the METHOD and ACTION of Attributes (none: "Get", no
+  // action).
+  ThtmlForm& AddForm(const TAttributeList* Attributes);
+  // Where the windows of form controls are made: the viewer's paint panel, else in memory.
+  TControlSurface& ControlSurface() const;
+  std::vector<std::unique_ptr<ThtmlForm>> FormList;  // the document's forms, in order
+  TControlSurface* PaintPanel = nullptr;             // set by the viewer
+  // Set by the viewer while its owner takes submissions: a form was submitted with these
+  // pairs. Called inside the click or key press that submits.
+  std::function<void(std::string Action, std::string Method, std::unique_ptr<TStringList> Results)>
+      FormSubmit;
 };
 
 }  // namespace vellora

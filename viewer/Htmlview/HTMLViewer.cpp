@@ -11,8 +11,10 @@
 #include "platform/Canvas.h"
 #include "platform/Exceptions.h"
 #include "platform/FileNames.h"
+#include "platform/StringList.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtClipboard.h"
+#include "platform/qt/QtControlWindows.h"
 #include "platform/qt/QtImageDecoder.h"
 #include "viewer/Htmlparse/Builder.h"
 #include "viewer/Htmlview/AutoScroll.h"
@@ -55,7 +57,9 @@ void UseQtScreenCanvasUnlessSet() {
 THTMLViewer::THTMLViewer(QWidget* Parent)
     : QWidget(Parent),
       FScrollBox(new TThumbScrollBox(this)),
-      FPaintPanel(new TPaintPanel(*this, nullptr)) {
+      FPaintPanel(new TPaintPanel(*this, nullptr)),
+      FControlSurface(std::make_unique<TQtControlSurface>(
+          *FPaintPanel, [this] { return FPaintPanel->Origin(); })) {
   UseQtScreenCanvasUnlessSet();
   UseQtImageDecoderUnlessSet();
   UseQtClipboardUnlessSet();
@@ -81,6 +85,12 @@ THTMLViewer::THTMLViewer(QWidget* Parent)
     if (!OnBitmapRequest) return false;
     OnBitmapRequest(*this, SRC, Bitmap, Color);
     return true;
+  };
+  FSectionList.PaintPanel = FControlSurface.get();
+  FControlSurface->OnFocus = [this](const QRect& Area) { ScrollIntoView(Area); };
+  FSectionList.FormSubmit = [this](std::string Action, std::string Method,
+                                   std::unique_ptr<TStringList> Results) {
+    SubmitForm(Action, Method, std::move(Results));
   };
   NameList.SetSorted(true);
   FHistoryFiles.OwnsObjects = true;
@@ -352,6 +362,15 @@ void THTMLViewer::SubmitForm(const std::string& Action, const std::string& Metho
   PendingSubmits.push_back({Action, Method, std::move(Results)});
   QMetaObject::invokeMethod(
       this, [this] { GuardedCall([this] { DeliverFormSubmit(); }); }, Qt::QueuedConnection);
+}
+
+// A control reached by Tab may stand out of sight.
+void THTMLViewer::ScrollIntoView(const QRect& Area) {
+  TThumbScrollBox& Box = *FScrollBox;
+  if (Area.top() < 0)
+    Box.SetVertPosition(Box.VertPosition() + Area.top());
+  else if (Area.bottom() >= Box.ClientHeight())
+    Box.SetVertPosition(Box.VertPosition() + Area.bottom() + 1 - Box.ClientHeight());
 }
 
 void THTMLViewer::DeliverFormSubmit() {

@@ -38,6 +38,7 @@ class TCell;
 class TPaintPanel;
 class TPrinter;
 class TThumbScrollBox;
+class TQtControlSurface;
 
 enum class TBorderStyle { bsNone, bsSingle };
 
@@ -199,6 +200,8 @@ class THTMLViewer : public QWidget {
   void PaintDocument(TCanvas& Canvas, const TRect& Clip);
   void BackgroundChanged(TSectionList& Sender);
   void DeliverFormSubmit();
+  // Scrolls so that Area of the paint panel is in sight.
+  void ScrollIntoView(const QRect& Area);
 
   // The paint panel's mouse, in document coordinates.
   void PanelMouseDown(const QMouseEvent& Event);
@@ -221,6 +224,7 @@ class THTMLViewer : public QWidget {
 
   TThumbScrollBox* FScrollBox;
   TPaintPanel* FPaintPanel;
+  std::unique_ptr<TQtControlSurface> FControlSurface;  // form controls' windows on the panel
   TSectionList FSectionList;
   TStringList NameList;
 

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, BuilderDump,
                                          "paragraph-end-align", "center", "bold", "line-breaks",
                                          "font-sizes", "font-size-out-of-range", "heading-big",
                                          "heading", "nested-tt", "styles", "anchors",
-                                         "unclosed-comment", "nested-structures"),
+                                         "unclosed-comment", "nested-structures", "forms"),
                          [](const auto& Info) {
                            std::string N = Info.param;
                            for (char& C : N)
@@ -96,8 +96,9 @@ TEST_F(BuilderTest, TextGoesWhereTheMarksPutIt) {
       {"heading.htm", {"before", "|", "Title", "|", "after "}},
       {"styles.htm", {"iusnptq", "addr", "after "}},
       {"unclosed-comment.htm", {"shown bold tail"}},
-      // A table is one block section of the flow; form contents are read past whole.
-      {"nested-structures.htm", {"a", "x", "y", "b", "p", "q", "c", "|", "def", "g", "h "}},
+      // A table is one block section of the flow; a control takes one position, its
+      // contents none.
+      {"nested-structures.htm", {"a", "x", "y", "b", "p", "q", "c", "|", "d\2e\2f", "g", "h "}},
   };
   for (const auto& C : Cases) {
     Doc.Clear();
