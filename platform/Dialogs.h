@@ -31,6 +31,11 @@ class TDialogs {
   // the chosen file's name in FileName, when the user confirms. "All Files|*.*" lists every
   // file, also those without a dot.
   virtual bool OpenDialog(const TFileDialogSetup& Setup, std::string& FileName) = 0;
+
+  // The collection's directory chooser: an existing directory, starting at Dir when it is not
+  // empty; true, with the chosen directory in Dir, when the user confirms.
+  virtual bool DirectoryDialog(const std::string& Caption, std::string& Dir) = 0;
+
   // The default error box: the text with an OK button.
   void ShowError(const std::string& Text) {
     MessageDlg(Text, TMsgDlgType::Error, {TMsgDlgBtn::OK});

@@ -43,12 +43,21 @@ TModalResult TScriptedDialogs::MessageDlg(const std::string& Text, TMsgDlgType T
 
 bool TScriptedDialogs::OpenDialog(const TFileDialogSetup& Setup, std::string& FileName) {
   FCalls.push_back({"OpenDialog", FileName, TMsgDlgType::Custom, {}, Setup});
+  return TakeFileName(FileName);
+}
+
+bool TScriptedDialogs::TakeFileName(std::string& FileName) {
   if (FileNames.empty()) return false;
   const std::optional<std::string> Chosen = std::move(FileNames.front());
   FileNames.pop_front();
   if (!Chosen) return false;
   FileName = *Chosen;
   return true;
+}
+
+bool TScriptedDialogs::DirectoryDialog(const std::string& Caption, std::string& Dir) {
+  FCalls.push_back({"DirectoryDialog", Caption, TMsgDlgType::Custom, {}, {}});
+  return TakeFileName(Dir);
 }
 
 }  // namespace vellora

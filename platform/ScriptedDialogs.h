@@ -15,7 +15,7 @@
 namespace vellora {
 
 struct TDialogCall {
-  std::string Kind;  // "MessageDlg" or "OpenDialog"
+  std::string Kind;  // "MessageDlg", "OpenDialog" or "DirectoryDialog"
   std::string Text;  // of a file dialog, the name it proposes
   TMsgDlgType Type = TMsgDlgType::Custom;
   std::vector<TMsgDlgBtn> Buttons;
@@ -41,6 +41,10 @@ class TScriptedDialogs : public TDialogs {
     FileNames.push_back(std::move(FileName));
   }
 
+  // Takes the next queued file name as the directory chosen; recorded with Kind
+  // "DirectoryDialog" and the caption as Text.
+  bool DirectoryDialog(const std::string& Caption, std::string& Dir) override;
+
   const std::vector<TDialogCall>& Calls() const { return FCalls; }
   void ClearCalls() { FCalls.clear(); }
 
@@ -48,6 +52,9 @@ class TScriptedDialogs : public TDialogs {
   std::deque<TModalResult> Answers;
   std::deque<std::optional<std::string>> FileNames;
   std::vector<TDialogCall> FCalls;
+
+  // The next queued file name into FileName; false when none is queued or it cancels.
+  bool TakeFileName(std::string& FileName);
 };
 
 }  // namespace vellora

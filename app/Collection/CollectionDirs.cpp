@@ -66,10 +66,9 @@ std::vector<std::string> PageDirectories(const TProgramState& State,
   return Dirs;
 }
 
-std::vector<std::string> CollectionDirectories(const TProgramState& State,
-                                               const TBookmarkList& Bookmarks) {
-  std::vector<std::string> Dirs = PageDirectories(State, Bookmarks);
-  for (const std::string& Dir : AddedDirectories()) AddOnce(Dirs, Dir);
+std::vector<std::string> JoinDirectories(std::vector<std::string> Dirs,
+                                         const std::vector<std::string>& More) {
+  for (const std::string& Dir : More) AddOnce(Dirs, Dir);
   return Dirs;
 }
 

@@ -25,8 +25,8 @@ void SaveAddedDirectories(const std::vector<std::string>& Dirs);
 std::vector<std::string> PageDirectories(const TProgramState& State,
                                          const TBookmarkList& Bookmarks);
 
-// PageDirectories, then the added directories, each once.
-std::vector<std::string> CollectionDirectories(const TProgramState& State,
-                                               const TBookmarkList& Bookmarks);
+// Dirs, then those of More that it lacks.
+std::vector<std::string> JoinDirectories(std::vector<std::string> Dirs,
+                                         const std::vector<std::string>& More);
 
 }  // namespace vellora

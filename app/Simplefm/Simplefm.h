@@ -173,6 +173,14 @@ class TFM_Vellora : public QMainWindow {
   void InputWatcher(QObject& Watched, QEvent& Event);
   void IdleHandler();
 
+  // The collection search, at the end of the Search menu; the access file withholds both
+  // items unless it grants AP_SEARCH.
+  QAction* BAR_Collection;        // the separator before them
+  QAction* MNU_SearchCollection;  // "Search C&ollection...", Ctrl+Shift+F
+  QAction* MNU_Collection;        // "Co&llection..."
+  void MNU_SearchCollectionClick();
+  void MNU_CollectionClick();
+
  protected:
   void showEvent(QShowEvent* Event) override;
 
@@ -185,6 +193,7 @@ class TFM_Vellora : public QMainWindow {
   void CreateMainMenu();
   void CreateFileMenu();
   void CreateSearchMenu();
+  void CreateCollectionItems();
   void CreateBookmarkMenu();
   // A bookmark item after the others, its tag the bookmark's index.
   void AppendBookmarkItem(const std::string& Caption, size_t Tag);

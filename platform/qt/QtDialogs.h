@@ -13,6 +13,8 @@ class TQtDialogs : public TDialogs {
   TModalResult MessageDlg(const std::string& Text, TMsgDlgType Type,
                           const std::vector<TMsgDlgBtn>& Buttons) override;
   bool OpenDialog(const TFileDialogSetup& Setup, std::string& FileName) override;
+
+  bool DirectoryDialog(const std::string& Caption, std::string& Dir) override;
 };
 
 }  // namespace vellora
