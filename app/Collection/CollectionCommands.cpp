@@ -3,8 +3,10 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +30,14 @@ double SecondsSince(TClock::time_point Start) {
 }
 
 int Index(const std::vector<std::string>& Dirs) {
+  // The directories join the collection, so that indexing it from the window keeps them.
+  std::vector<std::string> Added = AddedDirectories();
+  for (const std::string& Dir : Dirs) {
+    std::error_code Error;
+    const std::string Real = std::filesystem::canonical(Dir, Error).string();
+    if (!Error && std::find(Added.begin(), Added.end(), Real) == Added.end()) Added.push_back(Real);
+  }
+  SaveAddedDirectories(Added);
   TCollectionDb Db(CollectionDbFile());
   // A terminal sees one line counting up; a file or pipe a line every thousand files.
   const bool Terminal = isatty(STDOUT_FILENO);
@@ -93,6 +103,7 @@ int RunCollectionCommand(int argc, char** argv) {
   QCoreApplication App(argc, argv);
   Program().ProgramDir = QCoreApplication::applicationDirPath().toStdString() + "/";
   DetermineConfigDir();
+  Program().SettingsFile = Program().ConfigDir + "VELLORA.INI";
   try {
     if (Searching) return Search(Args[1]);
     return Index(std::vector<std::string>(Args.begin() + 1, Args.end()));

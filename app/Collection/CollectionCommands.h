@@ -1,7 +1,7 @@
 #pragma once
 // The collection's commands without a display:
 //   vellora --index DIR...   indexes the HTML files under each DIR again, printing progress and
-//                            a summary;
+//                            a summary; each DIR joins the directories the collection holds;
 //   vellora --search QUERY   prints path, title and snippet of each file that matches, best
 //                            first; exit status 1 when none does.
 // Both use the index of the configuration directory, as the window does.

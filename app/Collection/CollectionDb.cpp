@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -205,8 +206,12 @@ std::vector<TSearchHit> TCollectionDb::Search(const std::string& Query, int Limi
                     "JOIN files AS f ON f.id = m.rowid ORDER BY m.rank");
   Select.Bind(1, Query).Bind(2, static_cast<int64_t>(Limit));
   std::vector<TSearchHit> Hits;
-  while (Select.Step(true))
-    Hits.push_back({Select.Int(0), Select.Text(1), Select.Text(2), Select.Text(3)});
+  while (Select.Step(true)) {
+    TSearchHit Hit{Select.Int(0), Select.Text(1), Select.Text(2), Select.Text(3)};
+    // Headings and links are kept a line each; a snippet is one line.
+    std::replace(Hit.Snippet.begin(), Hit.Snippet.end(), '\n', ' ');
+    Hits.push_back(std::move(Hit));
+  }
   return Hits;
 }
 

@@ -49,7 +49,8 @@ class TTextCollector {
   void TextSection(const TSection& S) {
     std::string& Into = HeadingDepth > 0 ? Headings : Body;
     // A continuation goes on with the text of the full section before it.
-    if (S.Continues == ctNone && !Into.empty() && Into.back() != '\n') Into += ' ';
+    if (S.Continues == ctNone && !Into.empty() && Into.back() != '\n' && Into.back() != ' ')
+      Into += ' ';
     const std::string_view Text(S.Text.data(), static_cast<size_t>(S.TextLen));
     const TFontList& Marks = S.FontMarks;
     for (int M = 0; M < Marks.Count(); ++M) {

@@ -40,6 +40,7 @@ TFM_Search::TFM_Search(std::string ADbFile, QWidget* Parent)
   LB_Status->setWordWrap(true);
   LB_Results = new QListWidget(this);
   LB_Results->setAlternatingRowColors(true);
+  LB_Results->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   BT_Open = new QPushButton("&Open", this);
   BT_Open->setAutoDefault(false);
   BT_Open->setEnabled(false);

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "tests/support/TestImages.h"
@@ -98,6 +99,9 @@ TEST(Headless, IndexesAndSearchesTheCollection) {
   EXPECT_EQ(First.Status, 0) << First.Output;
   EXPECT_TRUE(Holds(First, "2 files: 2 read, 0 unchanged, 0 removed, 0 skipped")) << First.Output;
   EXPECT_TRUE(std::filesystem::exists(Dir / "prog/COLLECTION.DB"));
+  std::ifstream Settings(Dir / "prog/VELLORA.INI");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(Settings), {}),
+            "[Collection]\nDir0=" + Dir / "docs" + "\n");
   const TRun Again = Copied(Dir, "--index '" + Dir / "docs" + "'");
   EXPECT_TRUE(Holds(Again, "2 files: 0 read, 2 unchanged")) << Again.Output;
 
