@@ -107,6 +107,8 @@ void TCollectionDb::Open() {
   try {
     Exec("PRAGMA journal_mode=WAL");
     Exec("PRAGMA synchronous=NORMAL");
+    // Merging the index segments of a large run reads them again: keep them in memory.
+    Exec("PRAGMA cache_size=-65536");
     TStatement Version(Db, "PRAGMA user_version");
     Version.Step();
     const int64_t Found = Version.Int(0);
@@ -132,7 +134,7 @@ void TCollectionDb::CreateSchema() {
       "title TEXT NOT NULL, size INTEGER NOT NULL, mtime INTEGER NOT NULL)");
   Exec(
       "CREATE VIRTUAL TABLE text USING fts5(title, headings, body, links, "
-      "tokenize='unicode61 remove_diacritics 2')");
+      "tokenize='unicode61 remove_diacritics 2', prefix='2 3')");
   Exec(
       (std::string("INSERT INTO text(text, rank) VALUES('rank', '") + RankFunction + "')").c_str());
   Exec(("PRAGMA user_version=" + std::to_string(SchemaVersion)).c_str());
@@ -198,7 +200,8 @@ void TCollectionDb::Remove(const std::string& Path) {
 }
 
 std::vector<TSearchHit> TCollectionDb::Search(const std::string& Query, int Limit) const {
-  // The best rows first, then their files: the ranking needs the index alone.
+  // The index ranks the matches itself and hands over the best in order, so the snippets are
+  // made for those alone; then their files.
   TStatement Select(Db,
                     "SELECT f.id, f.path, f.title, m.snip FROM "
                     "(SELECT rowid, rank, snippet(text, -1, char(2), char(3), '\xE2\x80\xA6', 16)"

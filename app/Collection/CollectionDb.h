@@ -74,7 +74,7 @@ class TCollectionDb {
 
   // The best Limit files for an FTS5 query, best first. Raises EQueryError for a query that
   // is not understood.
-  std::vector<TSearchHit> Search(const std::string& Query, int Limit = 200) const;
+  std::vector<TSearchHit> Search(const std::string& Query, int Limit = 100) const;
   // The first words of file Id that the query matches in its headings, body or link texts,
   // as the file holds them; empty when only the title matches.
   std::string FirstMatch(int64_t Id, const std::string& Query) const;
