@@ -72,9 +72,10 @@ class TCollectionDb {
   void Store(const std::string& Path, const TIndexedFile& Stat, const TDocumentText& Text);
   void Remove(const std::string& Path);
 
-  // The best Limit files for an FTS5 query, best first. Raises EQueryError for a query that
+  // The best Limit files for an FTS5 query, best first. A snippet costs a pass over its file's
+  // text, so a long list of large files would take long. Raises EQueryError for a query that
   // is not understood.
-  std::vector<TSearchHit> Search(const std::string& Query, int Limit = 100) const;
+  std::vector<TSearchHit> Search(const std::string& Query, int Limit = 50) const;
   // The first words of file Id that the query matches in its headings, body or link texts,
   // as the file holds them; empty when only the title matches.
   std::string FirstMatch(int64_t Id, const std::string& Query) const;

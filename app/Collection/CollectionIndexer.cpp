@@ -14,6 +14,9 @@ namespace {
 // Files written between two commits: large enough to cost little, small enough that the
 // window's searches see the index grow.
 constexpr int64_t FilesPerCommit = 500;
+// A document is built whole in memory, several times its size; a file beyond this is no page
+// a person reads, and is skipped.
+constexpr int64_t MaxFileSize = 64 << 20;
 
 bool Within(const std::string& Path, const std::vector<std::string>& Roots) {
   for (const std::string& Root : Roots)
@@ -69,6 +72,8 @@ TIndexSummary RunOnce(TCollectionDb& Db, const TIndexRun& Run) {
     if (Known != Indexed.end() && Known->second.Size == File.Stat.Size &&
         Known->second.ModTime == File.Stat.ModTime) {
       ++Summary.Unchanged;
+    } else if (File.Stat.Size > MaxFileSize) {
+      ++Summary.Skipped;
     } else {
       try {
         Db.Store(File.Path, File.Stat, ReadDocumentText(File.Path));

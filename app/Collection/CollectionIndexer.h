@@ -24,7 +24,8 @@ struct TIndexSummary {
   int64_t Read = 0;       // new or changed, read and indexed
   int64_t Unchanged = 0;  // left as indexed
   int64_t Removed = 0;    // gone from the disk, taken out of the index
-  int64_t Skipped = 0;    // could not be read: unreadable names, files and directories
+  // Could not be read: unreadable names, files and directories, and files over 64 MB.
+  int64_t Skipped = 0;
   int64_t Bytes = 0;      // of the files read
   bool Cancelled = false;
   bool Rebuilt = false;  // the index was damaged and made again
