@@ -183,8 +183,7 @@ void TCollectionDb::Store(const std::string& Path, const TIndexedFile& Stat,
   File.Bind(1, Path).Bind(2, Text.Title).Bind(3, Stat.Size).Bind(4, Stat.ModTime);
   if (!File.Step()) Fail("no row stored for " + Path);
   const int64_t Id = File.Int(0);
-  while (File.Step()) {
-  }
+  File.Step();  // past the one row RETURNING gives: the statement completes
   TStatement Words(Db,
                    "INSERT OR REPLACE INTO text(rowid, title, headings, body, links) "
                    "VALUES(?1, ?2, ?3, ?4, ?5)");

@@ -146,8 +146,11 @@ void TFM_Collection::IndexProgress(int64_t Done, int64_t Total) {
 
 void TFM_Collection::IndexFinished(const TIndexSummary& Summary, const std::string& Error) {
   ShowRunning(false);
-  PB_Index->setRange(0, 1);
-  PB_Index->setValue(Error.empty() && !Summary.Cancelled ? 1 : 0);
+  // A cancelled run's bar stays where it stopped.
+  if (!Summary.Cancelled) {
+    PB_Index->setRange(0, 1);
+    PB_Index->setValue(Error.empty() ? 1 : 0);
+  }
   LB_Summary->setText(Error.empty() ? QString::fromStdString(DescribeSummary(Summary) + ".")
                                     : QString::fromStdString(Error));
 }

@@ -122,6 +122,20 @@ TEST_F(CollectionTest, IndexesATreeAndThenOnlyWhatChanged) {
   EXPECT_EQ(Db.FileCount(), 2);
 }
 
+TEST_F(CollectionTest, ACancelledRunKeepsWhatItIndexed) {
+  for (const char* Name : {"a.htm", "b.htm", "c.htm"})
+    WriteFile(Root / Name, Page(Name, "<P>word"));
+  TCollectionDb Db(DbFile);
+  std::atomic<bool> Cancel = false;
+  TIndexRun Run{
+      {Root.string()}, true, [&Cancel](const TIndexProgress&) { Cancel = true; }, &Cancel};
+  const TIndexSummary Summary = IndexCollection(Db, Run);
+  EXPECT_TRUE(Summary.Cancelled);
+  EXPECT_EQ(Summary.Read, 1);
+  EXPECT_EQ(Db.FileCount(), 1);
+  EXPECT_EQ(Index(Db).Read, 2);  // the next run reads the rest
+}
+
 TEST_F(CollectionTest, FilesOfOtherRootsStayUnlessTheRunIsTheWholeCollection) {
   WriteFile(Root / "a.htm", Page("Alpha", "<P>apple"));
   const fs::path Other = Dir.Path / "other";
