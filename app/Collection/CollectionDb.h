@@ -65,7 +65,7 @@ class TCollectionDb {
   // Every indexed file by its path.
   std::unordered_map<std::string, TIndexedFile> Files() const;
   int64_t FileCount() const;
-  // Writes go in one transaction each run: a crash loses the run, never the index.
+  // Writes go between Begin and Commit: a crash loses the open transaction, never the index.
   void Begin();
   void Commit();
   // Adds the file, or replaces what was indexed of it.

@@ -32,12 +32,18 @@ bool Exists(const std::string& Path) {
 class TBatch {
  public:
   explicit TBatch(TCollectionDb& ADb) : Db(ADb) { Db.Begin(); }
+  // A run that fails part way keeps the files it wrote before.
   ~TBatch() {
+    if (!Open) return;
     try {
       Db.Commit();
     } catch (const ECollectionError&) {
       // The error that is on its way out says what went wrong.
     }
+  }
+  void Finish() {
+    Open = false;
+    Db.Commit();
   }
   void Written() {
     if (++Pending < FilesPerCommit) return;
@@ -49,6 +55,7 @@ class TBatch {
  private:
   TCollectionDb& Db;
   int64_t Pending = 0;
+  bool Open = true;
 };
 
 TIndexSummary RunOnce(TCollectionDb& Db, const TIndexRun& Run) {
@@ -65,6 +72,7 @@ TIndexSummary RunOnce(TCollectionDb& Db, const TIndexRun& Run) {
   for (const TFoundFile& File : Walk.Files) {
     if (Run.Cancel && Run.Cancel->load()) {
       Summary.Cancelled = true;
+      Batch.Finish();
       return Summary;
     }
     Present.insert(File.Path);
@@ -97,6 +105,7 @@ TIndexSummary RunOnce(TCollectionDb& Db, const TIndexRun& Run) {
       Batch.Written();
     }
   }
+  Batch.Finish();
   return Summary;
 }
 

@@ -26,7 +26,7 @@ struct TIndexSummary {
   int64_t Removed = 0;    // gone from the disk, taken out of the index
   // Could not be read: unreadable names, files and directories, and files over 64 MB.
   int64_t Skipped = 0;
-  int64_t Bytes = 0;      // of the files read
+  int64_t Bytes = 0;  // of the files read
   bool Cancelled = false;
   bool Rebuilt = false;  // the index was damaged and made again
 };

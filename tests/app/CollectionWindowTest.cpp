@@ -108,7 +108,6 @@ TEST_F(CollectionWindowTest, TheDialogAddsDirectoriesAndIndexesThemInItsWorker) 
         EXPECT_FALSE(Dialog.BT_Index->isEnabled());
         EXPECT_TRUE(Dialog.BT_Cancel->isEnabled());
         EXPECT_TRUE(QTest::qWaitFor([&] { return !Dialog.Worker.Running(); }));
-        QTest::qWait(10);
         EXPECT_EQ(Dialog.LB_Summary->text().toStdString(),
                   "2 files: 2 read, 0 unchanged, 0 removed, 0 skipped "
                   "(unreadable).");
