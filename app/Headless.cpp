@@ -1,5 +1,7 @@
 #include "app/Headless.h"
 
+#include "app/Collection/CollectionCommands.h"
+
 #include <QApplication>
 #include <QImage>
 #include <algorithm>
@@ -30,6 +32,10 @@ constexpr const char* Usage =
     "       vellora --print OUT.pdf FILE              prints FILE into the PDF file OUT.pdf\n"
     "       vellora --render OUT.png [--width N] FILE paints FILE as a viewer N pixels wide\n"
     "                                                 (800 unless given) shows it, into OUT.png\n"
+    "       vellora --index DIR...                    indexes the HTML files under each DIR for\n"
+    "                                                 the collection search\n"
+    "       vellora --search \"QUERY\"                  the files of the collection that match:\n"
+    "                                                 words, \"a phrase\", prefix*, AND, OR, NOT\n"
     "       vellora --help                            this list\n";
 
 struct TCommand {
@@ -114,6 +120,7 @@ int Run(const TCommand& Command) {
 }  // namespace
 
 bool HeadlessRequested(int argc, char** argv) {
+  if (CollectionCommandRequested(argc, argv)) return true;
   for (int I = 1; I < argc; ++I) {
     const std::string_view A = argv[I];
     if (A == "--help" || A == "--print" || A == "--render") return true;
@@ -122,6 +129,7 @@ bool HeadlessRequested(int argc, char** argv) {
 }
 
 int RunHeadless(int argc, char** argv) {
+  if (CollectionCommandRequested(argc, argv)) return RunCollectionCommand(argc, argv);
   const std::vector<std::string_view> Args(argv + 1, argv + argc);
   std::string Error;
   const TCommand Command = ParseCommand(Args, Error);

@@ -1,6 +1,7 @@
 #pragma once
 // The program's commands that need no display: printing a file into a PDF, painting it into
-// a PNG as the viewer shows it, and the list of options.
+// a PNG as the viewer shows it, indexing and searching the collection, and the list of
+// options.
 
 namespace vellora {
 

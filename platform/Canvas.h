@@ -84,8 +84,9 @@ class TCanvas {
   virtual void SetScaling(TPoint WindowExtent, TPoint ViewportExtent) = 0;
 };
 
-// The canvas fonts are measured on: a process-wide setting. Until one is set it is a
-// FixedMetricsCanvas; the application sets a screen QtCanvas, tests may set their own.
+// The canvas fonts are measured on: a setting of each thread. Until one is set it is a
+// FixedMetricsCanvas; the application sets a screen QtCanvas for its window thread, tests may
+// set their own. A thread that only reads documents for their text measures on its default.
 TCanvas& ScreenCanvas();
 void SetScreenCanvas(TCanvas* Canvas);  // nullptr restores the default
 bool ScreenCanvasIsSet();               // whether one was set, rather than the default in use

@@ -63,6 +63,10 @@ class TDialogs {
   virtual bool ColorDialog(TColor& Color) = 0;
   virtual bool FontDialog(TFontChoice& Font) = 0;
 
+  // The collection's directory chooser: an existing directory, starting at Dir when it is not
+  // empty; true, with the chosen directory in Dir, when the user confirms.
+  virtual bool DirectoryDialog(const std::string& Caption, std::string& Dir) = 0;
+
   // The default error box: the text with an OK button.
   void ShowError(const std::string& Text) {
     MessageDlg(Text, TMsgDlgType::Error, {TMsgDlgBtn::OK});

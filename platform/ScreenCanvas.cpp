@@ -1,16 +1,24 @@
 #include "platform/Canvas.h"
 #include "platform/FixedMetricsCanvas.h"
-#include "platform/ServiceSlot.h"
 
 namespace vellora {
 namespace {
 
-TServiceSlot<TCanvas, FixedMetricsCanvas> Slot;
+// Per thread: a screen canvas keeps font tables that only its own thread may fill.
+thread_local TCanvas* Installed = nullptr;
 
 }  // namespace
 
-TCanvas& ScreenCanvas() { return Slot.Get(); }
-void SetScreenCanvas(TCanvas* Canvas) { Slot.Set(Canvas); }
-bool ScreenCanvasIsSet() { return Slot.Installed(); }
+TCanvas& ScreenCanvas() {
+  if (Installed) return *Installed;
+  thread_local FixedMetricsCanvas Default;
+  return Default;
+}
+void SetScreenCanvas(TCanvas* Canvas) {
+  Installed = Canvas;
+}
+bool ScreenCanvasIsSet() {
+  return Installed != nullptr;
+}
 
 }  // namespace vellora

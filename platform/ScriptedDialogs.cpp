@@ -102,4 +102,9 @@ bool TScriptedDialogs::FontDialog(TFontChoice& Font) {
   return TakeQueued(Fonts, Font);
 }
 
+bool TScriptedDialogs::DirectoryDialog(const std::string& Caption, std::string& Dir) {
+  FCalls.push_back({"DirectoryDialog", Caption, TMsgDlgType::Custom, {}, {}, {}});
+  return TakeQueued(FileNames, Dir);
+}
+
 }  // namespace vellora

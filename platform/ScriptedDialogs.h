@@ -18,11 +18,11 @@ namespace vellora {
 
 struct TDialogCall {
   // "MessageDlg", "OpenDialog", "SaveDialog", "FindDialog", "PrintDialog",
-  // "PrinterSetupDialog", "ColorDialog" or "FontDialog"
+  // "PrinterSetupDialog", "ColorDialog", "FontDialog" or "DirectoryDialog"
   std::string Kind;
   // Of a file dialog, the name it proposes; of the find dialog, its text; of a colour dialog, the
   // colour it opens with as settings files write it ("clBlack"); of a font dialog, the font it
-  // opens with as "Name,Size,Color" ("Arial,12,clNavy").
+  // opens with as "Name,Size,Color" ("Arial,12,clNavy"); of the directory chooser, its caption.
   std::string Text;
   TMsgDlgType Type = TMsgDlgType::Custom;
   std::vector<TMsgDlgBtn> Buttons;
@@ -54,6 +54,9 @@ class TScriptedDialogs : public TDialogs {
   // The colour or font a later colour or font dialog chooses; nothing cancels it.
   void QueueColor(std::optional<TColor> Color) { Colors.push_back(Color); }
   void QueueFont(std::optional<TFontChoice> Font) { Fonts.push_back(std::move(Font)); }
+  // Takes the next queued file name as the directory chosen; recorded with Kind
+  // "DirectoryDialog" and the caption as Text.
+  bool DirectoryDialog(const std::string& Caption, std::string& Dir) override;
 
   const std::vector<TDialogCall>& Calls() const { return FCalls; }
   void ClearCalls() { FCalls.clear(); }

@@ -55,6 +55,10 @@ void TFM_Vellora::ApplyAccessRights() {
 
   BT_CfgDirBtn->setEnabled(Granted("Let_ChangeDir"));
   MNU_Home->setVisible(Granted("Set_Home"));
+
+  const bool Search = Granted("AP_SEARCH");
+  for (QAction* Item : {BAR_Collection, MNU_SearchCollection, MNU_Collection})
+    Item->setVisible(Search);
 }
 
 }  // namespace vellora

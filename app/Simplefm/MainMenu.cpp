@@ -76,6 +76,7 @@ void TFM_Vellora::CreateSearchMenu() {
   Wire(*this, MNU_FindF2, &QAction::triggered, &TFM_Vellora::MNU_FindF2Click);
   Wire(*this, Copy1, &QAction::triggered, &TFM_Vellora::Copy1Click);
   Wire(*this, SelectAll1, &QAction::triggered, &TFM_Vellora::SelectAll1Click);
+  CreateCollectionItems();
 }
 
 void TFM_Vellora::CreateBookmarkMenu() {

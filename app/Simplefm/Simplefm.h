@@ -176,6 +176,14 @@ class TFM_Vellora : public QMainWindow {
   // A tick of the idle timer: the Home command, unless a dialog or message box is open.
   void Timer1Timer();
 
+  // The collection search, at the end of the Search menu; the access file withholds both
+  // items unless it grants AP_SEARCH.
+  QAction* BAR_Collection;        // the separator before them
+  QAction* MNU_SearchCollection;  // "Search C&ollection...", Ctrl+Shift+F
+  QAction* MNU_Collection;        // "Co&llection..."
+  void MNU_SearchCollectionClick();
+  void MNU_CollectionClick();
+
  protected:
   void showEvent(QShowEvent* Event) override;
 
@@ -188,6 +196,7 @@ class TFM_Vellora : public QMainWindow {
   void CreateMainMenu();
   void CreateFileMenu();
   void CreateSearchMenu();
+  void CreateCollectionItems();
   void CreateBookmarkMenu();
   // A bookmark item after the others, its tag the bookmark's index.
   void AppendBookmarkItem(const std::string& Caption, size_t Tag);

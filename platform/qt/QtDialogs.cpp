@@ -192,4 +192,12 @@ bool TQtDialogs::FontDialog(TFontChoice& Font) {
   return true;
 }
 
+bool TQtDialogs::DirectoryDialog(const std::string& Caption, std::string& Dir) {
+  const QString Chosen = QFileDialog::getExistingDirectory(
+      QApplication::activeWindow(), Win1252ToQString(Caption), Win1252ToQString(Dir));
+  if (Chosen.isEmpty()) return false;
+  Dir = QStringToWin1252(Chosen);
+  return true;
+}
+
 }  // namespace vellora

@@ -26,6 +26,7 @@ class TQtDialogs : public TDialogs {
   // Qt's font dialog for face and size; it offers no colour, so the colour comes back as it
   // went in.
   bool FontDialog(TFontChoice& Font) override;
+  bool DirectoryDialog(const std::string& Caption, std::string& Dir) override;
 };
 
 }  // namespace vellora

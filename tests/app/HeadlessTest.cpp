@@ -5,6 +5,8 @@
 
 #include <QImage>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "tests/support/TestImages.h"
@@ -19,9 +21,9 @@ struct TRun {
   std::string Output;  // standard output and error
 };
 
-TRun Vellora(const std::string& Args) {
-  const std::string Command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" +
-                              std::string(VELLORA_PROGRAM) + "' " + Args + " 2>&1";
+TRun Vellora(const std::string& Args, const std::string& Program = VELLORA_PROGRAM) {
+  const std::string Command =
+      "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" + Program + "' " + Args + " 2>&1";
   TRun Run;
   if (FILE* Pipe = popen(Command.c_str(), "r")) {
     char Buffer[4096];
@@ -68,8 +70,54 @@ TEST(Headless, AFileThatCannotBeReadFailsWithItsError) {
 TEST(Headless, HelpListsTheCommands) {
   const TRun Help = Vellora("--help");
   EXPECT_EQ(Help.Status, 0);
-  for (const char* Option : {"--print OUT.pdf FILE", "--render OUT.png", "--width N", "--help"})
+  for (const char* Option : {"--print OUT.pdf FILE", "--render OUT.png", "--width N", "--index DIR",
+                             "--search", "--help"})
     EXPECT_NE(Help.Output.find(Option), std::string::npos) << Option;
+}
+
+// The program copied into a directory of its own, where it keeps its collection index.
+TRun Copied(const TTempDir& Dir, const std::string& Args) {
+  const std::string Program = Dir / "prog/vellora";
+  if (!std::filesystem::exists(Program)) {
+    std::filesystem::create_directories(Dir / "prog");
+    std::filesystem::copy_file(VELLORA_PROGRAM, Program);
+  }
+  return Vellora(Args, Program);
+}
+
+bool Holds(const TRun& Run, const std::string& Text) {
+  return Run.Output.find(Text) != std::string::npos;
+}
+
+TEST(Headless, IndexesAndSearchesTheCollection) {
+  TTempDir Dir;
+  std::filesystem::create_directories(Dir / "docs/sub");
+  Dir.Write("docs/a.htm", "<TITLE>Apples</TITLE><P>An apple a day");
+  Dir.Write("docs/sub/b.html", "<TITLE>Pears</TITLE><P>a pear and an apple tree");
+
+  const TRun First = Copied(Dir, "--index '" + Dir / "docs" + "'");
+  EXPECT_EQ(First.Status, 0) << First.Output;
+  EXPECT_TRUE(Holds(First, "2 files: 2 read, 0 unchanged, 0 removed, 0 skipped")) << First.Output;
+  EXPECT_TRUE(std::filesystem::exists(Dir / "prog/COLLECTION.DB"));
+  std::ifstream Settings(Dir / "prog/VELLORA.INI");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(Settings), {}),
+            "[Collection]\nDir0=" + Dir / "docs" + "\n");
+  const TRun Again = Copied(Dir, "--index '" + Dir / "docs" + "'");
+  EXPECT_TRUE(Holds(Again, "2 files: 0 read, 2 unchanged")) << Again.Output;
+
+  const TRun Found = Copied(Dir, "--search apple");
+  EXPECT_EQ(Found.Status, 0) << Found.Output;
+  EXPECT_TRUE(Holds(Found, Dir / "docs/a.htm" + "\n  Apples\n  An [apple] a day\n"))
+      << Found.Output;
+  EXPECT_TRUE(Holds(Found, "Pears")) << Found.Output;
+  EXPECT_LT(Found.Output.find("Apples"), Found.Output.find("Pears"));  // the title ranks first
+
+  EXPECT_EQ(Copied(Dir, "--search '\"pear and\"'").Output.find("Apples"), std::string::npos);
+  EXPECT_EQ(Copied(Dir, "--search elephant").Status, 1);
+  const TRun Bad = Copied(Dir, "--search '\"unclosed'");
+  EXPECT_EQ(Bad.Status, 2);
+  EXPECT_TRUE(Holds(Bad, "The search is not understood")) << Bad.Output;
+  EXPECT_EQ(Copied(Dir, "--index").Status, 2);
 }
 
 }  // namespace

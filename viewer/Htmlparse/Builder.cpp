@@ -23,8 +23,9 @@ namespace {
 constexpr size_t MaxTitle = 255;
 
 // The title and base of the document built last, kept also when its build failed part way.
-std::string TitleText;
-std::string BaseText;
+// Each thread builds its own documents: the collection index reads files beside the window.
+thread_local std::string TitleText;
+thread_local std::string BaseText;
 
 std::string LowerCase(std::string S) {
   for (char& C : S)
@@ -417,7 +418,7 @@ void TDocumentBuilder::Heading(int Level) {
   if (static_cast<int>(FontStack.size()) >= MaxFonts) return;  // no room: no heading at all
   AddCurrentSection();
   PushHeadingFont(Reader.HeadingLevel);
-  AddSection(std::make_unique<THeadingSpace>(Reader.HeadingLevel));
+  AddSection(std::make_unique<THeadingSpace>(Reader.HeadingLevel, true));
   CurrentSection = NewSection(Level, AlignAttribute(Justification));
 }
 
@@ -425,7 +426,7 @@ void TDocumentBuilder::EndHeading() {
   if (FontStack.size() <= 1) return;
   AddCurrentSection();
   // The space after a heading has the level of its end tag.
-  AddSection(std::make_unique<THeadingSpace>(Reader.HeadingLevel));
+  AddSection(std::make_unique<THeadingSpace>(Reader.HeadingLevel, false));
   PopFont();
 }
 

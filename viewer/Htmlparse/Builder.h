@@ -1,7 +1,8 @@
 #pragma once
 // The document builder: reads the token stream of an HTML file or text and turns it into the
 // viewer's document, a list of named anchors, a title and a base reference. It never rejects a
-// document; one document is built at a time.
+// document; one document is built at a time in each thread, and threads build independently
+// (each measures on its own screen canvas).
 
 #include <cstddef>
 #include <string>
@@ -19,7 +20,7 @@ void ParseHtmlFile(TSectionList& Cell, TStringList& NameList, const std::string&
 // The same for Length bytes of HTML text in memory; here an open comment raises EParseError.
 void ParseHtmlBuffer(TSectionList& Cell, TStringList& NameList, const char* Buffer, size_t Length);
 
-// The TITLE text and the BASE HREF of the document built last.
+// The TITLE text and the BASE HREF of the document this thread built last.
 const std::string& ParsedTitle();
 const std::string& ParsedBase();
 

@@ -51,7 +51,7 @@ void TParagraphSpace::CopySelection() { CopyEmptyLine(MasterList); }
 void TParagraphSpace::Rescale() { BlockHeight = Scaled(MasterList, 14); }
 
 std::unique_ptr<TSectionBase> THeadingSpace::Duplicate(TSectionList&) const {
-  return DuplicateBlock(*this, std::make_unique<THeadingSpace>(Level));
+  return DuplicateBlock(*this, std::make_unique<THeadingSpace>(Level, Opens));
 }
 
 void THeadingSpace::CopySelection() { CopyEmptyLine(MasterList); }

@@ -17,12 +17,13 @@ class TParagraphSpace : public TSectionBase {
 // Placed before and after every heading; its height depends on the heading's level.
 class THeadingSpace : public TSectionBase {
  public:
-  explicit THeadingSpace(int ALevel) : Level(ALevel) {}
+  explicit THeadingSpace(int ALevel, bool AOpens = false) : Level(ALevel), Opens(AOpens) {}
   std::unique_ptr<TSectionBase> Duplicate(TSectionList& Master) const override;
   void CopySelection() override;
   void Rescale() override;
 
-  int Level;  // 1..6, or 0
+  int Level;   // 1..6, or 0
+  bool Opens;  // before the heading's text, rather than after it
 };
 
 // An etched two-pixel frame across the text column, 10 pixels in from each side.

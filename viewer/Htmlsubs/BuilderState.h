@@ -1,6 +1,7 @@
 #pragma once
 // What the document builder is in the middle of, as text sections read it when they make font
-// marks. One document is built at a time; the builder resets this at the start of each.
+// marks. One document is built at a time in each thread; the builder resets this at the start
+// of each.
 
 #include <cstdint>
 

@@ -78,7 +78,7 @@ void TFontPool::Clear() {
 }
 
 TFontPool& TFontPool::Fallback() {
-  static TFontPool Pool;
+  thread_local TFontPool Pool;
   return Pool;
 }
 

@@ -48,7 +48,7 @@ class TFontPool {
   void Clear();
   int FontCount() const { return static_cast<int>(Fonts.size()); }
 
-  // The pool of sections made outside a document build; it lives as long as the process.
+  // The pool of sections made outside a document build; it lives as long as its thread.
   static TFontPool& Fallback();
 
  private:

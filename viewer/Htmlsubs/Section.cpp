@@ -12,7 +12,7 @@
 namespace vellora {
 
 TBuilderState& BuilderState() {
-  static TBuilderState State;
+  thread_local TBuilderState State;
   return State;
 }
 

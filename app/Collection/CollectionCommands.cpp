@@ -1,0 +1,116 @@
+#include "app/Collection/CollectionCommands.h"
+
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/Collection/CollectionDb.h"
+#include "app/Collection/CollectionDirs.h"
+#include "app/Collection/CollectionIndexer.h"
+#include "app/ConfigDirectory.h"
+#include "app/ProgramState.h"
+
+namespace vellora {
+namespace {
+
+constexpr int NothingFound = 1;
+constexpr int Failed = 2;
+
+using TClock = std::chrono::steady_clock;
+
+double SecondsSince(TClock::time_point Start) {
+  return std::chrono::duration<double>(TClock::now() - Start).count();
+}
+
+int Index(const std::vector<std::string>& Dirs) {
+  // The directories join the collection, so that indexing it from the window keeps them.
+  std::vector<std::string> Added = AddedDirectories();
+  for (const std::string& Dir : Dirs) {
+    std::error_code Error;
+    const std::string Real = std::filesystem::canonical(Dir, Error).string();
+    if (!Error && std::find(Added.begin(), Added.end(), Real) == Added.end()) Added.push_back(Real);
+  }
+  SaveAddedDirectories(Added);
+  TCollectionDb Db(CollectionDbFile());
+  // A terminal sees one line counting up; a file or pipe a line every thousand files.
+  const bool Terminal = isatty(STDOUT_FILENO);
+  const TClock::time_point Start = TClock::now();
+  TIndexRun Run{Dirs, false, nullptr, nullptr};
+  Run.Progress = [Terminal](const TIndexProgress& P) {
+    if (Terminal && (P.Done % 50 == 0 || P.Done == P.Total))
+      std::printf("\r%lld of %lld files", static_cast<long long>(P.Done),
+                  static_cast<long long>(P.Total));
+    else if (!Terminal && P.Done % 1000 == 0)
+      std::printf("%lld of %lld files\n", static_cast<long long>(P.Done),
+                  static_cast<long long>(P.Total));
+    std::fflush(stdout);
+  };
+  const TIndexSummary Summary = IndexCollection(Db, Run);
+  const double Seconds = SecondsSince(Start);
+  if (Terminal && Summary.Found > 0) std::printf("\n");
+  std::printf("%s in %.2f s (%.1f MB read, %.1f MB/s)\nindex: %s\n",
+              DescribeSummary(Summary).c_str(), Seconds, Summary.Bytes / 1e6,
+              Seconds > 0 ? Summary.Bytes / 1e6 / Seconds : 0.0, CollectionDbFile().c_str());
+  return 0;
+}
+
+// The snippet's marked words in brackets.
+std::string Bracketed(std::string Snippet) {
+  for (char& C : Snippet) {
+    if (C == SnippetMarkOn) C = '[';
+    if (C == SnippetMarkOff) C = ']';
+  }
+  return Snippet;
+}
+
+int Search(const std::string& Query) {
+  TCollectionDb Db(CollectionDbFile());
+  const std::vector<TSearchHit> Hits = Db.Search(Query);
+  for (const TSearchHit& Hit : Hits)
+    std::printf("%s\n  %s\n  %s\n", Hit.Path.c_str(), Hit.Title.c_str(),
+                Bracketed(Hit.Snippet).c_str());
+  if (Hits.empty() && Db.FileCount() == 0)
+    std::fprintf(stderr, "vellora: the collection index is empty; make it with --index DIR\n");
+  return Hits.empty() ? NothingFound : 0;
+}
+
+}  // namespace
+
+bool CollectionCommandRequested(int argc, char** argv) {
+  for (int I = 1; I < argc; ++I) {
+    const std::string_view A = argv[I];
+    if (A == "--index" || A == "--search") return true;
+  }
+  return false;
+}
+
+int RunCollectionCommand(int argc, char** argv) {
+  const std::vector<std::string> Args(argv + 1, argv + argc);
+  const bool Indexing = !Args.empty() && Args[0] == "--index";
+  const bool Searching = Args.size() == 2 && Args[0] == "--search";
+  if ((!Indexing || Args.size() < 2) && !Searching) {
+    std::fprintf(stderr,
+                 "vellora: usage: vellora --index DIR...  or  vellora --search \"QUERY\"\n");
+    return Failed;
+  }
+  QCoreApplication App(argc, argv);
+  Program().ProgramDir = QCoreApplication::applicationDirPath().toStdString() + "/";
+  DetermineConfigDir();
+  Program().SettingsFile = Program().ConfigDir + "VELLORA.INI";
+  try {
+    if (Searching) return Search(Args[1]);
+    return Index(std::vector<std::string>(Args.begin() + 1, Args.end()));
+  } catch (const Exception& Failure) {
+    std::fprintf(stderr, "vellora: %s\n", Failure.what());
+    return Failed;
+  }
+}
+
+}  // namespace vellora

@@ -1,0 +1,132 @@
+#include "app/Collection/SearchDialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <chrono>
+
+#include "platform/Win1252.h"
+#include "viewer/Htmlview/GuardedCall.h"
+
+namespace vellora {
+namespace {
+
+// Title, path and snippet, the snippet's marked words in bold.
+QString HitText(const TSearchHit& Hit) {
+  QString Snippet = QString::fromStdString(Hit.Snippet).toHtmlEscaped();
+  Snippet.replace(QChar(SnippetMarkOn), "<b>").replace(QChar(SnippetMarkOff), "</b>");
+  const QString Title =
+      Hit.Title.empty() ? QString("(no title)") : QString::fromStdString(Hit.Title);
+  return "<b>" + Title.toHtmlEscaped() + "</b><br><small>" +
+         QString::fromStdString(Hit.Path).toHtmlEscaped() + "</small><br>" + Snippet;
+}
+
+}  // namespace
+
+TFM_Search::TFM_Search(std::string ADbFile, QWidget* Parent)
+    : QDialog(Parent), DbFile(std::move(ADbFile)) {
+  setWindowTitle("Search Collection");
+  resize(560, 420);
+  auto* QueryLabel = new QLabel("&Words", this);
+  ED_Query = new QLineEdit(this);
+  ED_Query->setPlaceholderText("words, \"a phrase\", prefix*, AND, OR, NOT");
+  QueryLabel->setBuddy(ED_Query);
+  BT_Search = new QPushButton("&Search", this);
+  BT_Search->setDefault(true);
+  LB_Status = new QLabel(this);
+  LB_Status->setWordWrap(true);
+  LB_Results = new QListWidget(this);
+  LB_Results->setAlternatingRowColors(true);
+  LB_Results->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  BT_Open = new QPushButton("&Open", this);
+  BT_Open->setAutoDefault(false);
+  BT_Open->setEnabled(false);
+  BT_Close = new QPushButton("Close", this);
+  BT_Close->setAutoDefault(false);
+
+  auto* Top = new QHBoxLayout;
+  Top->addWidget(QueryLabel);
+  Top->addWidget(ED_Query, 1);
+  Top->addWidget(BT_Search);
+  auto* Buttons = new QHBoxLayout;
+  Buttons->addStretch();
+  Buttons->addWidget(BT_Open);
+  Buttons->addWidget(BT_Close);
+  auto* Column = new QVBoxLayout(this);
+  Column->addLayout(Top);
+  Column->addWidget(LB_Status);
+  Column->addWidget(LB_Results, 1);
+  Column->addLayout(Buttons);
+
+  connect(BT_Search, &QPushButton::clicked, this,
+          [this] { GuardedCall([this] { BT_SearchClick(); }); });
+  connect(BT_Open, &QPushButton::clicked, this,
+          [this] { GuardedCall([this] { BT_OpenClick(); }); });
+  connect(LB_Results, &QListWidget::itemActivated, this,
+          [this] { GuardedCall([this] { BT_OpenClick(); }); });
+  connect(LB_Results, &QListWidget::currentRowChanged, this,
+          [this](int Row) { BT_Open->setEnabled(Row >= 0); });
+  connect(BT_Close, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TFM_Search::~TFM_Search() = default;
+
+void TFM_Search::BT_SearchClick() {
+  const std::string Wanted = ED_Query->text().trimmed().toStdString();
+  Hits.clear();
+  Query = Wanted;
+  if (Wanted.empty()) {
+    LB_Status->setText("Type the words to look for.");
+    ShowHits();
+    return;
+  }
+  if (!Db) Db = std::make_unique<TCollectionDb>(DbFile);
+  const auto Start = std::chrono::steady_clock::now();
+  try {
+    Hits = Db->Search(Wanted);
+  } catch (const EQueryError& Error) {
+    LB_Status->setText(QString::fromStdString(Error.Message));
+    ShowHits();
+    return;
+  }
+  const auto Ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                      std::chrono::steady_clock::now() - Start)
+                      .count();
+  if (!Hits.empty())
+    LB_Status->setText(QString("%1 %2 found in %3 ms")
+                           .arg(Hits.size())
+                           .arg(Hits.size() == 1 ? "file" : "files")
+                           .arg(Ms));
+  else if (Db->FileCount() == 0)
+    LB_Status->setText("The collection is not indexed yet: index it in Search > Collection.");
+  else
+    LB_Status->setText("No file matches.");
+  ShowHits();
+}
+
+void TFM_Search::ShowHits() {
+  LB_Results->clear();
+  for (const TSearchHit& Hit : Hits) {
+    auto* Item = new QListWidgetItem(LB_Results);
+    auto* Text = new QLabel(HitText(Hit));
+    Text->setTextFormat(Qt::RichText);
+    Text->setContentsMargins(4, 3, 4, 3);
+    Text->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Item->setSizeHint(Text->sizeHint());
+    LB_Results->setItemWidget(Item, Text);
+  }
+  if (!Hits.empty()) LB_Results->setCurrentRow(0);
+}
+
+void TFM_Search::BT_OpenClick() {
+  const int Row = LB_Results->currentRow();
+  if (Row < 0 || Row >= static_cast<int>(Hits.size())) return;
+  FChosenPath = Hits[Row].Path;
+  FChosenMatch = Utf8ToWin1252(Db->FirstMatch(Hits[Row].Id, Query));
+  accept();
+}
+
+}  // namespace vellora

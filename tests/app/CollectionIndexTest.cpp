@@ -1,0 +1,244 @@
+// The collection index: the text taken from a file, walking a tree, incremental runs, ranking,
+// the query forms and a damaged index.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/Collection/CollectionDb.h"
+#include "app/Collection/CollectionIndexer.h"
+#include "app/Collection/DocumentText.h"
+#include "tests/support/TestImages.h"
+
+namespace vellora {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::TTempDir;
+
+void WriteFile(const fs::path& Path, const std::string& Text) {
+  fs::create_directories(Path.parent_path());
+  std::ofstream(Path, std::ios::binary) << Text;
+}
+
+std::string Page(const std::string& Title, const std::string& Body) {
+  return "<HTML><HEAD><TITLE>" + Title + "</TITLE></HEAD><BODY>" + Body + "</BODY></HTML>";
+}
+
+std::vector<std::string> Paths(const std::vector<TSearchHit>& Hits) {
+  std::vector<std::string> Result;
+  for (const TSearchHit& Hit : Hits) Result.push_back(fs::path(Hit.Path).filename().string());
+  return Result;
+}
+
+TEST(DocumentText, TakesTheTextTheViewerShowsSortedIntoItsParts) {
+  TTempDir Dir;
+  const std::string File = Dir.Write(
+      "doc.htm", Page("Caf\xE9 &amp; Bar",
+                      "<H1>Main  heading</H1><!-- hidden words --><P>Body <B>bold</B> text with a "
+                      "<A HREF=\"x.htm\">first <I>link</I></A> and <A HREF=\"y.htm\">second</A>."
+                      "<TABLE><TR><TD>cell words</TD></TR></TABLE><H2>Sub</H2><P>after"));
+  const TDocumentText Text = ReadDocumentText(File);
+  EXPECT_EQ(Text.Title, "Caf\xC3\xA9 & Bar");
+  EXPECT_EQ(Text.Headings, "Main heading\nSub\n");
+  EXPECT_EQ(Text.Body, "Body bold text with a first link and second. cell words after");
+  EXPECT_EQ(Text.Links, "first link\nsecond");
+  EXPECT_THROW(ReadDocumentText(Dir / "none.htm"), EInOutError);
+}
+
+TEST(DocumentText, ThreadsReadDocumentsSideBySide) {
+  TTempDir Dir;
+  std::string Body;
+  for (int I = 0; I < 2000; ++I) Body += "<P>word" + std::to_string(I) + " <B>bold</B> <H3>h</H3>";
+  const std::string File = Dir.Write("big.htm", Page("Big", Body));
+  const TDocumentText Alone = ReadDocumentText(File);
+  std::vector<TDocumentText> Results(4);
+  std::vector<std::thread> Threads;
+  for (TDocumentText& Result : Results)
+    Threads.emplace_back([&Result, &File] {
+      for (int Round = 0; Round < 3; ++Round) Result = ReadDocumentText(File);
+    });
+  for (std::thread& T : Threads) T.join();
+  for (const TDocumentText& Result : Results) {
+    EXPECT_EQ(Result.Title, Alone.Title);
+    EXPECT_EQ(Result.Body, Alone.Body);
+    EXPECT_EQ(Result.Headings, Alone.Headings);
+  }
+}
+
+class CollectionTest : public ::testing::Test {
+ protected:
+  TIndexSummary Index(TCollectionDb& Db, bool Whole = false) {
+    return IndexCollection(Db, {{Root.string()}, Whole, {}, nullptr});
+  }
+  TTempDir Dir;
+  fs::path Root = Dir.Path / "docs";
+  std::string DbFile = Dir / "COLLECTION.DB";
+};
+
+TEST_F(CollectionTest, IndexesATreeAndThenOnlyWhatChanged) {
+  WriteFile(Root / "a.htm", Page("Alpha", "<P>apple orchard"));
+  WriteFile(Root / "sub" / "b.html", Page("Beta", "<P>banana grove"));
+  WriteFile(Root / "sub" / "deeper" / "c.HTX", Page("Gamma", "<P>cherry tree"));
+  WriteFile(Root / "notes.txt", "apple banana cherry");
+  WriteFile(Dir.Path / "outside" / "o.htm", Page("Out", "<P>apple outside"));
+  fs::create_directory_symlink(Root, Root / "sub" / "loop");
+  fs::create_directory_symlink(Dir.Path / "outside", Root / "away");
+  fs::create_symlink(Dir.Path / "outside" / "o.htm", Root / "out.htm");
+  fs::create_symlink(Root / "a.htm", Root / "same.htm");
+  fs::create_symlink(Root / "missing.htm", Root / "broken.htm");
+  ASSERT_EQ(mkfifo((Root / "pipe.htm").c_str(), 0600), 0);
+
+  TCollectionDb Db(DbFile);
+  EXPECT_FALSE(Db.Rebuilt());
+  TIndexSummary First = Index(Db);
+  EXPECT_EQ(First.Found, 3);
+  EXPECT_EQ(First.Read, 3);
+  EXPECT_EQ(First.Skipped, 2);  // the dangling link and the pipe
+  EXPECT_EQ(Paths(Db.Search("apple")), std::vector<std::string>{"a.htm"});
+  EXPECT_EQ(DescribeSummary(First),
+            "3 files: 3 read, 0 unchanged, 0 removed, 2 skipped (unreadable)");
+
+  const TIndexSummary Again = Index(Db);
+  EXPECT_EQ(Again.Read, 0);
+  EXPECT_EQ(Again.Unchanged, 3);
+
+  WriteFile(Root / "sub" / "b.html", Page("Beta", "<P>blueberry grove, changed"));
+  fs::remove(Root / "sub" / "deeper" / "c.HTX");
+  const TIndexSummary Changed = Index(Db);
+  EXPECT_EQ(Changed.Read, 1);
+  EXPECT_EQ(Changed.Unchanged, 1);
+  EXPECT_EQ(Changed.Removed, 1);
+  EXPECT_EQ(Paths(Db.Search("blueberry")), std::vector<std::string>{"b.html"});
+  EXPECT_TRUE(Db.Search("banana").empty());
+  EXPECT_TRUE(Db.Search("cherry").empty());
+  EXPECT_EQ(Db.FileCount(), 2);
+}
+
+TEST_F(CollectionTest, ACancelledRunKeepsWhatItIndexed) {
+  for (const char* Name : {"a.htm", "b.htm", "c.htm"})
+    WriteFile(Root / Name, Page(Name, "<P>word"));
+  TCollectionDb Db(DbFile);
+  std::atomic<bool> Cancel = false;
+  TIndexRun Run{
+      {Root.string()}, true, [&Cancel](const TIndexProgress&) { Cancel = true; }, &Cancel};
+  const TIndexSummary Summary = IndexCollection(Db, Run);
+  EXPECT_TRUE(Summary.Cancelled);
+  EXPECT_EQ(Summary.Read, 1);
+  EXPECT_EQ(Db.FileCount(), 1);
+  EXPECT_EQ(Index(Db).Read, 2);  // the next run reads the rest
+}
+
+TEST_F(CollectionTest, FilesOfOtherRootsStayUnlessTheRunIsTheWholeCollection) {
+  WriteFile(Root / "a.htm", Page("Alpha", "<P>apple"));
+  const fs::path Other = Dir.Path / "other";
+  WriteFile(Other / "z.htm", Page("Zed", "<P>apple"));
+  TCollectionDb Db(DbFile);
+  IndexCollection(Db, {{Root.string(), Other.string()}, true, {}, nullptr});
+  EXPECT_EQ(Index(Db).Removed, 0);  // another root's files are not this run's
+  EXPECT_EQ(Db.FileCount(), 2);
+  EXPECT_EQ(Index(Db, true).Removed, 1);  // the collection no longer holds the other root
+  EXPECT_EQ(Paths(Db.Search("apple")), std::vector<std::string>{"a.htm"});
+}
+
+TEST_F(CollectionTest, RanksTitleAndHeadingsAboveBodyText) {
+  WriteFile(Root / "body.htm", Page("Notes", "<P>zebra zebra among other words here"));
+  WriteFile(Root / "heading.htm", Page("Notes", "<H2>Zebra</H2><P>other words here"));
+  WriteFile(Root / "title.htm", Page("Zebra", "<P>other words here"));
+  TCollectionDb Db(DbFile);
+  Index(Db);
+  EXPECT_EQ(Paths(Db.Search("zebra")),
+            (std::vector<std::string>{"title.htm", "heading.htm", "body.htm"}));
+}
+
+TEST_F(CollectionTest, PhrasesPrefixesAndOperatorsWithMarkedSnippets) {
+  WriteFile(Root / "fox.htm", Page("Fox", "<P>the quick brown fox jumps"));
+  WriteFile(Root / "mixed.htm", Page("Mixed", "<P>brown is quick, the dog said"));
+  TCollectionDb Db(DbFile);
+  Index(Db);
+  const struct {
+    const char* Query;
+    std::vector<std::string> Files;
+  } Cases[] = {
+      {"\"quick brown\"", {"fox.htm"}},
+      {"quick brown", {"fox.htm", "mixed.htm"}},
+      {"jum*", {"fox.htm"}},
+      {"quick NOT fox", {"mixed.htm"}},
+      {"dog OR jumps", {"fox.htm", "mixed.htm"}},
+      {"elephant", {}},
+  };
+  for (const auto& Case : Cases) {
+    std::vector<std::string> Found = Paths(Db.Search(Case.Query));
+    std::sort(Found.begin(), Found.end());
+    EXPECT_EQ(Found, Case.Files) << Case.Query;
+  }
+  const std::vector<TSearchHit> Hits = Db.Search("\"quick brown\"");
+  ASSERT_EQ(Hits.size(), 1u);
+  EXPECT_EQ(Hits[0].Title, "Fox");
+  EXPECT_EQ(Hits[0].Snippet, "the \x02quick brown\x03 fox jumps");
+  EXPECT_EQ(Db.FirstMatch(Hits[0].Id, "jum*"), "jumps");
+  EXPECT_EQ(Db.FirstMatch(Hits[0].Id, "fox"), "fox");  // in the body, not the title
+}
+
+TEST_F(CollectionTest, AQueryThatIsNotUnderstoodSaysSo) {
+  TCollectionDb Db(DbFile);
+  for (const char* Bad : {"\"unclosed", "AND", "apple AND", "(apple", "nosuch:word", "*"}) {
+    try {
+      Db.Search(Bad);
+      ADD_FAILURE() << Bad << " was taken";
+    } catch (const EQueryError& Error) {
+      EXPECT_TRUE(Error.Message.starts_with("The search is not understood")) << Error.Message;
+    }
+  }
+}
+
+std::string CorruptPages(const std::string& File) {
+  std::ifstream In(File, std::ios::binary);
+  std::string Bytes((std::istreambuf_iterator<char>(In)), {});
+  // Keep the header page, spoil the rest.
+  for (size_t I = 4096; I < Bytes.size(); ++I) Bytes[I] = static_cast<char>(I * 7);
+  return Bytes;
+}
+
+TEST_F(CollectionTest, ADamagedOrForeignIndexIsMadeAnew) {
+  std::string Text;
+  for (int I = 0; I < 3000; ++I) Text += "<P>lorem" + std::to_string(I);
+  WriteFile(Root / "a.htm", Page("Alpha", Text));
+  {
+    TCollectionDb Db(DbFile);
+    Index(Db);
+  }
+  const std::string Damaged = CorruptPages(DbFile);
+  const struct {
+    const char* Name;
+    std::string Bytes;  // empty: a database of a later version
+  } Cases[] = {{"no database", "this is not a database file at all"},
+               {"damaged pages", Damaged},
+               {"later version", ""}};
+  for (const auto& Case : Cases) {
+    fs::remove(DbFile);
+    if (Case.Bytes.empty()) {
+      sqlite3* Db = nullptr;
+      sqlite3_open(DbFile.c_str(), &Db);
+      sqlite3_exec(Db, "CREATE TABLE t(x); PRAGMA user_version=99", nullptr, nullptr, nullptr);
+      sqlite3_close(Db);
+    } else {
+      WriteFile(DbFile, Case.Bytes);
+    }
+    TCollectionDb Db(DbFile);
+    const TIndexSummary Summary = Index(Db);
+    EXPECT_TRUE(Summary.Rebuilt) << Case.Name;
+    EXPECT_EQ(Summary.Read, 1) << Case.Name;
+    EXPECT_EQ(Paths(Db.Search("lorem2999")), std::vector<std::string>{"a.htm"}) << Case.Name;
+  }
+}
+
+}  // namespace
+}  // namespace vellora

@@ -1,0 +1,163 @@
+// The collection in the window: the Search menu's two items and the access right that
+// withholds them, the directories the collection holds, the collection dialog indexing in its
+// worker thread, and the search dialog whose chosen file opens with its match selected.
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+
+#include "app/Bmmgr/BookmarkFile.h"
+#include "app/Collection/CollectionDb.h"
+#include "app/Collection/CollectionDialog.h"
+#include "app/Collection/CollectionDirs.h"
+#include "app/Collection/CollectionIndexer.h"
+#include "app/Collection/SearchDialog.h"
+#include "platform/ProfileFile.h"
+#include "tests/app/WindowFixture.h"
+#include "viewer/Htmlview/HTMLViewer.h"
+
+namespace vellora {
+namespace {
+
+namespace fs = std::filesystem;
+
+class CollectionWindowTest : public WindowTest {
+ protected:
+  // Opens the modal dialog of type T with Open and lets Work use it; Work ends it.
+  template <typename T>
+  void RunDialog(const std::function<void()>& Open, const std::function<void(T&)>& Work) {
+    bool Ran = false;
+    QTimer::singleShot(0, [&] {
+      QWidget* Modal = QApplication::activeModalWidget();
+      auto* Dialog = dynamic_cast<T*>(Modal);
+      if (!Dialog) {
+        ADD_FAILURE() << "no such dialog";
+        if (Modal) Modal->close();
+        return;
+      }
+      Ran = true;
+      Work(*Dialog);
+    });
+    Open();
+    EXPECT_TRUE(Ran);
+  }
+  std::string Docs(const std::string& Name, const std::string& Text) {
+    fs::create_directories((Dir / "docs" / Name).parent_path());
+    return Write("docs/" + Name, Text);
+  }
+  std::string Settings() const {
+    std::ifstream In(Dir / "prog/VELLORA.INI", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(In), {});
+  }
+};
+
+TEST_F(CollectionWindowTest, TheAccessFileWithholdsTheCollectionUnlessItGrantsSearch) {
+  const struct {
+    const char* Access;  // none: no access file
+    bool Shown;
+  } Cases[] = {{nullptr, true},
+               {"[Advance]\nHTML_OPEN=1\n", false},
+               {"[Advance]\nAP_SEARCH=1\n", true},
+               {"[Advance]\nALL_Enabled=1\n", true}};
+  for (const auto& Case : Cases) {
+    fs::remove(Dir / "prog/VLACCESS.INI");
+    if (Case.Access) Write("prog/VLACCESS.INI", Case.Access);
+    Make();
+    EXPECT_EQ(Window->MNU_SearchCollection->isVisible(), Case.Shown) << Case.Access;
+    EXPECT_EQ(Window->MNU_Collection->isVisible(), Case.Shown) << Case.Access;
+    EXPECT_EQ(Window->MNU_SearchCollection->shortcut(), QKeySequence("Ctrl+Shift+F"));
+  }
+}
+
+TEST_F(CollectionWindowTest, TheCollectionHoldsTheDirectoriesOfPagesButtonsAndBookmarks) {
+  Docs("home/index.htm", "x");
+  Docs("manual/a.htm", "x");
+  Docs("notes/n.htm", "x");
+  Write("prog/START.HTM", "x");
+  TProgramState& State = Program();
+  State.HomePage = (Dir / "docs/home/index.htm").string();
+  State.ButtonFile = {"START.HTM", (Dir / "docs/manual/a.htm").string(),
+                      "/top.htm",  (Dir / "docs/gone/x.htm").string(),
+                      "",          ""};
+  State.ButtonLocal = {true, false, false, false, false, false};
+  TBookmarkList Bookmarks;
+  Bookmarks.Items = {{(Dir / "docs/notes/n.htm#part").string(), "Notes"},
+                     {(Dir / "docs/manual/b.htm").string(), "Again"},
+                     {"relative.htm", "Relative"}};
+  EXPECT_EQ(
+      PageDirectories(State, Bookmarks),
+      (std::vector<std::string>{(Dir / "docs/home").string(), (Dir / "prog").string(),
+                                (Dir / "docs/manual").string(), (Dir / "docs/notes").string()}));
+}
+
+TEST_F(CollectionWindowTest, TheDialogAddsDirectoriesAndIndexesThemInItsWorker) {
+  Docs("a.htm", "<TITLE>Alpha</TITLE><P>apple");
+  Docs("sub/b.htm", "<TITLE>Beta</TITLE><P>banana");
+  Make();
+  Script.QueueFileName((Dir / "docs").string());
+  RunDialog<TFM_Collection>(
+      [&] { Window->MNU_Collection->trigger(); },
+      [&](TFM_Collection& Dialog) {
+        EXPECT_EQ(Dialog.LB_Summary->text(), "0 files in the index.");
+        Dialog.BT_Add->click();
+        ASSERT_EQ(Dialog.LB_AddedDirs->count(), 1);
+        Dialog.BT_Index->click();
+        EXPECT_FALSE(Dialog.BT_Index->isEnabled());
+        EXPECT_TRUE(Dialog.BT_Cancel->isEnabled());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !Dialog.Worker.Running(); }));
+        EXPECT_EQ(Dialog.LB_Summary->text().toStdString(),
+                  "2 files: 2 read, 0 unchanged, 0 removed, 0 skipped "
+                  "(unreadable).");
+        EXPECT_EQ(Dialog.PB_Index->value(), Dialog.PB_Index->maximum());
+        EXPECT_TRUE(Dialog.BT_Index->isEnabled());
+        Dialog.close();
+      });
+  EXPECT_NE(Settings().find("[Collection]\nDir0=" + (Dir / "docs").string()), std::string::npos)
+      << Settings();
+  EXPECT_EQ(TCollectionDb(CollectionDbFile()).FileCount(), 2);
+
+  RunDialog<TFM_Collection>([&] { Window->MNU_Collection->trigger(); },
+                            [&](TFM_Collection& Dialog) {
+                              EXPECT_EQ(Dialog.LB_Summary->text(), "2 files in the index.");
+                              Dialog.LB_AddedDirs->setCurrentRow(0);
+                              Dialog.BT_Remove->click();
+                              EXPECT_EQ(Dialog.LB_AddedDirs->count(), 0);
+                              Dialog.close();
+                            });
+  EXPECT_EQ(AddedDirectories(), std::vector<std::string>{});
+}
+
+TEST_F(CollectionWindowTest, OpeningAResultShowsItsFileWithTheMatchSelected) {
+  const std::string Target =
+      Docs("b.htm", "<TITLE>Beta</TITLE><P>Some words first.<P>Then the Walrus spoke.");
+  Docs("a.htm", "<TITLE>Alpha</TITLE><P>nothing here");
+  Make();
+  {
+    TCollectionDb Db(CollectionDbFile());
+    IndexCollection(Db, {{(Dir / "docs").string()}, true, {}, nullptr});
+  }
+  RunDialog<TFM_Search>(
+      [&] { Window->MNU_SearchCollection->trigger(); },
+      [&](TFM_Search& Dialog) {
+        Dialog.ED_Query->setText("\"the wal");
+        Dialog.BT_Search->click();
+        EXPECT_TRUE(Dialog.LB_Status->text().startsWith("The search is not understood"))
+            << Dialog.LB_Status->text().toStdString();
+        EXPECT_EQ(Dialog.LB_Results->count(), 0);
+        Dialog.ED_Query->setText("wal*");
+        Dialog.BT_Search->click();
+        ASSERT_EQ(Dialog.LB_Results->count(), 1);
+        EXPECT_TRUE(Dialog.LB_Status->text().startsWith("1 file found in"));
+        Dialog.BT_Open->click();
+      });
+  EXPECT_EQ(Window->Viewer->CurrentFileName(), Target);
+  const TSectionList& Doc = Window->Viewer->Document();
+  EXPECT_EQ(Doc.SelEnd - Doc.SelStart, 6);            // "Walrus"
+  EXPECT_EQ(Window->Viewer->CaretPos(), Doc.SelEnd);  // a Find goes on from there
+}
+
+}  // namespace
+}  // namespace vellora
