@@ -435,6 +435,8 @@ void TDocumentBuilder::EnsureSection(int Level) {
     AddCurrentSection();
     CurrentSection = std::move(Continuation);
   }
+  for (const std::string& Id : PendingIds) Anchors.emplace_back(UpperCase(Id), CurrentSection.get());
+  PendingIds.clear();
 }
 
 void TDocumentBuilder::AddText(int Level, std::string_view S) {
