@@ -12,6 +12,7 @@ install_missing Vellora \
   libgtest-dev libgmock-dev \
   libbenchmark-dev \
   libxml2-dev \
+  libuchardet-dev desktop-file-utils \
   poppler-utils
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

@@ -24,6 +24,7 @@ constexpr size_t MaxTitle = 255;
 // The title and base of the document built last, kept also when its build failed part way.
 std::string TitleText;
 std::string BaseText;
+std::string CharsetText;
 
 std::string LowerCase(std::string S) {
   for (char& C : S)
@@ -41,6 +42,7 @@ void BuildInto(TSectionList& Cell, TStringList& NameList,
                const std::function<void(THtmlReader&)>& Open) {
   TitleText.clear();
   BaseText.clear();
+  CharsetText.clear();
   TDocumentBuilder(Cell, NameList).Build(Open);
 }
 
@@ -82,6 +84,9 @@ const std::string& ParsedTitle() {
 const std::string& ParsedBase() {
   return BaseText;
 }
+const std::string& ParsedCharset() {
+  return CharsetText;
+}
 
 TDocumentBuilder::TDocumentBuilder(TSectionList& Cell, TStringList& ANameList)
     : MasterList(&Cell), CurrentCell(&Cell), NameList(&ANameList), Justification(alLeft) {
@@ -112,6 +117,7 @@ void TDocumentBuilder::Build(const std::function<void(THtmlReader&)>& Open) {
     }
   } Finish{*this};
   Open(Reader);
+  CharsetText = Reader.SourceCharset;
   Reader.AdvanceChar();
   Next();
   BuildBody({});
@@ -435,7 +441,8 @@ void TDocumentBuilder::EnsureSection(int Level) {
     AddCurrentSection();
     CurrentSection = std::move(Continuation);
   }
-  for (const std::string& Id : PendingIds) Anchors.emplace_back(UpperCase(Id), CurrentSection.get());
+  for (const std::string& Id : PendingIds)
+    Anchors.emplace_back(UpperCase(Id), CurrentSection.get());
   PendingIds.clear();
 }
 

@@ -168,6 +168,7 @@ void THTMLViewer::ClearDocument() {
   if (FBusy) return;
   PrepareDocument();
   FDocumentTitle.clear();
+  FDocumentCharset.clear();
   FDocumentBase.clear();
   FScrollBox->SetVertPosition(0);
   FScrollBox->SetHorzPosition(0);
@@ -191,6 +192,7 @@ void THTMLViewer::AgeImageCache() {
 
 void THTMLViewer::FinishDocument() {
   FDocumentTitle = ParsedTitle();
+  FDocumentCharset = ParsedCharset();
   FDocumentBase = ParsedBase();
   LayoutDocument();
   FSectionList.GetBackgroundBitmap();
