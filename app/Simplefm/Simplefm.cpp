@@ -58,6 +58,7 @@ TFM_Vellora::TFM_Vellora(QWidget* Parent) : QMainWindow(Parent) {
   setWindowTitle("Vellora");
   move(96, 115);
   resize(640, 444);
+  setAcceptDrops(true);
 
   auto* Client = new QWidget(this);
   auto* Column = new QVBoxLayout(Client);

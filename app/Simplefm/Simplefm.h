@@ -176,6 +176,9 @@ class TFM_Vellora : public QMainWindow {
 
  protected:
   void showEvent(QShowEvent* Event) override;
+  // A file dropped on the window opens (FileDrops.cpp).
+  void dragEnterEvent(QDragEnterEvent* Event) override;
+  void dropEvent(QDropEvent* Event) override;
 
  private:
   void CreateToolBar();

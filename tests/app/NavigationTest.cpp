@@ -3,8 +3,10 @@
 // viewer's work.
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QToolButton>
+#include <QUrl>
 #include <chrono>
 #include <thread>
 
@@ -230,6 +232,28 @@ TEST_F(NavigationTest, TheLocationAcceptsFileUrls) {
   EXPECT_EQ(Window->Viewer->CurrentFileName(), File);
   EXPECT_EQ(Location(), File + "#end");
   EXPECT_EQ(Caption(), "Vellora - Spaced");
+}
+
+// A file dropped from the desktop opens as its name typed into the location would; what is no
+// file of this host is refused while it is dragged.
+TEST_F(NavigationTest, ADroppedFileOpens) {
+  const std::string File = Page("dropped.htm", "Dropped");
+  const auto Drop = [&](const QList<QUrl>& Urls) {
+    QMimeData Data;
+    Data.setUrls(Urls);
+    const QPoint At = Window->rect().center();
+    QDragEnterEvent Enter(At, Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Window.get(), &Enter);
+    QDropEvent Dropped(QPointF(At), Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
+    if (Enter.isAccepted()) QApplication::sendEvent(Window.get(), &Dropped);
+    return Enter.isAccepted();
+  };
+  EXPECT_FALSE(Drop({QUrl("http://example.org/page.htm")}));
+  EXPECT_TRUE(Window->Viewer->CurrentFileName().empty());
+  EXPECT_TRUE(Drop({QUrl::fromLocalFile(QString::fromStdString(File)), QUrl("file:///other")}));
+  EXPECT_EQ(Window->Viewer->CurrentFileName(), File);
+  EXPECT_EQ(Location(), File);
+  EXPECT_EQ(Caption(), "Vellora - Dropped");
 }
 
 TEST_F(NavigationTest, TheHistoryMenuListsTheTenNewestWithTheShownOneChecked) {
