@@ -157,4 +157,35 @@ void TCharsetConverter::ConvertRun(const uint8_t*& In, const uint8_t* InEnd, uin
   }
 }
 
+std::string Win1252ToCharset(std::string_view Text, const std::string& Charset) {
+  if (Charset.empty()) return std::string(Text);
+  const iconv_t D = iconv_open((Charset + "//TRANSLIT").c_str(), "WINDOWS-1252");
+  if (D == reinterpret_cast<iconv_t>(-1)) return std::string(Text);
+  const TCLocale C;
+  std::string Out;
+  char Buffer[4096];
+  char* Src = const_cast<char*>(Text.data());
+  size_t SrcLeft = Text.size();
+  while (SrcLeft > 0) {
+    char* Dst = Buffer;
+    size_t DstLeft = sizeof Buffer;
+    const size_t R = iconv(D, &Src, &SrcLeft, &Dst, &DstLeft);
+    const int Error = errno;
+    Out.append(Buffer, Dst - Buffer);
+    if (R == static_cast<size_t>(-1) && Error != E2BIG) {
+      // The five bytes Windows-1252 leaves undefined, or a character the set cannot show.
+      Out.push_back('?');
+      ++Src;
+      --SrcLeft;
+    }
+  }
+  // A stateful set returns to its initial state at the end.
+  char* Dst = Buffer;
+  size_t DstLeft = sizeof Buffer;
+  iconv(D, nullptr, nullptr, &Dst, &DstLeft);
+  Out.append(Buffer, Dst - Buffer);
+  iconv_close(D);
+  return Out;
+}
+
 }  // namespace vellora

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace vellora {
 
@@ -52,5 +53,10 @@ class TCharsetConverter {
   size_t UnitSize;  // one character unit: 2 in UTF-16, 4 in UTF-32, else 1
   bool BigEndian;   // of the units of UTF-16 and UTF-32
 };
+
+// Document text written back in the set the document came in (a converted page exported as plain
+// text stays in its own set): Windows-1252 into Charset, what the set lacks transliterated or
+// "?". A set that iconv does not know, or an empty one, leaves the text as it is.
+std::string Win1252ToCharset(std::string_view Text, const std::string& Charset);
 
 }  // namespace vellora
