@@ -44,15 +44,9 @@ constexpr std::array<bool, 256> PlainTextTable = [] {
   return T;
 }();
 
-bool IsLetter(uint8_t Upper) {
-  return Upper >= 'A' && Upper <= 'Z';
-}
-bool IsDigit(uint8_t C) {
-  return C >= '0' && C <= '9';
-}
-bool IsBlank(uint8_t C) {
-  return C == ' ' || C == LineEndChar || C == '\t';
-}
+bool IsLetter(uint8_t Upper) { return Upper >= 'A' && Upper <= 'Z'; }
+bool IsDigit(uint8_t C) { return C >= '0' && C <= '9'; }
+bool IsBlank(uint8_t C) { return C == ' ' || C == LineEndChar || C == '\t'; }
 
 // A signed decimal 32-bit number and nothing else.
 bool StrToInt32(std::string_view S, int32_t& Result) {
@@ -83,9 +77,7 @@ THtmlReader::THtmlReader() {
   TokenText.reserve(MaxTokenText);
 }
 
-THtmlReader::~THtmlReader() {
-  CloseSource();
-}
+THtmlReader::~THtmlReader() { CloseSource(); }
 
 void THtmlReader::StartSource() {
   PendingChar = 0;

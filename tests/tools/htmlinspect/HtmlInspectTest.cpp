@@ -16,8 +16,7 @@ const std::string Fixtures = std::string(VELLORA_FIXTURES) + "/tokens/";
 TEST(HtmlInspectTokens, PrintsTheTokenStream) {
   const Outcome R = Inspect("tokens " + Fixtures + "heading.htm");
   EXPECT_EQ(R.Status, 0);
-  EXPECT_EQ(R.Out,
-            "H level=2\n  ALIGN number=0 text=\"center\"\nText \"x\"\n/H level=2\nEndOfInput\n");
+  EXPECT_EQ(R.Out, "H level=2\n  ALIGN number=0 text=\"center\"\nText \"x\"\n/H level=2\nEndOfInput\n");
 }
 
 TEST(HtmlInspectTokens, PreKeepsBlanks) {

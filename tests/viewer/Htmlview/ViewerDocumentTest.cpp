@@ -119,12 +119,10 @@ TEST_F(ViewerTest, ARepeatedAnchorNameFindsTheLastAnchor) {
   }
   Viewer->LoadDocumentText(Html.data(), static_cast<int32_t>(Html.size()));
   ASSERT_TRUE(Viewer->ScrollToAnchor("dup"));
-  const auto& Last =
-      dynamic_cast<const TSection&>(*Viewer->Document()[Viewer->ViewPosition() >> 16]);
+  const auto& Last = dynamic_cast<const TSection&>(*Viewer->Document()[Viewer->ViewPosition() >> 16]);
   EXPECT_EQ(std::string(Last.Text.data(), 5), "P250 ");
   ASSERT_TRUE(Viewer->ScrollToAnchor("#N296"));
-  const auto& Other =
-      dynamic_cast<const TSection&>(*Viewer->Document()[Viewer->ViewPosition() >> 16]);
+  const auto& Other = dynamic_cast<const TSection&>(*Viewer->Document()[Viewer->ViewPosition() >> 16]);
   EXPECT_EQ(std::string(Other.Text.data(), 3), "P3 ");
 }
 
