@@ -4,6 +4,7 @@
 // configuration home, scripted message boxes, and documents written by the test.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QTest>
@@ -20,9 +21,11 @@ namespace vellora {
 class AppTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Tests of the same name in two suites, and two builds' runs, may run at the same time.
+    const ::testing::TestInfo& Test = *::testing::UnitTest::GetInstance()->current_test_info();
     Dir = std::filesystem::temp_directory_path() /
-          (std::string("vellora-app-") +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+          ("vellora-app-" + std::to_string(::getpid()) + "-" + Test.test_suite_name() + "-" +
+           Test.name());
     std::filesystem::remove_all(Dir);
     for (const char* Sub : {"prog", "run", "config"}) {
       std::filesystem::create_directories(Dir / Sub);
