@@ -5,9 +5,11 @@
 
 #include <cstdio>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 
+#include "platform/Exceptions.h"
 #include "tools/htmlinspect/TokenDump.h"
 #include "viewer/Htmlparse/HtmlReader.h"
 
@@ -112,6 +114,39 @@ TEST(Charset, ConversionAcrossBufferBoundaries) {
     ASSERT_EQ(Text, std::string(Lead, 'b') + Converted + Converted) << Lead;
   }
   std::remove(Name.c_str());
+}
+
+// Whatever bytes follow a mark or a declaration, reading ends and every token consumed input.
+TEST(Charset, ArbitraryBytesInEverySetEnd) {
+  std::mt19937 Random(2026);
+  const std::string Heads[] = {"\xef\xbb\xbf",
+                               "\xff\xfe",
+                               "\xfe\xff",
+                               "<meta charset=utf-8>",
+                               "<meta charset=shift_jis>",
+                               "<meta charset=iso-2022-jp>",
+                               "<meta charset=utf-7>",
+                               ""};
+  const std::string_view Markup = "<>&#;x1\x1b$B";
+  for (const std::string& Head : Heads) {
+    for (int Round = 0; Round < 50; ++Round) {
+      std::string Html = Head + std::string(1 + Random() % 5000, ' ');
+      for (size_t I = Head.size(); I < Html.size(); ++I)
+        Html[I] =
+            Random() % 4 ? static_cast<char>(0x80 | Random()) : Markup[Random() % Markup.size()];
+      THtmlReader Reader;
+      Reader.OpenBufferSource(Html.data(), Html.size());
+      size_t Count = 0;
+      try {
+        Reader.AdvanceChar();
+        do {
+          Reader.NextToken();
+          ASSERT_LE(++Count, Html.size() + 1) << Head;
+        } while (Reader.Token != HtmlSymbol::EndOfInput);
+      } catch (const EParseError&) {
+      }
+    }
+  }
 }
 
 // A document of today reports its set; one read as it is reports none.
