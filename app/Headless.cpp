@@ -36,7 +36,7 @@ constexpr const char* Usage =
 constexpr const char* VersionText = "Vellora HTML Viewer Version 1.21\n";
 
 struct TCommand {
-  std::string_view Kind;  // "--print", "--render", "--help" or "--version"
+  std::string_view Kind;  // "--print", "--render", "--help", "--version"; "unknown" (an option)
   std::string Out;
   std::string File;
   int Width = DefaultRenderWidth;
@@ -74,8 +74,10 @@ TCommand ParseCommand(const std::vector<std::string_view>& Args, std::string& Er
     } else if (!A.starts_with("--") && Command.File.empty()) {
       Command.File = FileNameOfLocation(std::string(A));
     } else if (A.starts_with("--") && !IsOption(A)) {
+      // One line: the list of options is a command away.
       Error = "unknown option " + std::string(A) + " (vellora --help lists the options)";
-      return {};
+      Command.Kind = "unknown";
+      return Command;
     } else {
       Error = "unexpected argument: " + std::string(A);
       return {};
@@ -139,12 +141,8 @@ int RunHeadless(int argc, char** argv) {
     std::fputs(Command.Kind == "--help" ? Usage : VersionText, stdout);
     return 0;
   }
-  if (Error.starts_with("unknown option")) {
-    std::fprintf(stderr, "vellora: %s\n", Error.c_str());
-    return Failed;
-  }
   if (!Error.empty()) {
-    std::fprintf(stderr, "vellora: %s\n%s", Error.c_str(), Usage);
+    std::fprintf(stderr, "vellora: %s\n%s", Error.c_str(), Command.Kind == "unknown" ? "" : Usage);
     return Failed;
   }
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
