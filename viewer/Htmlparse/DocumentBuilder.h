@@ -141,7 +141,10 @@ class TDocumentBuilder {
   HtmlSymbol Token() const { return Reader.Token; }
   void Next() {
     Reader.NextToken();
-    if (!Reader.TagId.empty()) PendingIds.push_back(Reader.TagId);
+    if (!Reader.TagId.empty()) {
+      PendingIds.push_back(Reader.TagId);
+      Reader.TagId.clear();
+    }
   }
 
   TSectionList* MasterList;

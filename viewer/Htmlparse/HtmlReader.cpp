@@ -300,7 +300,6 @@ void THtmlReader::NextToken() {
     throw EParseError(OpenCommentMessage);
   }
   TokenText.clear();
-  TagId.clear();
   HeadingLevel = 0;
   if (CurrentChar == EndOfInputChar) {
     Token = HtmlSymbol::EndOfInput;

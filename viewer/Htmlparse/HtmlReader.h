@@ -88,7 +88,8 @@ class THtmlReader {
   int HeadingLevel = 0;
   TAttributeList Attributes;
   bool InPreformatted = false;  // set by the builder inside PRE: no white-space collapsing
-  // The ID of the tag just read, on any tag; empty for none and for other tokens.
+  // The ID of a tag read (on any tag), kept until the reader's user takes it and empties it;
+  // so the reading of every token need not clear it.
   std::string TagId;
   // The source's character set when it was converted, as the file named it or detection found
   // it; empty for a source read as it is.
