@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/FileUrl.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "platform/ScriptedDialogs.h"
@@ -36,14 +37,20 @@ constexpr const char* Usage =
     "                                                 the collection search\n"
     "       vellora --search \"QUERY\"                  the files of the collection that match:\n"
     "                                                 words, \"a phrase\", prefix*, AND, OR, NOT\n"
+    "       vellora --version                         the program's name and version\n"
     "       vellora --help                            this list\n";
+constexpr const char* VersionText = "Vellora HTML Viewer Version 1.21\n";
 
 struct TCommand {
-  std::string_view Kind;  // "--print", "--render" or "--help"
+  std::string_view Kind;  // "--print", "--render", "--help", "--version"; "unknown" (an option)
   std::string Out;
   std::string File;
   int Width = DefaultRenderWidth;
 };
+
+bool IsOption(std::string_view A) {
+  return A == "--print" || A == "--render" || A == "--width" || A == "--help" || A == "--version";
+}
 
 // The command the arguments give; a message for arguments that give none.
 TCommand ParseCommand(const std::vector<std::string_view>& Args, std::string& Error) {
@@ -51,7 +58,7 @@ TCommand ParseCommand(const std::vector<std::string_view>& Args, std::string& Er
   for (size_t I = 0; I < Args.size(); ++I) {
     const std::string_view A = Args[I];
     const bool HasValue = I + 1 < Args.size();
-    if (A == "--help") {
+    if (A == "--help" || A == "--version") {
       Command.Kind = A;
       return Command;
     }
@@ -71,7 +78,12 @@ TCommand ParseCommand(const std::vector<std::string_view>& Args, std::string& Er
         return {};
       }
     } else if (!A.starts_with("--") && Command.File.empty()) {
-      Command.File = A;
+      Command.File = FileNameOfLocation(std::string(A));
+    } else if (A.starts_with("--") && !IsOption(A)) {
+      // One line: the list of options is a command away.
+      Error = "unknown option " + std::string(A) + " (vellora --help lists the options)";
+      Command.Kind = "unknown";
+      return Command;
     } else {
       Error = "unexpected argument: " + std::string(A);
       return {};
@@ -119,11 +131,11 @@ int Run(const TCommand& Command) {
 
 }  // namespace
 
+// The window takes no options: every one, also one it does not know, is answered here.
 bool HeadlessRequested(int argc, char** argv) {
   if (CollectionCommandRequested(argc, argv)) return true;
   for (int I = 1; I < argc; ++I) {
-    const std::string_view A = argv[I];
-    if (A == "--help" || A == "--print" || A == "--render") return true;
+    if (std::string_view(argv[I]).starts_with("--")) return true;
   }
   return false;
 }
@@ -133,12 +145,12 @@ int RunHeadless(int argc, char** argv) {
   const std::vector<std::string_view> Args(argv + 1, argv + argc);
   std::string Error;
   const TCommand Command = ParseCommand(Args, Error);
-  if (Command.Kind == "--help") {
-    std::fputs(Usage, stdout);
+  if (Command.Kind == "--help" || Command.Kind == "--version") {
+    std::fputs(Command.Kind == "--help" ? Usage : VersionText, stdout);
     return 0;
   }
   if (!Error.empty()) {
-    std::fprintf(stderr, "vellora: %s\n%s", Error.c_str(), Usage);
+    std::fprintf(stderr, "vellora: %s\n%s", Error.c_str(), Command.Kind == "unknown" ? "" : Usage);
     return Failed;
   }
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -211,7 +211,7 @@ QIcon ToolPicture(TToolPicture Picture) {
 }
 
 QIcon ProgramIcon() {
-  return Drawn(DrawProgramIcon, IconGrid, {16, 24, 32, 48, 64, 128});
+  return Drawn(DrawProgramIcon, IconGrid, {16, 24, 32, 48, 64, 128, 256});
 }
 
 }  // namespace vellora

@@ -8,6 +8,7 @@
 #include "app/ProgramState.h"
 #include "app/Simplefm/Simplefm.h"
 #include "app/Splash/Splash.h"
+#include "viewer/Htmlview/GuardedCall.h"
 
 namespace vellora {
 
@@ -31,6 +32,14 @@ TVelloraProgram::TVelloraProgram() {
   FM_Vellora = std::make_unique<TFM_Vellora>();
   FM_BMMgr = std::make_unique<TFM_BMMgr>(FM_Vellora->Bookmarks);
   FM_Vellora->BookmarkManager = FM_BMMgr.get();
+  if (!State.SecondInstance) {
+    Receiver = std::make_unique<TFileReceiver>([this](const std::string& Name) {
+      TFM_Vellora& Window = *FM_Vellora;
+      Window.raise();
+      Window.activateWindow();
+      GuardedCall([&] { Window.OpenLocation(Name); });
+    });
+  }
 }
 
 TVelloraProgram::~TVelloraProgram() = default;

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "app/HandOver.h"
 #include "app/InstanceLock.h"
 
 namespace vellora {
@@ -24,6 +25,8 @@ class TVelloraProgram {
   TInstanceLock InstanceLock;
   std::unique_ptr<TFM_Vellora> FM_Vellora;
   std::unique_ptr<TFM_BMMgr> FM_BMMgr;
+  // The first copy takes the files that later starts hand over (app/HandOver.h).
+  std::unique_ptr<TFileReceiver> Receiver;
 };
 
 }  // namespace vellora

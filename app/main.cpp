@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/HandOver.h"
 #include "app/Headless.h"
 #include "app/ProgramState.h"
 #include "app/Simplefm/Simplefm.h"
@@ -57,6 +58,8 @@ int main(int argc, char** argv) {
   State.ProgramDir = QCoreApplication::applicationDirPath().toStdString() + "/";
   // Qt has taken its own options out of argv.
   State.Arguments.assign(argv + 1, argv + argc);
+  // Beyond the design: a copy that runs shows the file, instead of a second copy.
+  if (!State.Arguments.empty() && HandOverToRunningCopy(State.Arguments.front())) return 0;
 
   int Result;
   {

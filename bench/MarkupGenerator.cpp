@@ -15,12 +15,25 @@ constexpr std::array<std::string_view, 24> Words = {
     "shows", "them",   "quickly", "with",      "fonts", "links",   "pictures", "tables",
     "a",     "of",     "to",      "in",        "page",  "section", "index",    "network"};
 
+// In UTF-8: Latin-1 letters, and punctuation beyond Latin-1 that Windows-1252 has.
+constexpr std::array<std::string_view, 8> AccentedWords = {
+    "caf\u00e9",      "na\u00efve", "Z\u00fcrich", "\u201cquoted\u201d",
+    "d\u00e9j\u00e0", "se\u00f1or", "\u2013",      "r\u00e9sum\u00e9\u2026"};
+
 class Writer {
  public:
   // TextOnly keeps to what the document builder lays out today: no pictures, lists or tables.
-  Writer(std::string& AHtml, bool ATextOnly) : Html(AHtml), TextOnly(ATextOnly) {}
+  // Accents makes one word in eight an accented one, in UTF-8.
+  Writer(std::string& AHtml, bool ATextOnly, bool AAccents = false)
+      : Html(AHtml), TextOnly(ATextOnly), Accents(AAccents) {}
 
-  void Word() { Html += Words[Random() % Words.size()]; }
+  void Word() {
+    const uint32_t R = Random();
+    if (Accents && R % 8 == 0)
+      Html += AccentedWords[R / 8 % AccentedWords.size()];
+    else
+      Html += Words[R % Words.size()];
+  }
 
   // One word of running text, often wrapped in markup.
   void InlineItem() {
@@ -152,6 +165,7 @@ class Writer {
  private:
   std::string& Html;
   const bool TextOnly;
+  const bool Accents;
   std::mt19937 Random{42};
 };
 
@@ -159,12 +173,14 @@ class Writer {
 
 namespace {
 
-std::string Generate(size_t TargetBytes, bool TextOnly) {
+std::string Generate(size_t TargetBytes, bool TextOnly, bool Utf8 = false) {
   std::string Html =
-      "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\">\n"
-      "<HTML><HEAD><TITLE>Generated</TITLE></HEAD>\n<BODY BGCOLOR=\"#FFFFFF\" TEXT=black>\n";
+      "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\">\n<HTML><HEAD>" +
+      std::string(Utf8 ? "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=utf-8\">"
+                       : "") +
+      "<TITLE>Generated</TITLE></HEAD>\n<BODY BGCOLOR=\"#FFFFFF\" TEXT=black>\n";
   Html.reserve(TargetBytes + 4096);
-  Writer W(Html, TextOnly);
+  Writer W(Html, TextOnly, Utf8);
   if (TextOnly)
     W.TextBody(TargetBytes);
   else
@@ -177,6 +193,10 @@ std::string Generate(size_t TargetBytes, bool TextOnly) {
 
 std::string GenerateMarkup(size_t TargetBytes) {
   return Generate(TargetBytes, false);
+}
+
+std::string GenerateUtf8Markup(size_t TargetBytes) {
+  return Generate(TargetBytes, false, true);
 }
 
 std::string GenerateTextDocument(size_t TargetBytes) {

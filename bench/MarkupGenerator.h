@@ -12,6 +12,10 @@ namespace vellora {
 // and lower case, with line ends every dozen words.
 std::string GenerateMarkup(size_t TargetBytes);
 
+// The same kind of markup in UTF-8, declared by a META tag: mostly ASCII, with one word in eight
+// accented or a typographic dash, quote or ellipsis.
+std::string GenerateUtf8Markup(size_t TargetBytes);
+
 // A document of about TargetBytes made only of what is laid out today: headings, paragraphs
 // of the same inline markup (font styles, FONT and BASEFONT, links and anchors, entities,
 // line breaks), rules and centred paragraphs.

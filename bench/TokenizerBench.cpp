@@ -1,6 +1,7 @@
 // The reader's throughput over 10 MB of ordinary markup, beside two references on the same
 // buffer: a byte loop that counts '<' (the floor: the least time any pass over the bytes takes) and
-// libxml2's HTML parser. A summary after the usual table puts the three figures side by side.
+// libxml2's HTML parser; and over 10 MB of UTF-8 markup, which the reader converts as it reads.
+// A summary after the usual table puts the figures side by side.
 
 #include <benchmark/benchmark.h>
 #include <libxml/HTMLparser.h>
@@ -21,8 +22,12 @@ const std::string& Document() {
   return Html;
 }
 
-void BM_Reader(benchmark::State& State) {
-  const std::string& Html = Document();
+const std::string& Utf8Document() {
+  static const std::string Html = vellora::GenerateUtf8Markup(10 << 20);
+  return Html;
+}
+
+void ReadAll(benchmark::State& State, const std::string& Html) {
   vellora::THtmlReader Reader;
   size_t Tokens = 0;
   for (auto _ : State) {
@@ -37,7 +42,16 @@ void BM_Reader(benchmark::State& State) {
   State.SetBytesProcessed(static_cast<int64_t>(State.iterations() * Html.size()));
   State.counters["tokens"] = benchmark::Counter(static_cast<double>(Tokens) / State.iterations());
 }
+
+void BM_Reader(benchmark::State& State) {
+  ReadAll(State, Document());
+}
 BENCHMARK(BM_Reader)->Unit(benchmark::kMillisecond);
+
+void BM_ReaderUtf8(benchmark::State& State) {
+  ReadAll(State, Utf8Document());
+}
+BENCHMARK(BM_ReaderUtf8)->Unit(benchmark::kMillisecond);
 
 void BM_ByteLoopFloor(benchmark::State& State) {
   const std::string& Html = Document();
@@ -86,6 +100,7 @@ class SummaryReporter : public benchmark::ConsoleReporter {
   // MiB/s (2^20 bytes a second), the unit of the table above.
   void PrintSummary() const {
     const double Reader = MiBPerSecond("BM_Reader");
+    const double Utf8 = MiBPerSecond("BM_ReaderUtf8");
     const double Floor = MiBPerSecond("BM_ByteLoopFloor");
     const double Libxml2 = MiBPerSecond("BM_Libxml2HtmlParser");
     std::printf("\nThroughput over %.1f MiB of generated markup (MiB/s):\n",
@@ -95,6 +110,9 @@ class SummaryReporter : public benchmark::ConsoleReporter {
     std::printf("  libxml2         %8.1f\n", Libxml2);
     if (Reader > 0 && Libxml2 > 0) std::printf("  reader / libxml2  %.1fx\n", Reader / Libxml2);
     if (Reader > 0 && Floor > 0) std::printf("  reader / floor    %.2f\n", Reader / Floor);
+    std::printf("  reader, UTF-8 converted %8.1f over %.1f MiB\n", Utf8,
+                static_cast<double>(Utf8Document().size()) / (1 << 20));
+    if (Reader > 0 && Utf8 > 0) std::printf("  converted / plain %.2f\n", Utf8 / Reader);
   }
 
  private:

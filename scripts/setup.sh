@@ -13,6 +13,7 @@ install_missing Vellora \
   libbenchmark-dev \
   libxml2-dev \
   libsqlite3-dev \
+  libuchardet-dev desktop-file-utils \
   poppler-utils
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

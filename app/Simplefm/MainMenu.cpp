@@ -3,6 +3,8 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QToolButton>
+#include <utility>
 
 #include "app/Simplefm/Simplefm.h"
 #include "app/Simplefm/Wiring.h"
@@ -39,6 +41,7 @@ void TFM_Vellora::CreateMainMenu() {
   CreateBookmarkMenu();
   CreateOptionsMenu();
   CreateHistoryAndAboutMenus();
+  AddDesktopShortcuts();
 }
 
 void TFM_Vellora::CreateFileMenu() {
@@ -125,6 +128,20 @@ void TFM_Vellora::CreateHistoryAndAboutMenus() {
   About1 = MainMenu->addMenu("&About");
   AboutVellora1 = Item(*this, About1, "&About Vellora");
   Wire(*this, AboutVellora1, &QAction::triggered, &TFM_Vellora::ShowAboutBox);
+}
+
+// Today's desktop keys beside the designed ones, where they clash with none of them: Alt+Left and
+// Alt+Right for Prev and Next, F5 for Refresh, Ctrl+F for Find as well as F2.
+void TFM_Vellora::AddDesktopShortcuts() {
+  Refresh1->setShortcuts({Refresh1->shortcut(), QKeySequence(Qt::Key_F5)});
+  MNU_FindF2->setShortcuts({MNU_FindF2->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F)});
+  for (auto [Button, Key] : {std::pair{BT_Prev, Qt::Key_Left}, std::pair{BT_Next, Qt::Key_Right}}) {
+    QAction* Move = new QAction(this);
+    Move->setShortcut(Qt::ALT | Key);
+    addAction(Move);
+    // A disabled button ignores the click, as it ignores the mouse.
+    connect(Move, &QAction::triggered, Button, &QToolButton::click);
+  }
 }
 
 }  // namespace vellora

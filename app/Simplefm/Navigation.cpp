@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "app/DataFiles.h"
+#include "app/FileUrl.h"
 #include "app/ProgramState.h"
 #include "app/Simplefm/Simplefm.h"
 #include "platform/Dialogs.h"
@@ -48,7 +49,8 @@ QString WindowCaption(const std::string& Text) {
 
 }  // namespace
 
-void TFM_Vellora::OpenLocation(const std::string& Name) {
+void TFM_Vellora::OpenLocation(const std::string& Location) {
+  const std::string Name = FileNameOfLocation(Location);
   if (Name < " ") return;
   Viewer->LoadDocument(Name);
   setWindowTitle(WindowCaption(Viewer->DocumentTitle()));

@@ -58,6 +58,7 @@ TFM_Vellora::TFM_Vellora(QWidget* Parent) : QMainWindow(Parent) {
   setWindowTitle("Vellora");
   move(96, 115);
   resize(640, 444);
+  setAcceptDrops(true);
 
   auto* Client = new QWidget(this);
   auto* Column = new QVBoxLayout(Client);
@@ -75,7 +76,11 @@ TFM_Vellora::TFM_Vellora(QWidget* Parent) : QMainWindow(Parent) {
   }
   CreateMainMenu();
 
-  OpenDialog = {"HTM files|*.htm|HTML files|*.html|HTX Files|*.htx|All Files|*.*", "htm", ""};
+  // The first filter is today's: host file names are case-sensitive, and "*.htm" alone would
+  // hide "INDEX.HTM" and "page.html".
+  OpenDialog = {"HTML documents|*.[hH][tT][mM];*.[hH][tT][mM][lL];*.[hH][tT][xX]|"
+                "HTM files|*.htm|HTML files|*.html|HTX Files|*.htx|All Files|*.*",
+                "htm", ""};
   SaveDialog1 = {"HTM Files|*.HTM|HTML Files|*.HTML|All Files|*.*", "", ""};
   Timer1 = new QTimer(this);
   Timer1->setInterval(5000);
@@ -216,7 +221,7 @@ bool TFM_Vellora::IsMenuShortcut(const QKeyEvent& Key) const {
   const QKeySequence Pressed(Key.keyCombination());
   const QList<QAction*> Items = actions();
   return std::any_of(Items.begin(), Items.end(), [&](const QAction* Item) {
-    return Item->isEnabled() && !Item->shortcut().isEmpty() && Item->shortcut() == Pressed;
+    return Item->isEnabled() && Item->shortcuts().contains(Pressed);
   });
 }
 

@@ -112,7 +112,8 @@ class TFM_Vellora : public QMainWindow {
   TBookmarkList Bookmarks;
   TFM_BMMgr* BookmarkManager = nullptr;
 
-  // Shows the file or location Name; a name that sorts before a blank does nothing.
+  // Shows the file or location Name (a file:// URL names its file); a name that sorts before a
+  // blank does nothing.
   void OpenLocation(const std::string& Name);
   // The helper program of [Helpers] in the settings file for an extension such as ".txt";
   // empty when there is none.
@@ -186,6 +187,9 @@ class TFM_Vellora : public QMainWindow {
 
  protected:
   void showEvent(QShowEvent* Event) override;
+  // A file dropped on the window opens (FileDrops.cpp).
+  void dragEnterEvent(QDragEnterEvent* Event) override;
+  void dropEvent(QDropEvent* Event) override;
 
  private:
   void CreateToolBar();
@@ -221,6 +225,9 @@ class TFM_Vellora : public QMainWindow {
 
   bool Activated = false;
   bool BookmarkMenuWithheld = false;
+
+  // Desktop conventions beside the design: more shortcuts, file:// names, dropped files.
+  void AddDesktopShortcuts();
   // Last, so that it goes first: no hook reaches the window while it is torn down.
   TApplicationHooks ApplicationHooks;
 };

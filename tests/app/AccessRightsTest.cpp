@@ -86,6 +86,18 @@ TEST_F(AccessRightsTest, EachRightShowsOrEnablesItsCommands) {
   }
 }
 
+// The program comes as the full browser: the access file beside the built program grants all.
+TEST_F(AccessRightsTest, TheAccessFileShippedBesideTheProgramShowsEveryCommand) {
+  std::filesystem::copy_file(VELLORA_SHIPPED_ACCESS, Dir / "prog" / "VLACCESS.INI",
+                             std::filesystem::copy_options::overwrite_existing);
+  Make();
+  EXPECT_EQ(ShownCommands(), (std::set<std::string>{
+                                 "MNU_Print", "MNU_PrintSetup", "BAR_Print", "BT_Print", "MNU_Open",
+                                 "BT_Open", "MNU_CloseFile", "MNU_SAVE", "MNU_BookMark",
+                                 "MNU_ExportASCII", "MNU_Helper", "BT_Edit", "MNU_Home"}));
+  EXPECT_TRUE(Window->BT_CfgDirBtn->isEnabled());
+}
+
 TEST_F(AccessRightsTest, AWithheldCommandsShortcutDoesNothing) {
   struct TCase {
     const char* Access;

@@ -4,6 +4,7 @@
 // configuration home, scripted message boxes, and documents written by the test.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QTest>
@@ -22,11 +23,11 @@ namespace vellora {
 class AppTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // Named by suite and test: suites may hold tests of the same name, and ctest runs them at
-    // once.
+    // Tests of the same name in two suites, and two builds' runs, may run at the same time.
     const ::testing::TestInfo& Test = *::testing::UnitTest::GetInstance()->current_test_info();
     Dir = std::filesystem::temp_directory_path() /
-          (std::string("vellora-app-") + Test.test_suite_name() + "." + Test.name());
+          ("vellora-app-" + std::to_string(::getpid()) + "-" + Test.test_suite_name() + "-" +
+           Test.name());
     std::filesystem::remove_all(Dir);
     for (const char* Sub : {"prog", "run", "config"}) {
       std::filesystem::create_directories(Dir / Sub);

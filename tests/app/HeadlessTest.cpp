@@ -71,7 +71,7 @@ TEST(Headless, HelpListsTheCommands) {
   const TRun Help = Vellora("--help");
   EXPECT_EQ(Help.Status, 0);
   for (const char* Option : {"--print OUT.pdf FILE", "--render OUT.png", "--width N", "--index DIR",
-                             "--search", "--help"})
+                             "--search", "--help", "--version"})
     EXPECT_NE(Help.Output.find(Option), std::string::npos) << Option;
 }
 
@@ -118,6 +118,30 @@ TEST(Headless, IndexesAndSearchesTheCollection) {
   EXPECT_EQ(Bad.Status, 2);
   EXPECT_TRUE(Holds(Bad, "The search is not understood")) << Bad.Output;
   EXPECT_EQ(Copied(Dir, "--index").Status, 2);
+}
+
+TEST(Headless, VersionAndUnknownOptions) {
+  const TRun Version = Vellora("--version");
+  EXPECT_EQ(Version.Status, 0);
+  EXPECT_EQ(Version.Output, "Vellora HTML Viewer Version 1.21\n");
+  // Also where a file would open the window: an option it does not know ends the program.
+  for (const char* Args : {"--frobnicate", "page.htm --frobnicate"}) {
+    const TRun Unknown = Vellora(Args);
+    EXPECT_EQ(Unknown.Status, 2) << Args;
+    EXPECT_EQ(Unknown.Output,
+              "vellora: unknown option --frobnicate (vellora --help lists the options)\n");
+  }
+}
+
+// The desktop names files as URLs; the program takes them as the names they stand for.
+TEST(Headless, AFileUrlNamesItsFile) {
+  TTempDir Dir;
+  const std::string File = Dir.Write("a page.htm", "<P>Painted words");
+  std::string Url = "file://" + File;
+  Url.replace(Url.find(' '), 1, "%20");
+  const TRun Render = Vellora("--render '" + Dir / "out.png" + "' '" + Url + "'");
+  EXPECT_EQ(Render.Status, 0) << Render.Output;
+  EXPECT_FALSE(QImage(QString::fromStdString(Dir / "out.png")).isNull());
 }
 
 }  // namespace

@@ -175,7 +175,10 @@ TEST_F(MainWindowTest, TheViewerTimerAndDialogsHaveTheirDesignSettings) {
   EXPECT_EQ(W.Viewer->BorderStyle(), TBorderStyle::bsSingle);
   EXPECT_EQ(W.Timer1->interval(), 5000);
   EXPECT_FALSE(W.Timer1->isActive());
-  EXPECT_EQ(W.OpenDialog.Filter, "HTM files|*.htm|HTML files|*.html|HTX Files|*.htx|All Files|*.*");
+  // The first filter, today's, finds the three extensions in any letter case.
+  EXPECT_EQ(W.OpenDialog.Filter,
+            "HTML documents|*.[hH][tT][mM];*.[hH][tT][mM][lL];*.[hH][tT][xX]|"
+            "HTM files|*.htm|HTML files|*.html|HTX Files|*.htx|All Files|*.*");
   EXPECT_EQ(W.OpenDialog.DefaultExt, "htm");
   EXPECT_EQ(W.OpenDialog.InitialDir, ProgramDir());
   EXPECT_EQ(W.SaveDialog1.Filter, "HTM Files|*.HTM|HTML Files|*.HTML|All Files|*.*");

@@ -3,7 +3,12 @@
 // viewer's work.
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QSignalSpy>
 #include <QToolButton>
+#include <QUrl>
+#include <chrono>
+#include <thread>
 
 #include "tests/app/WindowFixture.h"
 #include "viewer/Htmlview/HTMLViewer.h"
@@ -174,6 +179,66 @@ TEST_F(NavigationTest, PrevAndNextFollowTheWalkThroughTheHistory) {
   EXPECT_FALSE(W.BT_Next->isEnabled());
 }
 
+// Today's keys beside the designed ones, from the viewer and from the location edit alike.
+TEST_F(NavigationTest, DesktopKeysMoveRefreshAndFind) {
+  const std::string A = Page("a.htm", "A"), B = Page("b.htm", "B");
+  TFM_Vellora& W = *Window;
+  W.OpenLocation(A);
+  W.OpenLocation(B);
+  QTest::keyClick(W.Viewer, Qt::Key_Left, Qt::AltModifier);
+  EXPECT_EQ(W.Viewer->CurrentFileName(), A);
+  QTest::keyClick(W.Viewer, Qt::Key_Left, Qt::AltModifier);  // no older entry: nothing
+  EXPECT_EQ(W.Viewer->CurrentFileName(), A);
+  W.ED_Location->setFocus();
+  QTest::keyClick(W.ED_Location, Qt::Key_Right, Qt::AltModifier);
+  EXPECT_EQ(W.Viewer->CurrentFileName(), B);
+  EXPECT_EQ(Location(), B);
+
+  QSignalSpy Refreshed(W.Refresh1, &QAction::triggered);
+  QSignalSpy Found(W.MNU_FindF2, &QAction::triggered);
+  QTest::keyClick(W.Viewer, Qt::Key_F5);
+  QTest::keyClick(W.ED_Location, Qt::Key_F, Qt::ControlModifier);
+  QTest::keyClick(W.Viewer, Qt::Key_F2);
+  EXPECT_EQ(Refreshed.count(), 1);
+  EXPECT_EQ(Found.count(), 2);
+  EXPECT_EQ(W.Refresh1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R))
+      << "the menu shows the design's";
+}
+
+// What a file manager or another program gives: a file:// URL, percent-encoded, with an anchor.
+TEST_F(NavigationTest, TheLocationAcceptsFileUrls) {
+  const std::string File = Page("a page.htm", "Spaced", "<P>Top<P><A NAME=end>End</A>");
+  Window->ED_Location->setFocus();
+  Window->ED_Location->setText("file://" + QString::fromStdString(File).replace(" ", "%20") +
+                               "#end");
+  QTest::keyClick(Window->ED_Location, Qt::Key_Return);
+  EXPECT_EQ(Window->Viewer->CurrentFileName(), File);
+  EXPECT_EQ(Location(), File + "#end");
+  EXPECT_EQ(Caption(), "Vellora - Spaced");
+}
+
+// A file dropped from the desktop opens as its name typed into the location would; what is no
+// file of this host is refused while it is dragged.
+TEST_F(NavigationTest, ADroppedFileOpens) {
+  const std::string File = Page("dropped.htm", "Dropped");
+  const auto Drop = [&](const QList<QUrl>& Urls) {
+    QMimeData Data;
+    Data.setUrls(Urls);
+    const QPoint At = Window->rect().center();
+    QDragEnterEvent Enter(At, Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Window.get(), &Enter);
+    QDropEvent Dropped(QPointF(At), Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
+    if (Enter.isAccepted()) QApplication::sendEvent(Window.get(), &Dropped);
+    return Enter.isAccepted();
+  };
+  EXPECT_FALSE(Drop({QUrl("http://example.org/page.htm")}));
+  EXPECT_TRUE(Window->Viewer->CurrentFileName().empty());
+  EXPECT_TRUE(Drop({QUrl::fromLocalFile(QString::fromStdString(File)), QUrl("file:///other")}));
+  EXPECT_EQ(Window->Viewer->CurrentFileName(), File);
+  EXPECT_EQ(Location(), File);
+  EXPECT_EQ(Caption(), "Vellora - Dropped");
+}
+
 TEST_F(NavigationTest, TheHistoryMenuListsTheTenNewestWithTheShownOneChecked) {
   TFM_Vellora& W = *Window;
   EXPECT_TRUE(Shown(W.HistoryMenuItem)) << "as designed, before any document";
@@ -297,9 +362,8 @@ TEST_F(NavigationTest, OpenFileStartsInTheProgramsDirectoryThenInTheShownFilesOn
   W.MNU_Open->trigger();
   ASSERT_EQ(Script.Calls().size(), 1u);
   EXPECT_EQ(Script.Calls()[0].Kind, "OpenDialog");
-  EXPECT_EQ(Script.Calls()[0].File,
-            (TFileDialogSetup{"HTM files|*.htm|HTML files|*.html|HTX Files|*.htx|All Files|*.*",
-                              "htm", ProgramDir()}));
+  // The filter as the main window test gives it.
+  EXPECT_EQ(Script.Calls()[0].File, (TFileDialogSetup{W.OpenDialog.Filter, "htm", ProgramDir()}));
   EXPECT_EQ(W.Viewer->CurrentFileName(), Chosen);
   EXPECT_EQ(Caption(), "Vellora - Chosen");
   EXPECT_EQ(Location(), Chosen);

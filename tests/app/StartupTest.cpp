@@ -1,5 +1,6 @@
 // Starting the program: the first document, the configuration directory and access file, the
 // second copy, the splash window and the About box.
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLockFile>
@@ -11,6 +12,7 @@
 #include <sys/stat.h>
 
 #include "app/Bmmgr/Bmmgr.h"
+#include "app/HandOver.h"
 #include "app/Simplefm/EventHook.h"
 #include "app/Simplefm/Simplefm.h"
 #include "app/Splash/Splash.h"
@@ -140,6 +142,26 @@ TEST_F(StartupTest, ASecondCopyShowsNoSplashButFindsTheSameFiles) {
   FirstCopy.unlock();
   Start();
   EXPECT_FALSE(Program().SecondInstance) << "the lock goes with the copy that held it";
+}
+
+// A later start with a file hands it to the running copy, whose window shows it; with no copy
+// running, nobody takes it. The name is made absolute for a copy started elsewhere.
+TEST_F(StartupTest, ALaterStartHandsItsFileToTheRunningCopy) {
+  Write("later.htm", "<TITLE>Later</TITLE><P>Handed over");
+  const QString Before = QDir::currentPath();
+  QDir::setCurrent(QString::fromStdString(Dir.string()));
+  EXPECT_FALSE(HandOverToRunningCopy("later.htm"));
+  Start();
+  EXPECT_TRUE(HandOverToRunningCopy("later.htm"));
+  QDir::setCurrent(Before);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !Window().Viewer->CurrentFileName().empty(); }));
+  EXPECT_EQ(Window().Viewer->CurrentFileName(), (Dir / "later.htm").string());
+  EXPECT_EQ(Window().windowTitle().toStdString(), "Vellora - Later");
+
+  // A file that is not there is reported by the running copy, which goes on.
+  EXPECT_TRUE(HandOverToRunningCopy((Dir / "gone.htm").string()));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !Script.Calls().empty(); }));
+  EXPECT_EQ(Script.Calls().back().Text, "Can't locate file: gone.htm");
 }
 
 TEST_F(StartupTest, TheAccessFileMovesTheDataFilesButStaysInTheProgramDirectory) {

@@ -26,6 +26,7 @@ constexpr size_t MaxTitle = 255;
 // Each thread builds its own documents: the collection index reads files beside the window.
 thread_local std::string TitleText;
 thread_local std::string BaseText;
+thread_local std::string CharsetText;
 
 std::string LowerCase(std::string S) {
   for (char& C : S)
@@ -43,6 +44,7 @@ void BuildInto(TSectionList& Cell, TStringList& NameList,
                const std::function<void(THtmlReader&)>& Open) {
   TitleText.clear();
   BaseText.clear();
+  CharsetText.clear();
   TDocumentBuilder(Cell, NameList).Build(Open);
 }
 
@@ -84,6 +86,9 @@ const std::string& ParsedTitle() {
 const std::string& ParsedBase() {
   return BaseText;
 }
+const std::string& ParsedCharset() {
+  return CharsetText;
+}
 
 TDocumentBuilder::TDocumentBuilder(TSectionList& Cell, TStringList& ANameList)
     : MasterList(&Cell), CurrentCell(&Cell), NameList(&ANameList), Justification(alLeft) {
@@ -114,6 +119,7 @@ void TDocumentBuilder::Build(const std::function<void(THtmlReader&)>& Open) {
     }
   } Finish{*this};
   Open(Reader);
+  CharsetText = Reader.SourceCharset;
   Reader.AdvanceChar();
   Next();
   BuildBody({});
@@ -438,6 +444,9 @@ void TDocumentBuilder::EnsureSection(int Level) {
     AddCurrentSection();
     CurrentSection = std::move(Continuation);
   }
+  for (const std::string& Id : PendingIds)
+    Anchors.emplace_back(UpperCase(Id), CurrentSection.get());
+  PendingIds.clear();
 }
 
 void TDocumentBuilder::AddText(int Level, std::string_view S) {

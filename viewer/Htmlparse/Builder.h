@@ -23,5 +23,7 @@ void ParseHtmlBuffer(TSectionList& Cell, TStringList& NameList, const char* Buff
 // The TITLE text and the BASE HREF of the document this thread built last.
 const std::string& ParsedTitle();
 const std::string& ParsedBase();
+// The character set it was converted from; empty when it was read as it is.
+const std::string& ParsedCharset();
 
 }  // namespace vellora

@@ -151,7 +151,13 @@ class TDocumentBuilder {
 
   THtmlReader Reader;
   HtmlSymbol Token() const { return Reader.Token; }
-  void Next() { Reader.NextToken(); }
+  void Next() {
+    Reader.NextToken();
+    if (!Reader.TagId.empty()) {
+      PendingIds.push_back(Reader.TagId);
+      Reader.TagId.clear();
+    }
+  }
 
   TSectionList* MasterList;
   TCell* CurrentCell;
@@ -159,6 +165,9 @@ class TDocumentBuilder {
   TStringList* NameList;
   // The named anchors as they come, given to NameList in one step when the build ends.
   std::vector<std::pair<std::string, TObject*>> Anchors;
+  // IDs read on tags, named as anchors in the section that takes the next content, so that an
+  // ID on an element around a heading leads to the heading.
+  std::vector<std::string> PendingIds;
   std::vector<std::unique_ptr<TMyFont>> FontStack;  // the base font first
   std::string LinkTarget;
   uint8_t Justification;

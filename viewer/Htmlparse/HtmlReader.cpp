@@ -8,9 +8,13 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/Charset.h"
+#include "platform/CharsetConverter.h"
 #include "platform/Exceptions.h"
 #include "platform/FileNames.h"
 #include "platform/RegularFile.h"
+#include "platform/Win1252.h"
+#include "viewer/Htmlparse/Html4Entities.h"
 #include "viewer/Htmlparse/SymbolTables.h"
 
 namespace vellora {
@@ -85,6 +89,22 @@ void THtmlReader::StartSource() {
   HeadingLevel = 0;
   Attributes.Clear();
   SpareAttributes.clear();
+  TagId.clear();
+  SourceCharset.clear();
+  TodayDocument = false;
+}
+
+bool THtmlReader::ChooseCharset(const uint8_t* Head, size_t Length, size_t& MarkLength) {
+  const TCharsetChoice Choice = DecideCharset(Head, Length);
+  TodayDocument = Choice.Today;
+  MarkLength = Choice.MarkLength;
+  if (!Choice.Convert.empty()) Converter = TCharsetConverter::Open(Choice.Convert);
+  // A set that iconv does not know leaves the bytes as they are.
+  if (!Converter) return false;
+  SourceCharset = Choice.Name;
+  FileBuffer = std::make_unique<uint8_t[]>(FileBufferSize);
+  Next = Limit = FileBuffer.get();
+  return true;
 }
 
 void THtmlReader::OpenFileSource(const std::string& AFileName) {
@@ -98,15 +118,45 @@ void THtmlReader::OpenFileSource(const std::string& AFileName) {
     throw EInOutError("Can't locate file: " + ExtractFileName(AFileName));
   FileHandle = File.Descriptor;
   FileName = AFileName;
-  FileBuffer = std::make_unique<uint8_t[]>(FileBufferSize);
-  Next = Limit = FileBuffer.get();
+
+  // The head is read again as part of the text, from the start or after a byte-order mark.
+  std::vector<uint8_t> Head(CharsetHeadSize);
+  size_t HeadLength = 0;
+  while (HeadLength < Head.size()) {
+    ssize_t N;
+    do N = ::read(FileHandle, Head.data() + HeadLength, Head.size() - HeadLength);
+    while (N < 0 && errno == EINTR);
+    if (N < 0) throw EInOutError("Cannot read file " + FileName + ": " + std::strerror(errno));
+    if (N == 0) break;
+    HeadLength += N;
+  }
+  size_t MarkLength = 0;
+  const bool Converted = ChooseCharset(Head.data(), HeadLength, MarkLength);
+  if (::lseek(FileHandle, static_cast<off_t>(MarkLength), SEEK_SET) < 0)
+    throw EInOutError("Cannot read file " + FileName + ": " + std::strerror(errno));
+  if (Converted) {
+    RawBuffer = std::make_unique<uint8_t[]>(RawBufferSize);
+    RawNext = RawLimit = RawBuffer.get();
+    RawEnded = false;
+  } else {
+    FileBuffer = std::make_unique<uint8_t[]>(FileBufferSize);
+    Next = Limit = FileBuffer.get();
+  }
 }
 
 void THtmlReader::OpenBufferSource(const char* Buffer, size_t Length) {
   CloseSource();
   StartSource();
-  Next = reinterpret_cast<const uint8_t*>(Buffer);
-  Limit = Next + Length;
+  const auto* Bytes = reinterpret_cast<const uint8_t*>(Buffer);
+  size_t MarkLength = 0;
+  if (ChooseCharset(Bytes, std::min(Length, CharsetHeadSize), MarkLength)) {
+    RawNext = Bytes + MarkLength;
+    RawLimit = Bytes + Length;
+    RawEnded = true;
+  } else {
+    Next = Bytes;
+    Limit = Next + Length;
+  }
 }
 
 void THtmlReader::CloseSource() {
@@ -114,9 +164,13 @@ void THtmlReader::CloseSource() {
   FileHandle = -1;
   FileBuffer.reset();
   Next = Limit = nullptr;
+  Converter.reset();
+  RawBuffer.reset();
+  RawNext = RawLimit = nullptr;
 }
 
 uint8_t THtmlReader::RefillOrEnd() {
+  if (Converter) return RefillConverted();
   if (FileHandle < 0) return EndOfInputChar;
   ssize_t N;
   do N = ::read(FileHandle, FileBuffer.get(), FileBufferSize);
@@ -131,11 +185,46 @@ uint8_t THtmlReader::RefillOrEnd() {
   return *Next++;
 }
 
+// A converted source: the raw bytes are read and converted a buffer at a time.
+//
+// Moves the bytes not yet converted to the front of the raw buffer and reads more behind them;
+// false at the end of the file.
+bool THtmlReader::ReadRaw() {
+  uint8_t* Start = RawBuffer.get();
+  const size_t Kept = RawLimit - RawNext;
+  std::copy(RawNext, RawLimit, Start);
+  ssize_t N;
+  do N = ::read(FileHandle, Start + Kept, RawBufferSize - Kept);
+  while (N < 0 && errno == EINTR);
+  if (N < 0) throw EInOutError("Cannot read file " + FileName + ": " + std::strerror(errno));
+  RawNext = Start;
+  RawLimit = Start + Kept + N;
+  return N > 0;
+}
+
+uint8_t THtmlReader::RefillConverted() {
+  for (;;) {
+    const size_t N =
+        Converter->Convert(RawNext, RawLimit, FileBuffer.get(), FileBufferSize, RawEnded);
+    if (N != 0) {
+      Next = FileBuffer.get();
+      Limit = Next + N;
+      return *Next++;
+    }
+    if (RawEnded) break;
+    if (!ReadRaw()) RawEnded = true;
+  }
+  EndReached();
+  return EndOfInputChar;
+}
+
 // Character 26 ends the input wherever it occurs: nothing after it is read.
 void THtmlReader::EndReached() {
   if (FileHandle >= 0) ::close(FileHandle);
   FileHandle = -1;
   Next = Limit = nullptr;
+  Converter.reset();
+  RawNext = RawLimit = nullptr;
 }
 
 uint8_t THtmlReader::NormaliseControl(uint8_t C) {
@@ -260,8 +349,10 @@ void THtmlReader::ReadTag() {
   char Name[MaxTokenText];
   const int Index = LookupTag(std::string_view(Name, ReadName(Name)));
   if (Index >= 0) {
-    if (!EndTag) Token = StartKindOfTag(Index);
-    else if (Index < EndTagCount) Token = EndKindOfTag(Index);
+    if (!EndTag)
+      Token = StartKindOfTag(Index);
+    else if (Index < EndTagCount)
+      Token = EndKindOfTag(Index);
   }
 
   SkipBlanks();
@@ -300,6 +391,8 @@ bool THtmlReader::ReadAttribute(bool Collect) {
       ReadUnquotedValue();
   }
   if (Collect) AddAttribute(Kind, Number);
+  // ID names an anchor on any tag; it is no attribute of the designed table.
+  if (Length == 2 && Name[0] == 'I' && Name[1] == 'D') TagId.assign(ValueText());
   return true;
 }
 
@@ -373,27 +466,81 @@ void THtmlReader::ReadEntity() {
   AdvanceChar();
   if (CurrentChar == '#') {
     AdvanceChar();
-    char Digits[3];
-    size_t N = 0;
-    for (;;) {
-      if (CurrentChar == ';') {
-        AdvanceChar();
-        int Code = 0;
-        for (size_t I = 0; I < N; ++I) Code = Code * 10 + (Digits[I] - '0');
-        const bool Accepted = N > 0 && (Code == 9 || Code == 10 || (Code >= 32 && Code <= 255));
-        TokenText.push_back(static_cast<char>(Accepted ? Code : ReplacementChar));
-        return;
-      }
-      if (IsDigit(CurrentChar) && N < 3) {
-        Digits[N++] = static_cast<char>(CurrentChar);
-        AdvanceChar();
-        continue;
-      }
-      AppendLiteral("&#", Digits, N);
+    if (TodayDocument)
+      ReadTodayNumericReference();
+    else
+      ReadNumericReference();
+  } else if (TodayDocument) {
+    ReadTodayNamedReference();
+  } else {
+    ReadNamedReference();
+  }
+}
+
+// At most three decimal digits, for codes up to 255.
+void THtmlReader::ReadNumericReference() {
+  char Digits[3];
+  size_t N = 0;
+  for (;;) {
+    if (CurrentChar == ';') {
+      AdvanceChar();
+      int Code = 0;
+      for (size_t I = 0; I < N; ++I) Code = Code * 10 + (Digits[I] - '0');
+      const bool Accepted = N > 0 && (Code == 9 || Code == 10 || (Code >= 32 && Code <= 255));
+      TokenText.push_back(static_cast<char>(Accepted ? Code : ReplacementChar));
       return;
     }
+    if (IsDigit(CurrentChar) && N < 3) {
+      Digits[N++] = static_cast<char>(CurrentChar);
+      AdvanceChar();
+      continue;
+    }
+    AppendLiteral("&#", Digits, N);
+    return;
   }
+}
 
+// Decimal or, after "x", hexadecimal: a Unicode character, given as its Windows-1252 byte, or
+// "?" when the code page lacks it.
+void THtmlReader::ReadTodayNumericReference() {
+  const bool Hex = CurrentUpper == 'X';
+  const char Opening[] = {'&', '#', static_cast<char>(CurrentChar)};
+  if (Hex) AdvanceChar();
+  const auto IsDigitHere = [Hex](uint8_t Upper) {
+    return IsDigit(Upper) || (Hex && Upper >= 'A' && Upper <= 'F');
+  };
+  char Digits[8];
+  size_t N = 0;
+  for (;;) {
+    if (CurrentChar == ';') {
+      AdvanceChar();
+      long Code = 0;
+      for (size_t I = 0; I < N; ++I) {
+        const uint8_t D = UpperCaseOf(static_cast<uint8_t>(Digits[I]));
+        Code = Code * (Hex ? 16 : 10) + (IsDigit(D) ? D - '0' : D - 'A' + 10);
+      }
+      if (N == 0 || (Code < 32 && Code != 9 && Code != 10)) {
+        TokenText.push_back(static_cast<char>(ReplacementChar));
+      } else if (Code <= 255) {
+        TokenText.push_back(static_cast<char>(Code));
+      } else {
+        const int Byte = Code <= 0x10FFFF ? UnicodeToWin1252(static_cast<char32_t>(Code)) : -1;
+        TokenText.push_back(Byte >= 0 ? static_cast<char>(Byte) : '?');
+      }
+      return;
+    }
+    if (IsDigitHere(CurrentUpper) && N < std::size(Digits)) {
+      Digits[N++] = static_cast<char>(CurrentChar);
+      AdvanceChar();
+      continue;
+    }
+    AppendLiteral(std::string_view(Opening, Hex ? 3 : 2), Digits, N);
+    return;
+  }
+}
+
+// At most six letters, looked up in the reader's own table.
+void THtmlReader::ReadNamedReference() {
   char Name[6];
   size_t N = 0;
   for (;;) {
@@ -418,9 +565,36 @@ void THtmlReader::ReadEntity() {
   }
 }
 
+// Letters and digits ("frac12"), at most eight ("thetasym"), looked up among HTML 4's names.
+void THtmlReader::ReadTodayNamedReference() {
+  char Name[8];
+  size_t N = 0;
+  for (;;) {
+    if (CurrentChar == ';') {
+      AdvanceChar();
+      const long Code = LookupHtml4Entity(std::string_view(Name, N));
+      if (Code >= 0) {
+        const int Byte = UnicodeToWin1252(static_cast<char32_t>(Code));
+        TokenText.push_back(Byte >= 0 ? static_cast<char>(Byte) : '?');
+      } else {
+        AppendLiteral("&", Name, N);
+        TokenText.push_back(';');
+      }
+      return;
+    }
+    if ((IsLetter(CurrentUpper) || IsDigit(CurrentChar)) && N < std::size(Name)) {
+      Name[N++] = static_cast<char>(CurrentChar);
+      AdvanceChar();
+      continue;
+    }
+    AppendLiteral("&", Name, N);
+    return;
+  }
+}
+
 // A reference that did not read as one stays text: its opening and the characters read.
 void THtmlReader::AppendLiteral(std::string_view Opening, const char* Read, size_t N) {
-  char Literal[8];
+  char Literal[16];
   Opening.copy(Literal, Opening.size());
   std::copy(Read, Read + N, Literal + Opening.size());
   TokenText.append(Literal, Opening.size() + N);

@@ -8,6 +8,12 @@
 // UnknownAttribute, OtherChar or literal text. Its only error is EParseError for a comment
 // still open at the end of the input.
 //
+// Before the first byte is read, the source's character set is decided (platform/Charset.h): a
+// file in Windows-1252, ISO-8859-1 or ASCII is read as it is; any other is converted into
+// Windows-1252 on the way into the read buffer. A document that declares its set or is read as
+// UTF-8 is a document of today: in it, and only in it, the whole HTML 4 entity table and
+// hexadecimal references decode, and numeric references name Unicode characters.
+//
 // One document is read at a time; the builder owns one reader and shares its state.
 
 #include <array>
@@ -22,6 +28,8 @@
 #include "viewer/HTMLUn2/HtmlSymbol.h"
 
 namespace vellora {
+
+class TCharsetConverter;
 
 constexpr uint8_t EndOfInputChar = 26;
 constexpr uint8_t LineEndChar = 13;
@@ -80,6 +88,13 @@ class THtmlReader {
   int HeadingLevel = 0;
   TAttributeList Attributes;
   bool InPreformatted = false;  // set by the builder inside PRE: no white-space collapsing
+  // The ID of a tag read (on any tag), kept until the reader's user takes it and empties it;
+  // so the reading of every token need not clear it.
+  std::string TagId;
+  // The source's character set when it was converted, as the file named it or detection found
+  // it; empty for a source read as it is.
+  std::string SourceCharset;
+  bool TodayDocument = false;  // see above
 
  private:
   static constexpr size_t FileBufferSize = 2000;
@@ -91,9 +106,15 @@ class THtmlReader {
     return T;
   }();
 
+  static constexpr size_t RawBufferSize = 4096;
+
   void StartSource();
+  // Decides the character set from the first bytes; true when they are to be converted.
+  bool ChooseCharset(const uint8_t* Head, size_t Length, size_t& MarkLength);
   uint8_t RawByte() { return Next != Limit ? *Next++ : RefillOrEnd(); }
   uint8_t RefillOrEnd();
+  uint8_t RefillConverted();
+  bool ReadRaw();
   void AdvanceCharSlow();
   void AdvanceCharBasic();
   uint8_t NormaliseControl(uint8_t C);
@@ -110,6 +131,10 @@ class THtmlReader {
   int32_t ReadNumberValue();
   void ReadUnquotedValue();
   void ReadEntity();
+  void ReadNumericReference();
+  void ReadTodayNumericReference();
+  void ReadNamedReference();
+  void ReadTodayNamedReference();
   void AppendLiteral(std::string_view Opening, const char* Read, size_t N);
   bool ReadTextRun();
   size_t CopyPlainText(char* Run, size_t Length);
@@ -120,6 +145,13 @@ class THtmlReader {
   int FileHandle = -1;
   std::string FileName;
   std::unique_ptr<uint8_t[]> FileBuffer;
+  // A converted source: the converter and the bytes still to convert, from the raw buffer (a
+  // file) or from the memory given (a buffer source).
+  std::unique_ptr<TCharsetConverter> Converter;
+  std::unique_ptr<uint8_t[]> RawBuffer;
+  const uint8_t* RawNext = nullptr;
+  const uint8_t* RawLimit = nullptr;
+  bool RawEnded = false;
   bool CommentOpen = false;
   // The open comment was met while text was being collected: that text is handed over first,
   // and the error comes with the next token.

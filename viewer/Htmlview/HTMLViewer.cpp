@@ -178,6 +178,7 @@ void THTMLViewer::ClearDocument() {
   if (FBusy) return;
   PrepareDocument();
   FDocumentTitle.clear();
+  FDocumentCharset.clear();
   FDocumentBase.clear();
   FScrollBox->SetVertPosition(0);
   FScrollBox->SetHorzPosition(0);
@@ -201,6 +202,7 @@ void THTMLViewer::AgeImageCache() {
 
 void THTMLViewer::FinishDocument() {
   FDocumentTitle = ParsedTitle();
+  FDocumentCharset = ParsedCharset();
   FDocumentBase = ParsedBase();
   LayoutDocument();
   FSectionList.GetBackgroundBitmap();

@@ -70,6 +70,10 @@ class THTMLViewer : public QWidget {
   virtual void ClearDocument();
 
   const std::string& DocumentTitle() const { return FDocumentTitle; }
+  // The character set the shown document was converted from into Windows-1252, as the file
+  // named it; empty for a document read as it is. What is written back out in the document's
+  // own set (the plain-text export) converts to this one.
+  const std::string& DocumentCharset() const { return FDocumentCharset; }
   const std::string& DocumentBase() const { return FDocumentBase; }
   // The resolved host path of the file shown; empty after LoadDocumentText.
   const std::string& CurrentFileName() const { return FCurrentFileName; }
@@ -229,6 +233,7 @@ class THTMLViewer : public QWidget {
   TStringList NameList;
 
   std::string FDocumentTitle;
+  std::string FDocumentCharset;
   std::string FDocumentBase;
   std::string FCurrentFileName;
   std::string FHotSpotUnderMouse;

@@ -31,6 +31,15 @@ TEST(HtmlInspectTokens, ParseErrorIsTheLastLineAndStatusOne) {
   EXPECT_EQ(R.Out, "Text \"a\"\nEParseError: Open Comment at End of HTML File\n");
 }
 
+// A UTF-8 page shows its text in the engine's Windows-1252: a byte a character.
+TEST(HtmlInspectTokens, Utf8ArrivesAsWindows1252) {
+  const std::string Page = std::string(VELLORA_FIXTURES) + "/charsets/utf8.htm";
+  EXPECT_EQ(
+      Inspect("tokens " + Page).Out,
+      "P\nText \"caf\\xe9 \\x93na\\xefve\\x94 \\x97 10 \\x80\\x85 -\\x9b\"\n/P\nEndOfInput\n");
+  EXPECT_NE(Inspect("layout " + Page).Out.find(" pos=0 len=23 "), std::string::npos);
+}
+
 TEST(HtmlInspectTokens, MissingFileAndBadUsageGiveStatusTwo) {
   EXPECT_EQ(Inspect("tokens " + Fixtures + "no-such-file.htm").Status, 2);
   EXPECT_EQ(Inspect("tokens").Status, 2);

@@ -129,6 +129,25 @@ TEST_F(BuilderTest, AnchorsAreNamedUpperCasedWithTheirSection) {
   EXPECT_EQ(Texts(), (Strings{"", "|", "Top nebig linkafter "}));
 }
 
+// Today's manuals put their IDs on the element around a heading: the anchor goes to the section
+// that takes the next content. Among equal names an ID counts as an A NAME does.
+TEST_F(BuilderTest, AnIdOnAnyTagNamesAnAnchorAtTheContentAfterIt) {
+  BuildText(
+      "<P>before<A NAME=p2>x</A><DIV ID=intro><H2 CLASS=c>Intro</H2></DIV><P ID=\"p2\">"
+      "para <B ID=>x</B>");
+  ASSERT_EQ(Names.Count(), 3);  // the empty ID names nothing
+  const auto SectionOf = [&](const std::string& Name) {
+    int Index = -1;
+    return Names.Find(Name, Index) ? Names.Objects(Index) : nullptr;
+  };
+  const auto IndexOf = [&](const std::string& Text) {
+    const std::vector<std::string> T = Texts();
+    return std::find(T.begin(), T.end(), Text) - T.begin();
+  };
+  EXPECT_EQ(SectionOf("INTRO"), Doc[IndexOf("Intro")]);
+  EXPECT_EQ(SectionOf("P2"), Doc[IndexOf("para x")]);
+}
+
 TEST_F(BuilderTest, TitleAndBaseAreThoseOfTheLastDocument) {
   BuildFile("heading.htm");
   EXPECT_EQ(ParsedTitle(), "My & page");

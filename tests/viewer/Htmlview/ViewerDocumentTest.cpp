@@ -126,6 +126,19 @@ TEST_F(ViewerTest, ARepeatedAnchorNameFindsTheLastAnchor) {
   EXPECT_EQ(std::string(Other.Text.data(), 3), "P3 ");
 }
 
+// File and text take the same path: a UTF-8 title arrives in Windows-1252, and the viewer tells
+// which set the document came in.
+TEST_F(ViewerTest, ConvertedDocumentsNameTheirCharacterSet) {
+  const std::string Utf8 = "<meta charset=UTF-8><title>caf\xc3\xa9 \xe2\x80\x94</title>x";
+  Viewer->LoadDocumentText(Utf8.data(), static_cast<int32_t>(Utf8.size()));
+  EXPECT_EQ(Viewer->DocumentTitle(), "caf\xe9 \x97");
+  EXPECT_EQ(Viewer->DocumentCharset(), "UTF-8");
+  Viewer->LoadDocument(std::string(VELLORA_FIXTURES) + "/charsets/koi8r.htm");
+  EXPECT_EQ(Viewer->DocumentCharset(), "koi8-r");
+  Viewer->LoadDocument(Sections);
+  EXPECT_EQ(Viewer->DocumentCharset(), "");
+}
+
 TEST_F(ViewerTest, TextLoadsScrollToTheTopWithoutAFileName) {
   Viewer->LoadDocument(Sections);
   Box().SetVertPosition(200);

@@ -222,6 +222,14 @@ TEST_F(ViewerLinks, AnAnchorInTheSameFileScrollsAndIsOneHistoryStep) {
   EXPECT_EQ(HistoryChanges, 3);
 }
 
+TEST_F(ViewerLinks, ALinkReachesAnIdAnchor) {
+  Viewer->LoadDocument(LinksDir + "ids.htm");
+  ClickOn("Go to section two");
+  EXPECT_EQ(Clicked, (std::vector<std::string>{"#two"}));
+  EXPECT_GT(Box().VertPosition(), 0);
+  EXPECT_EQ(Box().VertPosition(), TopOf("Section two"));
+}
+
 TEST_F(ViewerLinks, AnotherFileWithoutTheAnchorShowsAtItsTop) {
   Viewer->SetHistoryMaxCount(10);
   Viewer->LoadDocument(Links);
