@@ -60,9 +60,38 @@ void QtCanvas::DrawText(int X, int Y, const char* Text, int Count) {
   const int Top = FTextAlign == TTextAlign::TopLeft ? Y : Y - M.Ascent;
   if (FBkMode == TBkMode::Opaque)
     FPainter.fillRect(QRect(X, Top, TextExtent(Text, Count), M.Height), ToQColor(FBkColor));
-  FPainter.setFont(FFont->Font);
   FPainter.setPen(ToQColor(FTextColor));
-  FPainter.drawText(QPointF(X, Top + M.Ascent), Win1252ToQString(Text, Count));
+  const QPointF Baseline(X, Top + M.Ascent);
+  if (DrawGlyphs(Baseline, Text, Count)) return;
+  FPainter.setFont(FFont->Font);
+  FPainter.drawText(Baseline, Win1252ToQString(Text, Count));
+}
+
+bool QtCanvas::DrawGlyphs(QPointF Baseline, const char* Text, int Count) {
+  // Struck-out text is rare enough to leave to Qt's own text drawing.
+  if (!FFont->Raw.isValid() || FFont->Font.strikeOut()) return false;
+  FGlyphs.resize(Count);
+  FGlyphPositions.resize(Count);
+  double Advance = 0;
+  for (int I = 0; I < Count; ++I) {
+    const uint8_t Byte = static_cast<uint8_t>(Text[I]);
+    if (FFont->Glyphs[Byte] == 0) return false;
+    FGlyphs[I] = FFont->Glyphs[Byte];
+    FGlyphPositions[I] = QPointF(Advance, 0);
+    Advance += FFont->Advances[Byte];
+  }
+  FGlyphRun.setRawFont(FFont->Raw);
+  FGlyphRun.setRawData(FGlyphs.data(), FGlyphPositions.data(), Count);
+  FPainter.drawGlyphRun(Baseline, FGlyphRun);
+  if (FFont->Font.underline()) {
+    // Where Qt's own text drawing puts it, as long as the measured text.
+    const double Left = std::floor(Baseline.x());
+    const double Top = Baseline.y() + std::ceil(FFont->UnderlinePos) + 0.5 - FFont->LineWidth / 2;
+    FPainter.fillRect(
+        QRectF(Left, Top, std::floor(Baseline.x() + Advance) - Left, FFont->LineWidth),
+        FPainter.pen().color());
+  }
+  return true;
 }
 
 void QtCanvas::TextOut(int X, int Y, const char* Text, int Count) {

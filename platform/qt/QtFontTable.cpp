@@ -18,6 +18,16 @@ namespace {
 
 using TFontKey = std::tuple<std::string, int, TFontStyles, TFontPitch>;
 
+QChar Win1252Char(int Byte) {
+  return QChar(static_cast<char16_t>(Win1252ToUnicode(static_cast<uint8_t>(Byte))));
+}
+
+// Control characters and the soft hyphen are not plain glyphs to Qt's text drawing.
+bool DrawnAsGlyph(int Byte) {
+  constexpr int SoftHyphen = 0xAD, Delete = 0x7F;
+  return Byte >= 0x20 && Byte != Delete && Byte != SoftHyphen;
+}
+
 std::unique_ptr<TQtFont> MakeFont(const TFont& Font, int PixelSize, QPaintDevice& Device) {
   auto Result = std::make_unique<TQtFont>();
   QFont& F = Result->Font;
@@ -43,8 +53,20 @@ std::unique_ptr<TQtFont> MakeFont(const TFont& Font, int PixelSize, QPaintDevice
 
   const QFontMetricsF Fractional(F, &Device);
   for (int Byte = 0; Byte < 256; ++Byte)
-    Result->Advances[Byte] = Fractional.horizontalAdvance(
-        QChar(static_cast<char16_t>(Win1252ToUnicode(static_cast<uint8_t>(Byte)))));
+    Result->Advances[Byte] = Fractional.horizontalAdvance(Win1252Char(Byte));
+  Result->UnderlinePos = Fractional.underlinePos();
+  Result->LineWidth = Fractional.lineWidth();
+
+  Result->Raw = QRawFont::fromFont(F);
+  if (Result->Raw.isValid())
+    for (int Byte = 0; Byte < 256; ++Byte) {
+      if (!DrawnAsGlyph(Byte)) continue;
+      const QChar C = Win1252Char(Byte);
+      quint32 Glyph = 0;
+      int Count = 1;
+      if (Result->Raw.glyphIndexesForChars(&C, 1, &Glyph, &Count) && Count == 1)
+        Result->Glyphs[Byte] = Glyph;
+    }
   return Result;
 }
 
