@@ -60,7 +60,9 @@ void QtCanvas::DrawText(int X, int Y, const char* Text, int Count) {
   const int Top = FTextAlign == TTextAlign::TopLeft ? Y : Y - M.Ascent;
   if (FBkMode == TBkMode::Opaque)
     FPainter.fillRect(QRect(X, Top, TextExtent(Text, Count), M.Height), ToQColor(FBkColor));
-  FPainter.setPen(ToQColor(FTextColor));
+  // Runs of one colour follow each other: setting the same pen again costs a state change.
+  const QColor Color = ToQColor(FTextColor);
+  if (FPainter.pen().color() != Color) FPainter.setPen(Color);
   const QPointF Baseline(X, Top + M.Ascent);
   if (DrawGlyphs(Baseline, Text, Count)) return;
   FPainter.setFont(FFont->Font);
