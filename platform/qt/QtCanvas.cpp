@@ -49,9 +49,9 @@ TTextMetrics QtCanvas::TextMetrics() {
 
 int QtCanvas::TextExtent(const char* Text, int Count) {
   if (!Text || Count <= 0) return 0;
-  double Width = 0;
+  int64_t Width = 0;  // in 64ths of a pixel
   for (int I = 0; I < Count; ++I) Width += FFont->Advances[static_cast<uint8_t>(Text[I])];
-  return static_cast<int>(std::lround(Width));
+  return static_cast<int>((Width + 32) / 64);  // rounded, halves up: widths are never negative
 }
 
 void QtCanvas::DrawText(int X, int Y, const char* Text, int Count) {
@@ -74,12 +74,12 @@ bool QtCanvas::DrawGlyphs(QPointF Baseline, const char* Text, int Count) {
   if (!FFont->Raw.isValid() || FFont->Font.strikeOut()) return false;
   FGlyphs.resize(Count);
   FGlyphPositions.resize(Count);
-  double Advance = 0;
+  int64_t Advance = 0;  // in 64ths of a pixel, as the advances are
   for (int I = 0; I < Count; ++I) {
     const uint8_t Byte = static_cast<uint8_t>(Text[I]);
     if (FFont->Glyphs[Byte] == 0) return false;
     FGlyphs[I] = FFont->Glyphs[Byte];
-    FGlyphPositions[I] = QPointF(Advance, 0);
+    FGlyphPositions[I] = QPointF(Advance / 64.0, 0);
     Advance += FFont->Advances[Byte];
   }
   FGlyphRun.setRawFont(FFont->Raw);
@@ -90,7 +90,7 @@ bool QtCanvas::DrawGlyphs(QPointF Baseline, const char* Text, int Count) {
     const double Left = std::floor(Baseline.x());
     const double Top = Baseline.y() + std::ceil(FFont->UnderlinePos) + 0.5 - FFont->LineWidth / 2;
     FPainter.fillRect(
-        QRectF(Left, Top, std::floor(Baseline.x() + Advance) - Left, FFont->LineWidth),
+        QRectF(Left, Top, std::floor(Baseline.x() + Advance / 64.0) - Left, FFont->LineWidth),
         FPainter.pen().color());
   }
   return true;

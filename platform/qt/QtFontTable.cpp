@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -53,7 +54,8 @@ std::unique_ptr<TQtFont> MakeFont(const TFont& Font, int PixelSize, QPaintDevice
 
   const QFontMetricsF Fractional(F, &Device);
   for (int Byte = 0; Byte < 256; ++Byte)
-    Result->Advances[Byte] = Fractional.horizontalAdvance(Win1252Char(Byte));
+    Result->Advances[Byte] =
+        static_cast<int32_t>(std::lround(Fractional.horizontalAdvance(Win1252Char(Byte)) * 64));
   Result->UnderlinePos = Fractional.underlinePos();
   Result->LineWidth = Fractional.lineWidth();
 

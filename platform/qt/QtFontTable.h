@@ -22,7 +22,9 @@ namespace vellora {
 struct TQtFont {
   QFont Font;
   TTextMetrics Metrics;
-  double Advances[256] = {};  // by Windows-1252 byte, fractional pixels
+  // By Windows-1252 byte, in 64ths of a pixel: Qt's fractional advances are whole 64ths, so
+  // they add up exactly, in integers.
+  int32_t Advances[256] = {};
   // The font file behind Font and each byte's glyph in it; 0 where the byte is drawn
   // otherwise (a control character, a soft hyphen, or one the font lacks, which Qt's own text
   // drawing finds in another font).

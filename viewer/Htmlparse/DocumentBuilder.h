@@ -147,7 +147,8 @@ class TDocumentBuilder {
   TStringList* NameList;
   // The named anchors as they come, given to NameList in one step when the build ends.
   std::vector<std::pair<std::string, TObject*>> Anchors;
-  std::vector<std::unique_ptr<TMyFont>> FontStack;  // the base font first
+  std::vector<std::unique_ptr<TMyFont>> FontStack;   // the base font first
+  std::vector<std::unique_ptr<TMyFont>> SpareFonts;  // popped, for the next push to reuse
   std::string LinkTarget;
   uint8_t Justification;
   int BaseFontSize = 3;

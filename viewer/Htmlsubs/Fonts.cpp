@@ -21,10 +21,15 @@ constexpr std::array<int, 6> HeadingSizes = {24, 18, 15, 12, 10, 8};
 }  // namespace
 
 void TMyFont::Assign(const TFont& Source) {
-  if (auto* My = dynamic_cast<const TMyFont*>(&Source)) {
-    RelSize = My->RelSize;
-    Fixed = My->Fixed;
-  }
+  if (auto* My = dynamic_cast<const TMyFont*>(&Source))
+    Assign(*My);
+  else
+    TFont::Assign(Source);
+}
+
+void TMyFont::Assign(const TMyFont& Source) {
+  RelSize = Source.RelSize;
+  Fixed = Source.Fixed;
   TFont::Assign(Source);
 }
 

@@ -41,6 +41,9 @@ class TMyFont : public TFont {
 
   // Copies RelSize and Fixed when Source is a TMyFont, then face, size, colour, style, pitch.
   void Assign(const TFont& Source) override;
+  // The same for a source known to be a TMyFont, without asking its type: the builder copies
+  // a font on every font change.
+  void Assign(const TMyFont& Source);
   void SetRelSize(const TSectionList& Master, int N);
   void Refresh(const TSectionList& Master, TColor Color);
   // Face, size, colour, style, pitch, RelSize and Fixed are all equal.
