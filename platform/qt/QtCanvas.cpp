@@ -54,6 +54,18 @@ int QtCanvas::TextExtent(const char* Text, int Count) {
   return static_cast<int>((Width + 32) / 64);  // rounded, halves up: widths are never negative
 }
 
+// One pass: a byte fits while the rounded sum up to it stays within Room.
+int QtCanvas::FitCount(const char* Text, int Count, int Room) {
+  if (!Text || Count <= 0) return 0;
+  const int64_t Limit = int64_t{Room} * 64 + 31;  // the largest sum that still rounds to Room
+  int64_t Width = 0;
+  for (int I = 0; I < Count; ++I) {
+    Width += FFont->Advances[static_cast<uint8_t>(Text[I])];
+    if (Width > Limit) return I;
+  }
+  return Count;
+}
+
 void QtCanvas::DrawText(int X, int Y, const char* Text, int Count) {
   if (!Text || Count <= 0) return;
   const TTextMetrics& M = FFont->Metrics;

@@ -42,6 +42,7 @@ class QtCanvas : public TCanvasState {
   void SelectFont(const TFont& Font) override;
   TTextMetrics TextMetrics() override;
   int TextExtent(const char* Text, int Count) override;
+  int FitCount(const char* Text, int Count, int Room) override;
   void TextOut(int X, int Y, const char* Text, int Count) override;
   void TextOutClipped(int X, int Y, const TRect& Clip, const char* Text, int Count) override;
 

@@ -158,16 +158,7 @@ int RunWidth(TCanvas& Canvas, const TFontObj& Mark, const char* Text, int N) {
 
 int FitInRun(TCanvas& Canvas, const TFontObj& Mark, const char* Run, int Max, int Room) {
   Canvas.SelectFont(*Mark.Font);
-  const int Overhang = Mark.Overhang();
-  int Lo = 0, Hi = Max - 1;
-  while (Lo <= Hi) {
-    const int Mid = (Lo + Hi) / 2;
-    if (Canvas.TextExtent(Run, Mid + 1) - Overhang > Room)
-      Hi = Mid - 1;
-    else
-      Lo = Mid + 1;
-  }
-  return Lo;
+  return Canvas.FitCount(Run, Max, Room + Mark.Overhang());
 }
 
 int HeadingRelSize(int Level) {

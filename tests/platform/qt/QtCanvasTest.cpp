@@ -9,8 +9,10 @@
 #include <QPalette>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
+#include "platform/FixedMetricsCanvas.h"
 #include "platform/Font.h"
 #include "platform/qt/QtColor.h"
 #include "platform/qt/QtFontTable.h"
@@ -172,6 +174,28 @@ TEST_F(QtCanvasTest, TextExtentIsTheRoundedSumOfFractionalAdvances) {
 
 // Drawn text is exactly as wide as measured: 40 characters of Courier New 12 (9.6 pixels
 // each) measure 384 pixels, where whole-pixel advances would give 400.
+// The fit count is what the extents say, on Qt's canvas (counted in one pass) and on the
+// fixed one (by halving), for every room from too small for one character to more than all.
+TEST_F(QtCanvasTest, FitCountIsTheLongestPrefixWhoseExtentFitsTheRoom) {
+  QtCanvas Qt(Image);
+  FixedMetricsCanvas Fixed;
+  TFont F;
+  F.SetName("Times New Roman");
+  const std::string Text = "Wavy office text, AVAWAY To. iiii";
+  const int N = static_cast<int>(Text.size());
+  for (TCanvas* C : std::initializer_list<TCanvas*>{&Qt, &Fixed}) {
+    C->SelectFont(F);
+    const int Whole = C->TextExtent(Text.data(), N);
+    for (int Room = -2; Room <= Whole + 2; ++Room) {
+      int Expected = 0;
+      while (Expected < N && C->TextExtent(Text.data(), Expected + 1) <= Room) ++Expected;
+      EXPECT_EQ(C->FitCount(Text.data(), N, Room), Expected) << Room;
+    }
+    EXPECT_EQ(C->FitCount(Text.data(), 0, 100), 0);
+    EXPECT_EQ(C->FitCount(Text.data(), -1, 100), 0);
+  }
+}
+
 TEST_F(QtCanvasTest, DrawnTextIsAsWideAsMeasured) {
   QImage Wide(500, 40, QImage::Format_RGB32);
   Wide.fill(White);
