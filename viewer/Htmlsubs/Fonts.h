@@ -131,6 +131,8 @@ class TFontList {
   const TMyFont* FontAt(int P, int* Overhang = nullptr) const;
   // Characters from P to the next mark whose Pos is greater than P, else Len - P.
   int RunLength(int P, int Len) const;
+  // MarkAt(P) and RunLength(P, Len) in one search, for the loops that walk a section by runs.
+  const TFontObj* MarkAndRun(int P, int Len, int& Run) const;
   void RefreshAll(const TSectionList& Master);
   // A copy of every mark, in order, with its font and link in APool.
   TFontList Duplicate(TFontPool& APool) const;
@@ -146,6 +148,8 @@ class TFontList {
 
   TFontObj* Data() { return FCapacity > 1 ? FMany : &FOne; }
   const TFontObj* Data() const { return FCapacity > 1 ? FMany : &FOne; }
+  // The first mark whose Pos is greater than P, or end().
+  const TFontObj* FirstBeyond(int P) const;
   void Append(const TFontObj& Mark);
   // Moves the marks to room for Capacity of them (at least Count), in place for one.
   void Reallocate(int Capacity);
