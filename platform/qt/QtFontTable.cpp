@@ -2,9 +2,12 @@
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QList>
 #include <QPaintDevice>
+#include <QPointF>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -53,22 +56,29 @@ std::unique_ptr<TQtFont> MakeFont(const TFont& Font, int PixelSize, QPaintDevice
   Result->Metrics.Overhang = 0;
 
   const QFontMetricsF Fractional(F, &Device);
-  for (int Byte = 0; Byte < 256; ++Byte)
-    Result->Advances[Byte] =
-        static_cast<int32_t>(std::lround(Fractional.horizontalAdvance(Win1252Char(Byte)) * 64));
   Result->UnderlinePos = Fractional.underlinePos();
   Result->LineWidth = Fractional.lineWidth();
 
+  // The glyphs of all bytes and their advances, each in one call: asking the metrics byte by
+  // byte is most of what making a font costs at start. The font file's advances are the ones
+  // Qt measures with; bytes without a glyph of their own are measured as Qt draws them.
+  QChar Chars[256];
+  for (int Byte = 0; Byte < 256; ++Byte) Chars[Byte] = Win1252Char(Byte);
   Result->Raw = QRawFont::fromFont(F);
-  if (Result->Raw.isValid())
-    for (int Byte = 0; Byte < 256; ++Byte) {
-      if (!DrawnAsGlyph(Byte)) continue;
-      const QChar C = Win1252Char(Byte);
-      quint32 Glyph = 0;
-      int Count = 1;
-      if (Result->Raw.glyphIndexesForChars(&C, 1, &Glyph, &Count) && Count == 1)
-        Result->Glyphs[Byte] = Glyph;
-    }
+  int Count = 256;
+  if (!Result->Raw.isValid() ||
+      !Result->Raw.glyphIndexesForChars(Chars, 256, Result->Glyphs, &Count) || Count != 256)
+    std::fill(std::begin(Result->Glyphs), std::end(Result->Glyphs), 0);
+  for (int Byte = 0; Byte < 256; ++Byte)
+    if (!DrawnAsGlyph(Byte)) Result->Glyphs[Byte] = 0;
+  const QList<QPointF> GlyphAdvances = Result->Raw.advancesForGlyphIndexes(
+      QList<quint32>(std::begin(Result->Glyphs), std::end(Result->Glyphs)));
+  for (int Byte = 0; Byte < 256; ++Byte) {
+    const qreal Advance = Result->Glyphs[Byte] && GlyphAdvances.size() == 256
+                              ? GlyphAdvances[Byte].x()
+                              : Fractional.horizontalAdvance(Chars[Byte]);
+    Result->Advances[Byte] = static_cast<int32_t>(std::lround(Advance * 64));
+  }
   return Result;
 }
 
