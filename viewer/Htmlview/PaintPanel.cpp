@@ -69,8 +69,9 @@ void TPaintPanel::leaveEvent(QEvent* Event) {
 }
 
 void TPaintPanel::PaintClip(const TRect& Clip, QPainter& Screen) {
+  const QPoint At = Origin();
   const QRect OnPanel = QRect(Clip.Left, Clip.Top, Clip.Width(), Clip.Height())
-                            .translated(-Origin())
+                            .translated(-At)
                             .intersected(QRect(QPoint(0, 0), size()));
   if (OnPanel.isEmpty()) return;
   const qreal Ratio = Screen.device()->devicePixelRatioF();
@@ -80,12 +81,13 @@ void TPaintPanel::PaintClip(const TRect& Clip, QPainter& Screen) {
     if (FImage.isNull()) throw EOutOfResources();
     FImage.setDevicePixelRatio(Ratio);
   }
-  const TRect Visible{OnPanel.left() + Origin().x(), OnPanel.top() + Origin().y(),
-                      OnPanel.right() + 1 + Origin().x(), OnPanel.bottom() + 1 + Origin().y()};
+  const QRect InDocument = OnPanel.translated(At);
+  const TRect Visible{InDocument.x(), InDocument.y(), InDocument.x() + InDocument.width(),
+                      InDocument.y() + InDocument.height()};
   {
     // Measured and drawn with the same fonts, in logical pixels at any pixel density.
     QtCanvas Canvas(FImage, ScreenFontDevice());
-    Canvas.SetWindowOrigin({Origin().x(), Origin().y()});
+    Canvas.SetWindowOrigin({At.x(), At.y()});
     Canvas.SetClipRect(Visible);
     PaintBackground(Canvas, Visible);
     if (OnPaint) OnPaint(Canvas, Visible);
