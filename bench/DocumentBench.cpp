@@ -113,6 +113,7 @@ void BM_Paint(benchmark::State& State, TEngineKind Kind, const std::string& Name
   TDocumentEngine& E = Slot.Loaded(Kind, *Input);
   E.ScrollTo(E.DocumentHeight() / 2);
   for (auto _ : State) E.PaintViewport();
+  if (!E.ViewportShown()) State.SkipWithError("the painted viewport never reached the screen");
   SetShape(State, E);
 }
 

@@ -33,6 +33,13 @@ QImage ScreenImage(int Width, int Height) {
   return Image;
 }
 
+bool ChangedFromWhite(const QImage& Screen) {
+  for (int Y = 0; Y < Screen.height(); ++Y)
+    for (int X = 0; X < Screen.width(); ++X)
+      if (Screen.pixel(X, Y) != qRgb(255, 255, 255)) return true;
+  return false;
+}
+
 // The width the viewer lays out for: its width less a vertical scroll bar and a margin.
 int TextWidthFor(int Width) {
   return Width - QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 24;
@@ -58,8 +65,8 @@ class TOurEngine : public TDocumentEngine {
 
   void ScrollTo(int Top) override { Viewer.ScrollBox().SetVertPosition(Top); }
 
-  // What the paint panel does for an exposed client area: the document painted into an image
-  // of it, copied to the screen.
+  // What the paint panel does for an exposed client area: the document painted into its
+  // off-screen image and copied to the screen, at the panel's place on it.
   void PaintViewport() override {
     const TThumbScrollBox& Box = Viewer.ScrollBox();
     const int Left = Box.HorzPosition(), Top = Box.VertPosition();
@@ -67,6 +74,7 @@ class TOurEngine : public TDocumentEngine {
     Viewer.PaintPanel().PaintClip({Left, Top, Left + Box.ClientWidth(), Top + Box.ClientHeight()},
                                   Painter);
   }
+  bool ViewportShown() const override { return ChangedFromWhite(Screen); }
 
   void PrintToPdf(const std::string& FileName) override {
     const std::unique_ptr<QPrinter> Pdf = MakePdfPrinter(FileName);
@@ -121,6 +129,7 @@ class TQtEngine : public TDocumentEngine {
     Painter.translate(0, -FTop);
     Doc.drawContents(&Painter, QRectF(0, FTop, ViewerWidth, ViewerHeight));
   }
+  bool ViewportShown() const override { return ChangedFromWhite(Screen); }
 
   // QTextDocument lays a copy out again for the page and prints it.
   void PrintToPdf(const std::string& FileName) override {

@@ -46,8 +46,12 @@ class TDocumentEngine {
   virtual void SetViewerWidth(int Width) = 0;
   // Scrolls so that the viewport's top is at Top (kept within the document).
   virtual void ScrollTo(int Top) = 0;
-  // Paints the viewport at the current scroll position.
+  // Paints the viewport at the current scroll position into the image standing in for the
+  // screen, where it would be seen.
   virtual void PaintViewport() = 0;
+  // Whether the last paint reached the screen image: some pixel is no longer the white it
+  // started as.
+  virtual bool ViewportShown() const = 0;
   // Prints the whole loaded document into the PDF file FileName, on the pages and at the
   // resolution of MakePdfPrinter.
   virtual void PrintToPdf(const std::string& FileName) = 0;

@@ -40,6 +40,11 @@ class TCanvas {
   // Width of the first Count bytes at Text in the selected font: the sum of the characters'
   // advance widths, without kerning. Count <= 0 gives 0.
   virtual int TextExtent(const char* Text, int Count) = 0;
+  // How many of the first Count bytes at Text fit in Room pixels: the largest N from 0 to
+  // Count with TextExtent(Text, N) <= Room. 0 when not even the first byte fits (or Count <=
+  // 0); Count when all do. This one asks TextExtent; a canvas may count faster, to the same
+  // answer.
+  virtual int FitCount(const char* Text, int Count, int Room);
   // Draws Count bytes (Windows-1252) at (X, Y) in the text colour, with the background mode.
   virtual void TextOut(int X, int Y, const char* Text, int Count) = 0;
   // The same, with nothing drawn outside Clip.

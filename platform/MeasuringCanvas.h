@@ -13,6 +13,9 @@ class TMeasuringCanvas : public TCanvasState {
   void SelectFont(const TFont& Font) override;
   TTextMetrics TextMetrics() override { return FMeasure.TextMetrics(); }
   int TextExtent(const char* Text, int Count) override { return FMeasure.TextExtent(Text, Count); }
+  int FitCount(const char* Text, int Count, int Room) override {
+    return FMeasure.FitCount(Text, Count, Room);
+  }
   void TextOut(int, int, const char*, int) override {}
   void TextOutClipped(int, int, const TRect&, const char*, int) override {}
   void MoveTo(int X, int Y) override { FPenPos = {X, Y}; }

@@ -49,9 +49,21 @@ TTextMetrics QtCanvas::TextMetrics() {
 
 int QtCanvas::TextExtent(const char* Text, int Count) {
   if (!Text || Count <= 0) return 0;
-  double Width = 0;
+  int64_t Width = 0;  // in 64ths of a pixel
   for (int I = 0; I < Count; ++I) Width += FFont->Advances[static_cast<uint8_t>(Text[I])];
-  return static_cast<int>(std::lround(Width));
+  return static_cast<int>((Width + 32) / 64);  // rounded, halves up: widths are never negative
+}
+
+// One pass: a byte fits while the rounded sum up to it stays within Room.
+int QtCanvas::FitCount(const char* Text, int Count, int Room) {
+  if (!Text || Count <= 0) return 0;
+  const int64_t Limit = int64_t{Room} * 64 + 31;  // the largest sum that still rounds to Room
+  int64_t Width = 0;
+  for (int I = 0; I < Count; ++I) {
+    Width += FFont->Advances[static_cast<uint8_t>(Text[I])];
+    if (Width > Limit) return I;
+  }
+  return Count;
 }
 
 void QtCanvas::DrawText(int X, int Y, const char* Text, int Count) {
@@ -60,9 +72,40 @@ void QtCanvas::DrawText(int X, int Y, const char* Text, int Count) {
   const int Top = FTextAlign == TTextAlign::TopLeft ? Y : Y - M.Ascent;
   if (FBkMode == TBkMode::Opaque)
     FPainter.fillRect(QRect(X, Top, TextExtent(Text, Count), M.Height), ToQColor(FBkColor));
+  // Runs of one colour follow each other: setting the same pen again costs a state change.
+  const QColor Color = ToQColor(FTextColor);
+  if (FPainter.pen().color() != Color) FPainter.setPen(Color);
+  const QPointF Baseline(X, Top + M.Ascent);
+  if (DrawGlyphs(Baseline, Text, Count)) return;
   FPainter.setFont(FFont->Font);
-  FPainter.setPen(ToQColor(FTextColor));
-  FPainter.drawText(QPointF(X, Top + M.Ascent), Win1252ToQString(Text, Count));
+  FPainter.drawText(Baseline, Win1252ToQString(Text, Count));
+}
+
+bool QtCanvas::DrawGlyphs(QPointF Baseline, const char* Text, int Count) {
+  // Struck-out text is rare enough to leave to Qt's own text drawing.
+  if (!FFont->Raw.isValid() || FFont->Font.strikeOut()) return false;
+  FGlyphs.resize(Count);
+  FGlyphPositions.resize(Count);
+  int64_t Advance = 0;  // in 64ths of a pixel, as the advances are
+  for (int I = 0; I < Count; ++I) {
+    const uint8_t Byte = static_cast<uint8_t>(Text[I]);
+    if (FFont->Glyphs[Byte] == 0) return false;
+    FGlyphs[I] = FFont->Glyphs[Byte];
+    FGlyphPositions[I] = QPointF(Advance / 64.0, 0);
+    Advance += FFont->Advances[Byte];
+  }
+  FGlyphRun.setRawFont(FFont->Raw);
+  FGlyphRun.setRawData(FGlyphs.data(), FGlyphPositions.data(), Count);
+  FPainter.drawGlyphRun(Baseline, FGlyphRun);
+  if (FFont->Font.underline()) {
+    // Where Qt's own text drawing puts it, as long as the measured text.
+    const double Left = std::floor(Baseline.x());
+    const double Top = Baseline.y() + std::ceil(FFont->UnderlinePos) + 0.5 - FFont->LineWidth / 2;
+    FPainter.fillRect(
+        QRectF(Left, Top, std::floor(Baseline.x() + Advance / 64.0) - Left, FFont->LineWidth),
+        FPainter.pen().color());
+  }
+  return true;
 }
 
 void QtCanvas::TextOut(int X, int Y, const char* Text, int Count) {

@@ -12,9 +12,12 @@
 //
 // Fonts need a QGuiApplication; use a canvas on the GUI thread only.
 
+#include <QGlyphRun>
 #include <QPainter>
+#include <QPointF>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "platform/CanvasState.h"
 
@@ -39,6 +42,7 @@ class QtCanvas : public TCanvasState {
   void SelectFont(const TFont& Font) override;
   TTextMetrics TextMetrics() override;
   int TextExtent(const char* Text, int Count) override;
+  int FitCount(const char* Text, int Count, int Room) override;
   void TextOut(int X, int Y, const char* Text, int Count) override;
   void TextOutClipped(int X, int Y, const TRect& Clip, const char* Text, int Count) override;
 
@@ -63,6 +67,9 @@ class QtCanvas : public TCanvasState {
 
  private:
   void DrawText(int X, int Y, const char* Text, int Count);
+  // Draws the bytes' glyphs from the selected font's tables, unshaped; false (nothing drawn)
+  // when one of them has no glyph there.
+  bool DrawGlyphs(QPointF Baseline, const char* Text, int Count);
   void SetPen();
   void ApplyMapping();
 
@@ -75,6 +82,10 @@ class QtCanvas : public TCanvasState {
     const TQtFont* Font = nullptr;
   };
   std::array<TSelected, 8> FRecentFonts;
+  // Kept between runs so that drawing a run allocates nothing.
+  std::vector<quint32> FGlyphs;
+  std::vector<QPointF> FGlyphPositions;
+  QGlyphRun FGlyphRun;
 };
 
 }  // namespace vellora

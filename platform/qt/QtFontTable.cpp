@@ -2,8 +2,12 @@
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QList>
 #include <QPaintDevice>
+#include <QPointF>
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,6 +21,16 @@ namespace vellora {
 namespace {
 
 using TFontKey = std::tuple<std::string, int, TFontStyles, TFontPitch>;
+
+QChar Win1252Char(int Byte) {
+  return QChar(static_cast<char16_t>(Win1252ToUnicode(static_cast<uint8_t>(Byte))));
+}
+
+// Control characters and the soft hyphen are not plain glyphs to Qt's text drawing.
+bool DrawnAsGlyph(int Byte) {
+  constexpr int SoftHyphen = 0xAD, Delete = 0x7F;
+  return Byte >= 0x20 && Byte != Delete && Byte != SoftHyphen;
+}
 
 std::unique_ptr<TQtFont> MakeFont(const TFont& Font, int PixelSize, QPaintDevice& Device) {
   auto Result = std::make_unique<TQtFont>();
@@ -42,9 +56,29 @@ std::unique_ptr<TQtFont> MakeFont(const TFont& Font, int PixelSize, QPaintDevice
   Result->Metrics.Overhang = 0;
 
   const QFontMetricsF Fractional(F, &Device);
+  Result->UnderlinePos = Fractional.underlinePos();
+  Result->LineWidth = Fractional.lineWidth();
+
+  // The glyphs of all bytes and their advances, each in one call: asking the metrics byte by
+  // byte is most of what making a font costs at start. The font file's advances are the ones
+  // Qt measures with; bytes without a glyph of their own are measured as Qt draws them.
+  QChar Chars[256];
+  for (int Byte = 0; Byte < 256; ++Byte) Chars[Byte] = Win1252Char(Byte);
+  Result->Raw = QRawFont::fromFont(F);
+  int Count = 256;
+  if (!Result->Raw.isValid() ||
+      !Result->Raw.glyphIndexesForChars(Chars, 256, Result->Glyphs, &Count) || Count != 256)
+    std::fill(std::begin(Result->Glyphs), std::end(Result->Glyphs), 0);
   for (int Byte = 0; Byte < 256; ++Byte)
-    Result->Advances[Byte] = Fractional.horizontalAdvance(
-        QChar(static_cast<char16_t>(Win1252ToUnicode(static_cast<uint8_t>(Byte)))));
+    if (!DrawnAsGlyph(Byte)) Result->Glyphs[Byte] = 0;
+  const QList<QPointF> GlyphAdvances = Result->Raw.advancesForGlyphIndexes(
+      QList<quint32>(std::begin(Result->Glyphs), std::end(Result->Glyphs)));
+  for (int Byte = 0; Byte < 256; ++Byte) {
+    const qreal Advance = Result->Glyphs[Byte] && GlyphAdvances.size() == 256
+                              ? GlyphAdvances[Byte].x()
+                              : Fractional.horizontalAdvance(Chars[Byte]);
+    Result->Advances[Byte] = static_cast<int32_t>(std::lround(Advance * 64));
+  }
   return Result;
 }
 

@@ -5,8 +5,12 @@
 // A font of S points is S * DPI / 72 whole pixels high (MulDiv, the device's logical DPI), as
 // the old platform's font mapper made it, with kerning and shaping off: a string is as wide
 // as the sum of its characters' advances, which is how it is measured and how it is drawn.
+// Drawing places each byte's glyph at the sum of the advances before it, from the same table,
+// so drawn text is exactly as wide as measured text and is never shaped again.
 
 #include <QFont>
+#include <QRawFont>
+#include <cstdint>
 
 #include "platform/Canvas.h"
 #include "platform/Font.h"
@@ -18,7 +22,16 @@ namespace vellora {
 struct TQtFont {
   QFont Font;
   TTextMetrics Metrics;
-  double Advances[256] = {};  // by Windows-1252 byte, fractional pixels
+  // By Windows-1252 byte, in 64ths of a pixel: Qt's fractional advances are whole 64ths, so
+  // they add up exactly, in integers.
+  int32_t Advances[256] = {};
+  // The font file behind Font and each byte's glyph in it; 0 where the byte is drawn
+  // otherwise (a control character, a soft hyphen, or one the font lacks, which Qt's own text
+  // drawing finds in another font).
+  QRawFont Raw;
+  uint32_t Glyphs[256] = {};
+  double UnderlinePos = 0;  // below the baseline
+  double LineWidth = 1;     // of the underline
 };
 
 // The font for Font on Device; the reference stays valid for the life of the program. Call on

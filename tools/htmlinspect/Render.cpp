@@ -6,6 +6,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/qt/QtCanvas.h"
+#include "platform/qt/QtPrinter.h"
 #include "viewer/Htmlsubs/Background.h"
 #include "viewer/Htmlsubs/SectionList.h"
 
@@ -67,15 +68,19 @@ int LayOutForViewer(TSectionList& Doc, int Width) {
   return Doc.Layout(ScreenCanvas(), 0, LayoutWidthFor(Width), MaxWidth, Pos);
 }
 
-bool PictureFits(int Width, int Height) {
-  return Width > 0 && Height > 0 && Width <= MaxPictureSide && Height <= MaxPictureSide &&
-         static_cast<long long>(Width) * Height * BytesPerPixel <= MaxPictureBytes;
+bool PictureFits(int Width, int Height, int Scale) {
+  if (Width <= 0 || Height <= 0 || Scale <= 0) return false;
+  const long long W = static_cast<long long>(Width) * Scale;
+  const long long H = static_cast<long long>(Height) * Scale;
+  return W <= MaxPictureSide && H <= MaxPictureSide && W * H * BytesPerPixel <= MaxPictureBytes;
 }
 
-QImage PaintDocument(TSectionList& Doc, int Width, int Height) {
-  QImage Picture = ImageAt96Dpi(Width, Height);
+QImage PaintDocument(TSectionList& Doc, int Width, int Height, int Scale) {
+  QImage Picture = ImageAt96Dpi(Width * Scale, Height * Scale);
+  Picture.setDevicePixelRatio(Scale);
   {
-    QtCanvas Canvas(Picture);  // throws when the picture could not be allocated
+    // Throws when the picture could not be allocated. Fonts are the screen's, in logical pixels.
+    QtCanvas Canvas(Picture, ScreenFontDevice());
     PaintPageBackground(Canvas, Doc, Doc.Background, {0, 0, Width, Height});
     Doc.Paint(Canvas, {LeftMargin, 0, Width - PaintRightMargin, Height}, PaintClipWidth, LeftMargin,
               0);

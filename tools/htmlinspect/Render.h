@@ -35,16 +35,18 @@ int LayoutWidthFor(int Width);
 // TQtScreen.
 int LayOutForViewer(TSectionList& Doc, int Width);
 
-// Whether a picture Width x Height can be made and written: PNG writers take at most a million
-// rows and columns, and a picture here holds at most 1 GiB of pixels.
-bool PictureFits(int Width, int Height);
+// Whether a picture Width x Height logical pixels, Scale device pixels to each, can be made and
+// written: PNG writers take at most a million rows and columns, and a picture here holds at most
+// 1 GiB of pixels.
+bool PictureFits(int Width, int Height, int Scale = 1);
 constexpr int MaxPictureSide = 1000000;
 constexpr long long MaxPictureBytes = 1LL << 30;
 
 // Paints Doc, laid out by LayOutForViewer for the same Width, into a picture Width x Height
 // (one that fits): the page filled with the document's background, then the document with its
-// left edge at x = 10, as the viewer paints. A picture that cannot be had throws
-// EOutOfResources.
-QImage PaintDocument(TSectionList& Doc, int Width, int Height);
+// left edge at x = 10, as the viewer paints. At a Scale above 1 the picture has Scale device
+// pixels to each logical one, as the viewer's image on such a screen: the same layout, drawn
+// at that density. A picture that cannot be had throws EOutOfResources.
+QImage PaintDocument(TSectionList& Doc, int Width, int Height, int Scale = 1);
 
 }  // namespace vellora

@@ -4,10 +4,12 @@
 //   htmlinspect layout [--metrics fixed|screen] [--width N] [--images on|off] FILE
 //                                 the document laid out N wide (600), on exact fixed metrics
 //                                 or on the screen's fonts (DocumentDump.h gives the format)
-//   htmlinspect render [--width N] [--height H] [--images on|off] --out FILE.png FILE
+//   htmlinspect render [--width N] [--height H] [--scale S] [--images on|off] --out FILE.png FILE
 //                                 the document painted as a viewer N wide (800) shows it, into
-//                                 a picture H high (the whole document); a picture larger
-//                                 than PNG or memory allows is refused with status 2
+//                                 a picture H high (the whole document); --scale S paints it as
+//                                 a screen of S device pixels to a logical pixel does, in a
+//                                 picture S times as wide and high; a picture larger than PNG
+//                                 or memory allows is refused with status 2
 //
 // Documents are read with the viewer's default faces, size and colours, and with images
 // shown as the browser's windows show them (--images off: the placeholders instead).
@@ -50,8 +52,8 @@ int Usage() {
   std::cerr << "usage: htmlinspect tokens [--pre] FILE\n"
                "       htmlinspect layout [--metrics fixed|screen] [--width N] [--images on|off]"
                " FILE\n"
-               "       htmlinspect render [--width N] [--height H] [--images on|off] --out FILE.png"
-               " FILE\n";
+               "       htmlinspect render [--width N] [--height H] [--scale S] [--images on|off]"
+               " --out FILE.png FILE\n";
   return UsageError;
 }
 
@@ -96,6 +98,7 @@ struct TOptions {
   std::optional<std::string_view> Metrics;
   std::optional<int> Width;
   std::optional<int> Height;
+  std::optional<int> Scale;
   std::optional<std::string_view> Out;
   bool ShowImages = true;
   std::string File;
@@ -126,7 +129,7 @@ bool ReadOptions(const std::vector<std::string_view>& Args,
     } else {
       const std::optional<int> N = PositiveNumber(Value);
       if (!N) return false;
-      (Arg == "--width" ? O.Width : O.Height) = N;
+      (Arg == "--width" ? O.Width : Arg == "--height" ? O.Height : O.Scale) = N;
     }
   }
   return !O.File.empty();
@@ -172,7 +175,8 @@ int Layout(const std::vector<std::string_view>& Args) {
 
 int Render(const std::vector<std::string_view>& Args) {
   TOptions O;
-  if (!ReadOptions(Args, {"--width", "--height", "--images", "--out"}, O) || !O.Out) return Usage();
+  if (!ReadOptions(Args, {"--width", "--height", "--scale", "--images", "--out"}, O) || !O.Out)
+    return Usage();
   vellora::TQtScreen Qt;
   vellora::TSectionList Doc;
   int Status = 0;
@@ -181,14 +185,15 @@ int Render(const std::vector<std::string_view>& Args) {
   const int DocHeight = vellora::LayOutForViewer(Doc, Width);
   Doc.GetBackgroundBitmap();
   const int Height = O.Height.value_or(std::max(1, DocHeight));
-  if (!vellora::PictureFits(Width, Height)) {
-    std::cerr << "htmlinspect: a picture of " << Width << " x " << Height
+  const int Scale = O.Scale.value_or(1);
+  if (!vellora::PictureFits(Width, Height, Scale)) {
+    std::cerr << "htmlinspect: a picture of " << Width << " x " << Height << " at scale " << Scale
               << " pixels is larger than PNG or memory allows (at most " << vellora::MaxPictureSide
               << " pixels a side and " << (vellora::MaxPictureBytes >> 20)
               << " MiB); paint the top of the document with --height H\n";
     return PictureTooLarge;
   }
-  const QImage Picture = vellora::PaintDocument(Doc, Width, Height);
+  const QImage Picture = vellora::PaintDocument(Doc, Width, Height, Scale);
   if (!Picture.save(QString::fromLocal8Bit(O.Out->data(), static_cast<qsizetype>(O.Out->size())),
                     "PNG")) {
     std::cerr << "htmlinspect: cannot write " << *O.Out << '\n';

@@ -17,16 +17,26 @@ constexpr size_t MaxFontFace = 50;
 
 }  // namespace
 
+// Every link and style tag pushes and pops: popped fonts are kept for the next push, so that
+// pushing allocates nothing.
 bool TDocumentBuilder::PushFont() {
   if (static_cast<int>(FontStack.size()) >= MaxFonts) return false;
-  auto Font = std::make_unique<TMyFont>();
+  std::unique_ptr<TMyFont> Font;
+  if (SpareFonts.empty()) {
+    Font = std::make_unique<TMyFont>();
+  } else {
+    Font = std::move(SpareFonts.back());
+    SpareFonts.pop_back();
+  }
   Font->Assign(TopFont());
   FontStack.push_back(std::move(Font));
   return true;
 }
 
 void TDocumentBuilder::PopFont() {
-  if (FontStack.size() > 1) FontStack.pop_back();
+  if (FontStack.size() <= 1) return;
+  SpareFonts.push_back(std::move(FontStack.back()));
+  FontStack.pop_back();
 }
 
 void TDocumentBuilder::RecordFont() {

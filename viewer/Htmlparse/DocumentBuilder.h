@@ -168,7 +168,8 @@ class TDocumentBuilder {
   // IDs read on tags, named as anchors in the section that takes the next content, so that an
   // ID on an element around a heading leads to the heading.
   std::vector<std::string> PendingIds;
-  std::vector<std::unique_ptr<TMyFont>> FontStack;  // the base font first
+  std::vector<std::unique_ptr<TMyFont>> FontStack;   // the base font first
+  std::vector<std::unique_ptr<TMyFont>> SpareFonts;  // popped, for the next push to reuse
   std::string LinkTarget;
   uint8_t Justification;
   int BaseFontSize = 3;

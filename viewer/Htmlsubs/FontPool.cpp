@@ -1,5 +1,6 @@
 #include "viewer/Htmlsubs/FontPool.h"
 
+#include <algorithm>
 #include <functional>
 #include <string_view>
 
@@ -27,13 +28,21 @@ size_t HashOf(const TMyFont& Font, const TCanvas* Screen) {
 
 const TMeasuredFont* TFontPool::Intern(const TMyFont& Font) {
   const TCanvas* Screen = &ScreenCanvas();
+  const auto Matches = [&](const TEntry& E) { return E.Screen == Screen && E.Font->SameAs(Font); };
+  for (size_t I = 0; I < Recent.size() && Recent[I]; ++I)
+    if (Matches(*Recent[I])) {
+      std::rotate(Recent.begin(), Recent.begin() + I, Recent.begin() + I + 1);
+      return Recent[0]->Font.get();
+    }
   const size_t Hash = HashOf(Font, Screen);
-  for (auto [It, End] = Fonts.equal_range(Hash); It != End; ++It)
-    if (It->second.Screen == Screen && It->second.Font->SameAs(Font)) return It->second.Font.get();
-  auto Made = std::make_unique<TMeasuredFont>(Font);
-  const TMeasuredFont* Result = Made.get();
-  Fonts.emplace(Hash, TEntry{Screen, std::move(Made)});
-  return Result;
+  const TEntry* Found = nullptr;
+  for (auto [It, End] = Fonts.equal_range(Hash); It != End && !Found; ++It)
+    if (Matches(It->second)) Found = &It->second;
+  if (!Found)
+    Found = &Fonts.emplace(Hash, TEntry{Screen, std::make_unique<TMeasuredFont>(Font)})->second;
+  std::rotate(Recent.begin(), Recent.end() - 1, Recent.end());
+  Recent[0] = Found;
+  return Found->Font.get();
 }
 
 void TFontPool::KeepMemoFor(const TSectionList& Master) {
@@ -70,6 +79,7 @@ TLinkId TFontPool::InternLink(const std::string& Link) {
 }
 
 void TFontPool::Clear() {
+  Recent = {};
   RefreshMemo.clear();
   MemoSettings = {};
   Fonts.clear();

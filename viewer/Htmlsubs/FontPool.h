@@ -12,6 +12,7 @@
 // The document (TSectionList) owns the pool of its sections; the builder hands it to the
 // sections it makes through BuilderState(). Sections made without a builder use Fallback().
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -56,7 +57,10 @@ class TFontPool {
     const TCanvas* Screen;  // the canvas that measured it
     std::unique_ptr<TMeasuredFont> Font;
   };
-  std::unordered_multimap<size_t, TEntry> Fonts;     // by the hash of the description
+  std::unordered_multimap<size_t, TEntry> Fonts;  // by the hash of the description
+  // The fonts asked for last, newest first: text switches back and forth between a few fonts,
+  // which are found here without hashing their description again.
+  std::array<const TEntry*, 4> Recent{};
   std::unordered_map<std::string, TLinkId> LinkIds;  // node-based: the keys stay put
   std::vector<const std::string*> LinkTexts;         // the keys of LinkIds, by id - 1
 

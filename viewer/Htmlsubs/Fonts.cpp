@@ -21,10 +21,15 @@ constexpr std::array<int, 6> HeadingSizes = {24, 18, 15, 12, 10, 8};
 }  // namespace
 
 void TMyFont::Assign(const TFont& Source) {
-  if (auto* My = dynamic_cast<const TMyFont*>(&Source)) {
-    RelSize = My->RelSize;
-    Fixed = My->Fixed;
-  }
+  if (auto* My = dynamic_cast<const TMyFont*>(&Source))
+    Assign(*My);
+  else
+    TFont::Assign(Source);
+}
+
+void TMyFont::Assign(const TMyFont& Source) {
+  RelSize = Source.RelSize;
+  Fixed = Source.Fixed;
   TFont::Assign(Source);
 }
 
@@ -115,11 +120,21 @@ const std::string* TFontList::LinkOf(const TFontObj& Mark) const {
 const TFontObj* TFontList::MarkAt(int P, int* Index) const {
   if (Empty()) return nullptr;
   // Marks are in ascending Pos: the applying one is just before the first mark beyond P.
-  auto After = std::upper_bound(begin(), end(), P,
-                                [](int Value, const TFontObj& Mark) { return Value < Mark.Pos; });
-  const int I = std::max(0, static_cast<int>(After - begin()) - 1);
+  const int I = std::max(0, static_cast<int>(FirstBeyond(P) - begin()) - 1);
   if (Index) *Index = I;
   return (*this)[I];
+}
+
+const TFontObj* TFontList::MarkAndRun(int P, int Len, int& Run) const {
+  const TFontObj* After = FirstBeyond(P);
+  Run = After != end() ? After->Pos - P : Len - P;
+  if (Empty()) return nullptr;
+  return (*this)[std::max(0, static_cast<int>(After - begin()) - 1)];
+}
+
+const TFontObj* TFontList::FirstBeyond(int P) const {
+  return std::upper_bound(begin(), end(), P,
+                          [](int Value, const TFontObj& Mark) { return Value < Mark.Pos; });
 }
 
 const TMyFont* TFontList::FontAt(int P, int* Overhang) const {
@@ -130,9 +145,9 @@ const TMyFont* TFontList::FontAt(int P, int* Overhang) const {
 }
 
 int TFontList::RunLength(int P, int Len) const {
-  auto After = std::upper_bound(begin(), end(), P,
-                                [](int Value, const TFontObj& Mark) { return Value < Mark.Pos; });
-  return After != end() ? After->Pos - P : Len - P;
+  int Run = 0;
+  MarkAndRun(P, Len, Run);
+  return Run;
 }
 
 void TFontList::RefreshAll(const TSectionList& Master) {
@@ -153,16 +168,7 @@ int RunWidth(TCanvas& Canvas, const TFontObj& Mark, const char* Text, int N) {
 
 int FitInRun(TCanvas& Canvas, const TFontObj& Mark, const char* Run, int Max, int Room) {
   Canvas.SelectFont(*Mark.Font);
-  const int Overhang = Mark.Overhang();
-  int Lo = 0, Hi = Max - 1;
-  while (Lo <= Hi) {
-    const int Mid = (Lo + Hi) / 2;
-    if (Canvas.TextExtent(Run, Mid + 1) - Overhang > Room)
-      Hi = Mid - 1;
-    else
-      Lo = Mid + 1;
-  }
-  return Lo;
+  return Canvas.FitCount(Run, Max, Room + Mark.Overhang());
 }
 
 int HeadingRelSize(int Level) {

@@ -41,6 +41,9 @@ class TMyFont : public TFont {
 
   // Copies RelSize and Fixed when Source is a TMyFont, then face, size, colour, style, pitch.
   void Assign(const TFont& Source) override;
+  // The same for a source known to be a TMyFont, without asking its type: the builder copies
+  // a font on every font change.
+  void Assign(const TMyFont& Source);
   void SetRelSize(const TSectionList& Master, int N);
   void Refresh(const TSectionList& Master, TColor Color);
   // Face, size, colour, style, pitch, RelSize and Fixed are all equal.
@@ -128,6 +131,8 @@ class TFontList {
   const TMyFont* FontAt(int P, int* Overhang = nullptr) const;
   // Characters from P to the next mark whose Pos is greater than P, else Len - P.
   int RunLength(int P, int Len) const;
+  // MarkAt(P) and RunLength(P, Len) in one search, for the loops that walk a section by runs.
+  const TFontObj* MarkAndRun(int P, int Len, int& Run) const;
   void RefreshAll(const TSectionList& Master);
   // A copy of every mark, in order, with its font and link in APool.
   TFontList Duplicate(TFontPool& APool) const;
@@ -143,6 +148,8 @@ class TFontList {
 
   TFontObj* Data() { return FCapacity > 1 ? FMany : &FOne; }
   const TFontObj* Data() const { return FCapacity > 1 ? FMany : &FOne; }
+  // The first mark whose Pos is greater than P, or end().
+  const TFontObj* FirstBeyond(int P) const;
   void Append(const TFontObj& Mark);
   // Moves the marks to room for Capacity of them (at least Count), in place for one.
   void Reallocate(int Capacity);
@@ -153,9 +160,9 @@ static_assert(sizeof(TFontList) == 32);
 // The width of N characters in a run's font as layout, painting and the queries use it: the
 // text extent minus the font's overhang. The run's font is selected into Canvas first.
 int RunWidth(TCanvas& Canvas, const TFontObj& Mark, const char* Text, int N);
-// How many of the first Max characters of a run fit in Room pixels: a binary search over text
-// extents in the run's font (selected into Canvas first), a handful of extent calls for a run
-// of any length. 0 when not even the first character fits.
+// How many of the first Max characters of a run fit in Room pixels, its overhang taken off:
+// the canvas's fit count in the run's font (selected into Canvas first). 0 when not even the
+// first character fits.
 int FitInRun(TCanvas& Canvas, const TFontObj& Mark, const char* Run, int Max, int Room);
 
 // The size model the builder applies.

@@ -107,9 +107,10 @@ class TLineBreaker {
         if (W > Avail) return Count;
         AtLineStart = false;
       } else {
-        const TFontObj& Mark = *S.FontMarks.MarkAt(At);
-        const int Max = std::min({S.FontMarks.RunLength(At, S.TextLen),
-                                  S.Images().DistanceToNext(At), S.Controls().DistanceToNext(At)});
+        int FontRun = 0;
+        const TFontObj& Mark = *S.FontMarks.MarkAndRun(At, S.TextLen, FontRun);
+        const int Max =
+            std::min({FontRun, S.Images().DistanceToNext(At), S.Controls().DistanceToNext(At)});
         const char* Run = S.Text.data() + At;
         const int Lo = FitInRun(Canvas, Mark, Run, Max, Avail - W);
         if (Count + Lo >= MaxChars) return MaxChars;
@@ -146,8 +147,8 @@ class TLineBreaker {
   void FinishLine(LineRec& Line, int N) {
     const int LineEnd = P + N;
     int TH = 0, D = 0;
-    for (int Q = P; Q < LineEnd; Q += S.FontMarks.RunLength(Q, S.TextLen)) {
-      const TFontObj& Mark = *S.FontMarks.MarkAt(Q);
+    for (int Q = P, Run = 0; Q < LineEnd; Q += Run) {
+      const TFontObj& Mark = *S.FontMarks.MarkAndRun(Q, S.TextLen, Run);
       if (Mark.LineHeight() > TH) {
         TH = Mark.LineHeight();
         D = Mark.Descent();
@@ -282,9 +283,11 @@ int TSection::TextWidth(TCanvas& Canvas, int P, int N, bool StripTrailing) const
       W += Control->Width();
       ++Q;
     } else {
-      const int Run = std::min({FontMarks.RunLength(Q, TextLen), Images().DistanceToNext(Q),
-                                Controls().DistanceToNext(Q), Last - Q});
-      W += RunWidth(Canvas, *FontMarks.MarkAt(Q), Text.data() + Q, Run);
+      int FontRun = 0;
+      const TFontObj& Mark = *FontMarks.MarkAndRun(Q, TextLen, FontRun);
+      const int Run =
+          std::min({FontRun, Images().DistanceToNext(Q), Controls().DistanceToNext(Q), Last - Q});
+      W += RunWidth(Canvas, Mark, Text.data() + Q, Run);
       Q += Run;
     }
   }

@@ -7,6 +7,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/qt/QtCanvas.h"
+#include "platform/qt/QtPrinter.h"
 #include "viewer/Htmlsubs/Background.h"
 #include "viewer/Htmlsubs/Fonts.h"
 #include "viewer/Htmlview/GuardedCall.h"
@@ -68,15 +69,32 @@ void TPaintPanel::leaveEvent(QEvent* Event) {
 }
 
 void TPaintPanel::PaintClip(const TRect& Clip, QPainter& Screen) {
-  QImage Image(Clip.Width(), Clip.Height(), QImage::Format_RGB32);
-  if (Image.isNull()) throw EOutOfResources();
-  {
-    QtCanvas Canvas(Image);
-    Canvas.SetWindowOrigin({Clip.Left, Clip.Top});
-    PaintBackground(Canvas, Clip);
-    if (OnPaint) OnPaint(Canvas, Clip);
+  const QPoint At = Origin();
+  const QRect OnPanel = QRect(Clip.Left, Clip.Top, Clip.Width(), Clip.Height())
+                            .translated(-At)
+                            .intersected(QRect(QPoint(0, 0), size()));
+  if (OnPanel.isEmpty()) return;
+  const qreal Ratio = Screen.device()->devicePixelRatioF();
+  const QSize Pixels = size() * Ratio;
+  if (FImage.size() != Pixels || FImage.devicePixelRatio() != Ratio) {
+    FImage = QImage(Pixels, QImage::Format_RGB32);
+    if (FImage.isNull()) throw EOutOfResources();
+    FImage.setDevicePixelRatio(Ratio);
   }
-  Screen.drawImage(QPoint(Clip.Left, Clip.Top) - Origin(), Image);
+  const QRect InDocument = OnPanel.translated(At);
+  const TRect Visible{InDocument.x(), InDocument.y(), InDocument.x() + InDocument.width(),
+                      InDocument.y() + InDocument.height()};
+  {
+    // Measured and drawn with the same fonts, in logical pixels at any pixel density.
+    QtCanvas Canvas(FImage, ScreenFontDevice());
+    Canvas.SetWindowOrigin({At.x(), At.y()});
+    Canvas.SetClipRect(Visible);
+    PaintBackground(Canvas, Visible);
+    if (OnPaint) OnPaint(Canvas, Visible);
+  }
+  Screen.drawImage(QRectF(OnPanel), FImage,
+                   QRectF(OnPanel.x() * Ratio, OnPanel.y() * Ratio, OnPanel.width() * Ratio,
+                          OnPanel.height() * Ratio));
 }
 
 void TPaintPanel::PaintBackground(TCanvas& Canvas, const TRect& Clip) {

@@ -3,12 +3,16 @@
 // box's viewport. Its top left corner shows the document point at the scroll position
 // (Origin), so a document of any height is shown without a widget of its size, and widgets
 // placed on the panel stand where painting puts the document point they belong to, less the
-// origin. It paints without flicker: the exposed rectangle, in document coordinates, is drawn
-// off-screen into an image of that size, through a canvas whose window origin is the
-// rectangle's top left, first the background and then the document (OnPaint), and the image
-// is copied to the screen. The panel never lets the system erase it, since every paint covers
-// all of the exposed rectangle. Its mouse goes to the viewer.
+// origin. It paints without flicker: the exposed rectangle is drawn off-screen into an image of
+// the view, kept between paints (made again only when the view's size or pixel density
+// changes), through a canvas whose window origin is the scroll position, first the background
+// and then the document (OnPaint), and that part of the image is copied to the screen. On a
+// screen of more than one device pixel per logical pixel the image has the screen's pixels,
+// so text and rules are drawn sharp while layout stays in logical pixels. The panel never lets
+// the system erase it, since every paint covers all of the exposed rectangle. Its mouse goes
+// to the viewer.
 
+#include <QImage>
 #include <QWidget>
 #include <functional>
 
@@ -35,9 +39,9 @@ class TPaintPanel : public QWidget {
   // The document point at the panel's top left corner: the scroll position.
   QPoint Origin() const;
 
-  // Draws the background and then OnPaint for Clip, a rectangle in document coordinates, and
-  // copies it onto Screen, a painter on the panel. Raises EOutOfResources when the image of
-  // Clip cannot be made.
+  // Draws the background and then OnPaint for Clip, a rectangle in document coordinates (the
+  // part of it on the panel), and copies it onto Screen, a painter on the panel, at the pixel
+  // density of Screen's device. Raises EOutOfResources when the image cannot be made.
   void PaintClip(const TRect& Clip, QPainter& Screen);
 
   // Draws the document into the off-screen canvas after the background.
@@ -61,6 +65,7 @@ class TPaintPanel : public QWidget {
 
   THTMLViewer& FViewer;
   TColor FColor = 0;
+  QImage FImage;  // the off-screen image, the panel's size in the screen's pixels
 };
 
 }  // namespace vellora

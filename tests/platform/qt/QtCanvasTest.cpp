@@ -5,12 +5,18 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QPalette>
 #include <cmath>
+#include <cstring>
+#include <initializer_list>
 #include <string>
 
+#include "platform/FixedMetricsCanvas.h"
 #include "platform/Font.h"
 #include "platform/qt/QtColor.h"
+#include "platform/qt/QtFontTable.h"
+#include "platform/qt/QtWin1252.h"
 
 namespace vellora {
 namespace {
@@ -168,6 +174,28 @@ TEST_F(QtCanvasTest, TextExtentIsTheRoundedSumOfFractionalAdvances) {
 
 // Drawn text is exactly as wide as measured: 40 characters of Courier New 12 (9.6 pixels
 // each) measure 384 pixels, where whole-pixel advances would give 400.
+// The fit count is what the extents say, on Qt's canvas (counted in one pass) and on the
+// fixed one (by halving), for every room from too small for one character to more than all.
+TEST_F(QtCanvasTest, FitCountIsTheLongestPrefixWhoseExtentFitsTheRoom) {
+  QtCanvas Qt(Image);
+  FixedMetricsCanvas Fixed;
+  TFont F;
+  F.SetName("Times New Roman");
+  const std::string Text = "Wavy office text, AVAWAY To. iiii";
+  const int N = static_cast<int>(Text.size());
+  for (TCanvas* C : std::initializer_list<TCanvas*>{&Qt, &Fixed}) {
+    C->SelectFont(F);
+    const int Whole = C->TextExtent(Text.data(), N);
+    for (int Room = -2; Room <= Whole + 2; ++Room) {
+      int Expected = 0;
+      while (Expected < N && C->TextExtent(Text.data(), Expected + 1) <= Room) ++Expected;
+      EXPECT_EQ(C->FitCount(Text.data(), N, Room), Expected) << Room;
+    }
+    EXPECT_EQ(C->FitCount(Text.data(), 0, 100), 0);
+    EXPECT_EQ(C->FitCount(Text.data(), -1, 100), 0);
+  }
+}
+
 TEST_F(QtCanvasTest, DrawnTextIsAsWideAsMeasured) {
   QImage Wide(500, 40, QImage::Format_RGB32);
   Wide.fill(White);
@@ -204,6 +232,58 @@ TEST_F(QtCanvasTest, DrawnTextIsAsWideAsMeasured) {
   EXPECT_EQ(Left, OneLeft);
   // The ink of 40 Ms spans 39 advances plus the ink of one M.
   EXPECT_NEAR((Right - Left) - (OneRight - OneLeft), Extent39, 1);
+}
+
+// Text is drawn from the fonts' glyph tables, not shaped: the picture is Qt's own text drawing
+// of the same string in the same font, with underlines, accented and typographic characters,
+// the bytes that take Qt's way (a soft hyphen, a control character, struck-out text) and a
+// window origin, within anti-aliasing.
+TEST(QtCanvasTextTest, DrawsTextAsQtsOwnTextDrawingDoes) {
+  struct TCase {
+    const char* Text;
+    TFontStyles Style;
+    TFontPitch Pitch;
+  };
+  const TCase Cases[] = {
+      {"Wavy office text, AVAWAY To.", {}, TFontPitch::Default},
+      {"bold \xE9t\xE9 \x93quoted\x94 \x97 dash\xA0nbsp", fsBold, TFontPitch::Default},
+      {"an underlined link", fsUnderline, TFontPitch::Default},
+      {"italic and underlined", fsItalic | fsUnderline, TFontPitch::Default},
+      {"int main() { return 0; }", {}, TFontPitch::Fixed},
+      {"struck out", fsStrikeOut, TFontPitch::Default},
+      {"soft\xADhyphen and a\x01"
+       "control",
+       {},
+       TFontPitch::Default},
+  };
+  for (const TCase& Case : Cases) {
+    TFont Font;
+    Font.SetName(Case.Pitch == TFontPitch::Fixed ? "Courier New" : "Times New Roman");
+    Font.SetStyle(Case.Style);
+    Font.SetPitch(Case.Pitch);
+    const int N = static_cast<int>(std::strlen(Case.Text));
+    QImage Ours(400, 40, QImage::Format_RGB32), Qts(400, 40, QImage::Format_RGB32);
+    Ours.fill(White);
+    Qts.fill(White);
+    {
+      QtCanvas C(Ours);
+      C.SetWindowOrigin({100, 1000});
+      C.SelectFont(Font);
+      C.SetBkMode(TBkMode::Transparent);
+      C.SetTextAlign(TTextAlign::BaselineLeft);
+      C.TextOut(105, 1030, Case.Text, N);
+    }
+    {
+      QPainter P(&Qts);
+      P.setFont(QtFontFor(Font, Qts).Font);
+      P.drawText(QPointF(5, 30), Win1252ToQString(Case.Text, N));
+    }
+    int Different = 0;
+    for (int Y = 0; Y < Ours.height(); ++Y)
+      for (int X = 0; X < Ours.width(); ++X)
+        if (std::abs(qGray(Ours.pixel(X, Y)) - qGray(Qts.pixel(X, Y))) > 64) ++Different;
+    EXPECT_EQ(Different, 0) << Case.Text;
+  }
 }
 
 TEST_F(QtCanvasTest, OpaqueTextFillsItsCellWithTheBackgroundColour) {

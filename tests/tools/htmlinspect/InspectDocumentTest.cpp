@@ -83,6 +83,12 @@ TEST(HtmlInspectRender, WritesAPictureOfTheWholeDocumentOrOfTheGivenHeight) {
   EXPECT_LT(H, 90u);
   ASSERT_EQ(Inspect("render --height 40 --out " + Png + " " + Fixtures + "center.htm").Status, 0);
   EXPECT_EQ(PngSize(ReadFile(Png)), std::make_pair(800u, 40u));
+  // At two device pixels a logical one: the same view in twice the pixels each way.
+  ASSERT_EQ(
+      Inspect("render --height 40 --scale 2 --out " + Png + " " + Fixtures + "center.htm").Status,
+      0);
+  EXPECT_EQ(PngSize(ReadFile(Png)), std::make_pair(1600u, 80u));
+  EXPECT_EQ(Inspect("render --scale 0 --out " + Png + " " + Fixtures + "center.htm").Status, 2);
   std::remove(Png.c_str());
 }
 

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QScrollBar>
+#include <algorithm>
+#include <climits>
 #include <stdexcept>
 
 #include "platform/Bitmap.h"
@@ -193,6 +195,7 @@ TEST_F(ViewerTest, TheBackgroundImageTilesFromTheDocumentOriginWhileImagesAreSho
 
 TEST_F(ViewerTest, AnImageThatCannotBeMadeIsOutOfResources) {
   QImage Screen(4, 4, QImage::Format_RGB32);
+  Screen.setDevicePixelRatio(1e6);  // the view in more pixels than an image can hold
   QPainter Painter(&Screen);
   try {
     Viewer->PaintPanel().PaintClip({0, 0, 1 << 20, 1 << 20}, Painter);
@@ -200,6 +203,62 @@ TEST_F(ViewerTest, AnImageThatCannotBeMadeIsOutOfResources) {
   } catch (const EOutOfResources& E) {
     EXPECT_EQ(E.Message, "Out of Resources");
   }
+}
+
+// On a screen of two device pixels to a logical one the view is painted from the same layout at
+// the screen's density: fills and rules land exactly on the pixels of the 1x picture scaled up,
+// with sharp edges, while text is drawn at the finer size, not enlarged, in the same place.
+TEST_F(ViewerTest, AtTwiceThePixelDensityTheSameLayoutIsPaintedSharp) {
+  LoadText(
+      "<P>Sharp text at twice the density<TABLE BORDER=2><TR><TD BGCOLOR=\"#FF0000\" "
+      "WIDTH=100>&nbsp;</TD><TD BGCOLOR=\"#00FF00\">&nbsp;</TD></TR></TABLE><HR>");
+  TPaintPanel& Panel = Viewer->PaintPanel();
+  const auto Paint = [&](int Ratio) {
+    QImage Screen(Panel.size() * Ratio, QImage::Format_RGB32);
+    Screen.setDevicePixelRatio(Ratio);
+    QPainter Painter(&Screen);
+    Panel.PaintClip({0, 0, Panel.width(), Panel.height()}, Painter);
+    return Screen;
+  };
+  const QImage One = Paint(1), Two = Paint(2);
+  ASSERT_EQ(Two.size(), One.size() * 2);
+  // The paragraph's line: 14 pixels of paragraph space, then 18 of text; then the table and
+  // the rule.
+  constexpr int TextTop = 14, TextBottom = 32, RuleBottom = 80;
+  int Coloured = 0;
+  for (int Y = TextBottom; Y < RuleBottom; ++Y)
+    for (int X = 0; X < One.width(); ++X) {
+      const QRgb Expected = One.pixel(X, Y);
+      if (Expected == qRgb(255, 0, 0) || Expected == qRgb(0, 255, 0)) ++Coloured;
+      for (const QPoint D : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
+        ASSERT_EQ(Two.pixel(2 * X + D.x(), 2 * Y + D.y()), Expected) << X << "," << Y;
+    }
+  EXPECT_GT(Coloured, 100);
+
+  // Ink: the leftmost and rightmost dark columns, and the 2x2 blocks that are not of one
+  // colour (none in a picture merely enlarged).
+  int Left1 = INT_MAX, Right1 = -1, Left2 = INT_MAX, Right2 = -1, Inked = 0, Detailed = 0;
+  for (int Y = TextTop; Y < TextBottom; ++Y)
+    for (int X = 0; X < One.width(); ++X) {
+      if (qGray(One.pixel(X, Y)) < 128) Left1 = std::min(Left1, X), Right1 = std::max(Right1, X);
+      const QRgb Block[] = {Two.pixel(2 * X, 2 * Y), Two.pixel(2 * X + 1, 2 * Y),
+                            Two.pixel(2 * X, 2 * Y + 1), Two.pixel(2 * X + 1, 2 * Y + 1)};
+      bool Dark = false, Uniform = true;
+      for (int I = 0; I < 4; ++I) {
+        if (qGray(Block[I]) < 128) {
+          Dark = true;
+          Left2 = std::min(Left2, 2 * X + I % 2);
+          Right2 = std::max(Right2, 2 * X + I % 2);
+        }
+        Uniform = Uniform && Block[I] == Block[0];
+      }
+      Inked += Dark;
+      Detailed += Dark && !Uniform;
+    }
+  ASSERT_GE(Right1, 0);
+  EXPECT_NEAR(Left2, 2 * Left1, 2);
+  EXPECT_NEAR(Right2, 2 * Right1 + 1, 3);
+  EXPECT_GT(Detailed, Inked / 2);
 }
 
 }  // namespace
