@@ -16,6 +16,7 @@
 #include "app/Collection/CollectionIndexer.h"
 #include "app/Collection/SearchDialog.h"
 #include "platform/ProfileFile.h"
+#include "tests/app/ModalDialog.h"
 #include "tests/app/WindowFixture.h"
 #include "viewer/Htmlview/HTMLViewer.h"
 
@@ -26,24 +27,6 @@ namespace fs = std::filesystem;
 
 class CollectionWindowTest : public WindowTest {
  protected:
-  // Opens the modal dialog of type T with Open and lets Work use it; Work ends it.
-  template <typename T>
-  void RunDialog(const std::function<void()>& Open, const std::function<void(T&)>& Work) {
-    bool Ran = false;
-    QTimer::singleShot(0, [&] {
-      QWidget* Modal = QApplication::activeModalWidget();
-      auto* Dialog = dynamic_cast<T*>(Modal);
-      if (!Dialog) {
-        ADD_FAILURE() << "no such dialog";
-        if (Modal) Modal->close();
-        return;
-      }
-      Ran = true;
-      Work(*Dialog);
-    });
-    Open();
-    EXPECT_TRUE(Ran);
-  }
   std::string Docs(const std::string& Name, const std::string& Text) {
     fs::create_directories((Dir / "docs" / Name).parent_path());
     return Write("docs/" + Name, Text);
@@ -98,35 +81,34 @@ TEST_F(CollectionWindowTest, TheDialogAddsDirectoriesAndIndexesThemInItsWorker) 
   Docs("sub/b.htm", "<TITLE>Beta</TITLE><P>banana");
   Make();
   Script.QueueFileName((Dir / "docs").string());
-  RunDialog<TFM_Collection>(
-      [&] { Window->MNU_Collection->trigger(); },
-      [&](TFM_Collection& Dialog) {
-        EXPECT_EQ(Dialog.LB_Summary->text(), "0 files in the index.");
-        Dialog.BT_Add->click();
-        ASSERT_EQ(Dialog.LB_AddedDirs->count(), 1);
-        Dialog.BT_Index->click();
-        EXPECT_FALSE(Dialog.BT_Index->isEnabled());
-        EXPECT_TRUE(Dialog.BT_Cancel->isEnabled());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !Dialog.Worker.Running(); }));
-        EXPECT_EQ(Dialog.LB_Summary->text().toStdString(),
-                  "2 files: 2 read, 0 unchanged, 0 removed, 0 skipped "
-                  "(unreadable).");
-        EXPECT_EQ(Dialog.PB_Index->value(), Dialog.PB_Index->maximum());
-        EXPECT_TRUE(Dialog.BT_Index->isEnabled());
-        Dialog.close();
-      });
+  RunModal<TFM_Collection>([&] { Window->MNU_Collection->trigger(); },
+                           [&](TFM_Collection& Dialog) {
+                             EXPECT_EQ(Dialog.LB_Summary->text(), "0 files in the index.");
+                             Dialog.BT_Add->click();
+                             ASSERT_EQ(Dialog.LB_AddedDirs->count(), 1);
+                             Dialog.BT_Index->click();
+                             EXPECT_FALSE(Dialog.BT_Index->isEnabled());
+                             EXPECT_TRUE(Dialog.BT_Cancel->isEnabled());
+                             EXPECT_TRUE(QTest::qWaitFor([&] { return !Dialog.Worker.Running(); }));
+                             EXPECT_EQ(Dialog.LB_Summary->text().toStdString(),
+                                       "2 files: 2 read, 0 unchanged, 0 removed, 0 skipped "
+                                       "(unreadable).");
+                             EXPECT_EQ(Dialog.PB_Index->value(), Dialog.PB_Index->maximum());
+                             EXPECT_TRUE(Dialog.BT_Index->isEnabled());
+                             Dialog.close();
+                           });
   EXPECT_NE(Settings().find("[Collection]\nDir0=" + (Dir / "docs").string()), std::string::npos)
       << Settings();
   EXPECT_EQ(TCollectionDb(CollectionDbFile()).FileCount(), 2);
 
-  RunDialog<TFM_Collection>([&] { Window->MNU_Collection->trigger(); },
-                            [&](TFM_Collection& Dialog) {
-                              EXPECT_EQ(Dialog.LB_Summary->text(), "2 files in the index.");
-                              Dialog.LB_AddedDirs->setCurrentRow(0);
-                              Dialog.BT_Remove->click();
-                              EXPECT_EQ(Dialog.LB_AddedDirs->count(), 0);
-                              Dialog.close();
-                            });
+  RunModal<TFM_Collection>([&] { Window->MNU_Collection->trigger(); },
+                           [&](TFM_Collection& Dialog) {
+                             EXPECT_EQ(Dialog.LB_Summary->text(), "2 files in the index.");
+                             Dialog.LB_AddedDirs->setCurrentRow(0);
+                             Dialog.BT_Remove->click();
+                             EXPECT_EQ(Dialog.LB_AddedDirs->count(), 0);
+                             Dialog.close();
+                           });
   EXPECT_EQ(AddedDirectories(), std::vector<std::string>{});
 }
 
@@ -139,7 +121,7 @@ TEST_F(CollectionWindowTest, OpeningAResultShowsItsFileWithTheMatchSelected) {
     TCollectionDb Db(CollectionDbFile());
     IndexCollection(Db, {{(Dir / "docs").string()}, true, {}, nullptr});
   }
-  RunDialog<TFM_Search>(
+  RunModal<TFM_Search>(
       [&] { Window->MNU_SearchCollection->trigger(); },
       [&](TFM_Search& Dialog) {
         Dialog.ED_Query->setText("\"the wal");

@@ -10,6 +10,7 @@
 
 #include "app/Dirbtns/Dirbtns.h"
 #include "app/ProgramState.h"
+#include "tests/app/ModalDialog.h"
 #include "tests/app/WindowFixture.h"
 #include "tests/support/FileSizeLimit.h"
 #include "viewer/Htmlview/HTMLViewer.h"
@@ -27,21 +28,7 @@ class DirButtonsTest : public WindowTest {
   std::string Shown() const { return Window->Viewer->CurrentFileName(); }
   // Opens the dialog from the bar and lets Work use it; Work ends it.
   void RunDialog(const std::function<void(TFM_DirBtn&)>& Work) {
-    bool Ran = false;
-    QTimer::singleShot(0, [&] {
-      QWidget* Modal = QApplication::activeModalWidget();
-      auto* Dialog = dynamic_cast<TFM_DirBtn*>(Modal);
-      if (!Dialog) {
-        ADD_FAILURE() << "no directory-button dialog";
-        if (Modal) Modal->close();
-        return;
-      }
-      Ran = true;
-      Work(*Dialog);
-    });
-    Window->BT_CfgDirBtn->click();
-    EXPECT_TRUE(Ran);
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    RunModal<TFM_DirBtn>([&] { Window->BT_CfgDirBtn->click(); }, Work);
   }
 };
 
