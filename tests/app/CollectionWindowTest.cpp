@@ -6,7 +6,6 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 #include <functional>
 
 #include "app/Bmmgr/BookmarkFile.h"
