@@ -7,11 +7,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/ProgramState.h"
+#include "app/ScreenCenter.h"
 #include "platform/FileNames.h"
 #include "platform/qt/QtWin1252.h"
 #include "viewer/Htmlview/GuardedCall.h"
@@ -115,9 +115,7 @@ void TFM_DirBtn::FormCreate() {
 
 void TFM_DirBtn::showEvent(QShowEvent* Event) {
   QDialog::showEvent(Event);
-  if (const QScreen* Screen = screen()) {
-    move(Screen->availableGeometry().center() - rect().center());
-  }
+  MoveToScreenCenter(*this);
 }
 
 void TFM_DirBtn::ShowRecord(int Index) {

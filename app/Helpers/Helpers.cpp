@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QToolButton>
@@ -15,6 +14,7 @@
 #include "app/DataFiles.h"
 #include "app/DialogFont.h"
 #include "app/Pictures.h"
+#include "app/ScreenCenter.h"
 #include "platform/FileNames.h"
 #include "platform/ProfileFile.h"
 #include "platform/StringList.h"
@@ -128,9 +128,7 @@ TFM_Helpers::TFM_Helpers(QWidget* Parent) : QDialog(Parent) {
 
 void TFM_Helpers::showEvent(QShowEvent* Event) {
   QDialog::showEvent(Event);
-  if (const QScreen* Screen = screen()) {
-    move(Screen->availableGeometry().center() - rect().center());
-  }
+  MoveToScreenCenter(*this);
 }
 
 void TFM_Helpers::LoadHelpers(const std::string& File) {

@@ -4,10 +4,10 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QToolButton>
 
 #include "app/DialogFont.h"
+#include "app/ScreenCenter.h"
 #include "app/Setfont/ColorGrid.h"
 #include "platform/Dialogs.h"
 #include "viewer/Htmlview/GuardedCall.h"
@@ -113,9 +113,7 @@ void TFontForm::FormCreate() {
 
 void TFontForm::showEvent(QShowEvent* Event) {
   QDialog::showEvent(Event);
-  if (const QScreen* Screen = screen()) {
-    move(Screen->availableGeometry().center() - rect().center());
-  }
+  MoveToScreenCenter(*this);
 }
 
 void TFontForm::SetPreviewColor(int ColorTag, TColor Color) {

@@ -7,10 +7,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSpinBox>
 
 #include "app/DialogFont.h"
+#include "app/ScreenCenter.h"
 #include "platform/qt/QtWin1252.h"
 #include "viewer/Htmlview/GuardedCall.h"
 
@@ -80,9 +80,7 @@ TFM_HomePage::TFM_HomePage(QWidget* Parent) : QDialog(Parent) {
 
 void TFM_HomePage::showEvent(QShowEvent* Event) {
   QDialog::showEvent(Event);
-  if (const QScreen* Screen = screen()) {
-    move(Screen->availableGeometry().center() - rect().center());
-  }
+  MoveToScreenCenter(*this);
 }
 
 void TFM_HomePage::CHK_GoBackClick() {

@@ -3,12 +3,12 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 #include <QTimer>
 #include <climits>
 
 #include "app/DataFiles.h"
 #include "app/ProgramState.h"
+#include "app/ScreenCenter.h"
 #include "app/Simplefm/Simplefm.h"
 #include "platform/ColorNames.h"
 #include "platform/Dialogs.h"
@@ -79,9 +79,7 @@ void TFM_Vellora::ReadINISettings() {
     ReadColor(Settings, "LinkColor", *Viewer, &THTMLViewer::SetDefHotSpotColor);
     ReadColor(Settings, "Background", *Viewer, &THTMLViewer::SetDefBackground);
   } else if (!State.SecondInstance) {
-    if (const QScreen* Screen = screen()) {
-      move(Screen->availableGeometry().center() - rect().center());
-    }
+    MoveToScreenCenter(*this);
   }
   ApplyAccessRights();
   // A second copy leaves its place to the window manager, so it does not cover the first.

@@ -5,10 +5,10 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 #include "app/ConfigDirectory.h"
 #include "app/Pictures.h"
+#include "app/ScreenCenter.h"
 
 namespace vellora {
 namespace {
@@ -81,9 +81,7 @@ TFM_Splash::TFM_Splash(QWidget* Parent)
   BT_OK->hide();
   connect(BT_OK, &QPushButton::clicked, this, &QDialog::accept);
 
-  if (const QScreen* Screen = screen()) {
-    move(Screen->availableGeometry().center() - rect().center());
-  }
+  MoveToScreenCenter(*this);
   FormCreate();
 }
 
