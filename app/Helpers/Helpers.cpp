@@ -117,8 +117,9 @@ TFM_Helpers::TFM_Helpers(QWidget* Parent) : QDialog(Parent) {
       {BT_CancelEdit, &TFM_Helpers::BT_CancelEditClick},
       {BitBtn1, &TFM_Helpers::BitBtn1Click},
   };
-  for (const auto& [Button, Handler] : Buttons) {
-    connect(Button, &QPushButton::clicked, this,
+  for (const auto& Entry : Buttons) {
+    const auto Handler = Entry.second;
+    connect(Entry.first, &QPushButton::clicked, this,
             [this, Handler] { GuardedCall([&] { (this->*Handler)(); }); });
   }
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
