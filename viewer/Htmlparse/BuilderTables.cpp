@@ -69,75 +69,85 @@ void TDocumentBuilder::BuildTable() {
     CurrentCell = nullptr;
   };
 
-  Next();
-  while (Token() != TableEndTag && Token() != EndOfInput) {
-    switch (Token()) {
-      case TDTag:
-      case THTag: {
-        const bool Header = Token() == THTag;
-        NoRowYet = false;
-        CloseCell();
-        Justification = RowAlign ? RowAlign : uint8_t{Header ? alCenter : alLeft};
-        SetStyle(fsBold, Header);
-        Justification = AlignAttribute(Justification);
-        LastCell =
-            std::make_unique<TCellObj>(MasterList, VAlignAttribute(Reader.Attributes, RowVAlign),
-                                       &Reader.Attributes, ParseColor);
-        CurrentCell = LastCell->Cell.get();
-        Next();
-        BuildBody(CellStops);
-        break;
-      }
-      case CaptionTag: {
-        CloseCell();
-        const TAttribute* Align = nullptr;
-        if (Reader.Attributes.FindSymbol(AlignAttr, Align))
-          Table->CaptionOnTop = LowerCase(Align->Text) != "bottom";
-        CurrentCell = Table->Caption->Cell.get();
-        Justification = alCenter;
-        Next();
-        BuildBody(CellStops);
-        AddCurrentSection();
-        CurrentCell = nullptr;
-        if (Token() == CaptionEndTag) Next();
-        break;
-      }
-      case TRTag:
-        if (NoRowYet) {
+  // The table ends where the reading stands, also when the reading fails part way (an open
+  // comment): what it read so far shows, and the flow goes on in the cell around it.
+  const auto FinishTable = [&] {
+    CloseCell();
+    Table->Rows.Add(std::move(Row));
+    CurrentCell = SavedCell;
+    --TableDepth;
+    AddSection(std::move(Table));
+    BuilderState().CurrentStyle = SavedStyle;
+    Justification = SavedJustification;
+  };
+  try {
+    Next();
+    while (Token() != TableEndTag && Token() != EndOfInput) {
+      switch (Token()) {
+        case TDTag:
+        case THTag: {
+          const bool Header = Token() == THTag;
           NoRowYet = false;
-        } else {
           CloseCell();
-          Table->Rows.Add(std::move(Row));
-          Row = std::make_unique<TCellList>();
+          Justification = RowAlign ? RowAlign : uint8_t{Header ? alCenter : alLeft};
+          SetStyle(fsBold, Header);
+          Justification = AlignAttribute(Justification);
+          LastCell =
+              std::make_unique<TCellObj>(MasterList, VAlignAttribute(Reader.Attributes, RowVAlign),
+                                         &Reader.Attributes, ParseColor);
+          CurrentCell = LastCell->Cell.get();
+          Next();
+          BuildBody(CellStops);
+          break;
         }
-        RowAlign = AlignAttribute(0);
-        RowVAlign = VAlignAttribute(Reader.Attributes, 1);
-        Next();
-        break;
-      case TDEndTag:
-      case THEndTag:
-        CloseCell();
-        Next();
-        break;
-      case Text: {
-        // Text outside any cell goes to the flow ahead of the table.
-        CurrentCell = SavedCell;
-        BuildBody(CellStops);
-        AddCurrentSection();
-        CurrentCell = nullptr;
-        break;
+        case CaptionTag: {
+          CloseCell();
+          const TAttribute* Align = nullptr;
+          if (Reader.Attributes.FindSymbol(AlignAttr, Align))
+            Table->CaptionOnTop = LowerCase(Align->Text) != "bottom";
+          CurrentCell = Table->Caption->Cell.get();
+          Justification = alCenter;
+          Next();
+          BuildBody(CellStops);
+          AddCurrentSection();
+          CurrentCell = nullptr;
+          if (Token() == CaptionEndTag) Next();
+          break;
+        }
+        case TRTag:
+          if (NoRowYet) {
+            NoRowYet = false;
+          } else {
+            CloseCell();
+            Table->Rows.Add(std::move(Row));
+            Row = std::make_unique<TCellList>();
+          }
+          RowAlign = AlignAttribute(0);
+          RowVAlign = VAlignAttribute(Reader.Attributes, 1);
+          Next();
+          break;
+        case TDEndTag:
+        case THEndTag:
+          CloseCell();
+          Next();
+          break;
+        case Text: {
+          // Text outside any cell goes to the flow ahead of the table.
+          CurrentCell = SavedCell;
+          BuildBody(CellStops);
+          AddCurrentSection();
+          CurrentCell = nullptr;
+          break;
+        }
+        default:
+          Next();  // tags between cells mean nothing
       }
-      default:
-        Next();  // tags between cells mean nothing
     }
+  } catch (...) {
+    FinishTable();
+    throw;
   }
-  CloseCell();
-  Table->Rows.Add(std::move(Row));
-  CurrentCell = SavedCell;
-  --TableDepth;
-  AddSection(std::move(Table));
-  BuilderState().CurrentStyle = SavedStyle;
-  Justification = SavedJustification;
+  FinishTable();
   Next();
 }
 

@@ -434,6 +434,29 @@ TEST_F(TablesTest, CopiesKeepTheGridAndContentButNotCellColours) {
   EXPECT_EQ(C->BlockHeight, T.BlockHeight);
 }
 
+// A read that fails inside a table (an open comment in a buffer) ends the tables where it
+// stands: the cells read so far stay in the document, which lays out as any other.
+TEST_F(TablesTest, AReadFailingInsideATableKeepsWhatCameBefore) {
+  const struct {
+    const char* Html;
+    const char* Kept;  // a word read before the failure, or "" for none
+  } Cases[] = {
+      {"<TABLE><<!", ""},
+      {"<TABLE><TR><TD>kept<!-- never closed", "kept"},
+      {"<TABLE><CAPTION>kept<!--", "kept"},
+      {"<TABLE><TR><TD><TABLE><TR><TD>kept<!--", "kept"},
+      {"<TABLE>kept<!--", "kept"},
+  };
+  for (const auto& C : Cases) {
+    EXPECT_THROW(BuildText(C.Html), EParseError) << C.Html;
+    EXPECT_NO_THROW(LayOut()) << C.Html;
+    ASSERT_NE(TableIn(Doc), nullptr) << C.Html;
+    if (*C.Kept) {
+      EXPECT_NE(Doc.FindText(0, C.Kept, false), -1) << C.Html;
+    }
+  }
+}
+
 class TableDump : public TablesTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(TableDump, MatchesTheExpectedDump) {
