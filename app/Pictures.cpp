@@ -203,15 +203,28 @@ TThemedPicture Themed(TToolPicture Picture) {
   return {"", DrawPrev};
 }
 
+// Where no icon theme is chosen Qt looks in "hicolor", the theme that holds programs' own icons
+// and none of a tool bar's: reading its index of some 650 directories would be a sixth of the
+// start-up, to find nothing.
+bool IconThemeChosen() {
+  const QString Theme = QIcon::themeName();
+  return !Theme.isEmpty() && Theme != QLatin1String("hicolor");
+}
+
 }  // namespace
 
 QIcon ToolPicture(TToolPicture Picture) {
   const TThemedPicture P = Themed(Picture);
-  return QIcon::fromTheme(P.ThemeName, Drawn(P.Draw, ToolGrid, {16, 22, 24, 32, 48}));
+  QIcon Drawing = Drawn(P.Draw, ToolGrid, {16, 22, 24, 32, 48});
+  return IconThemeChosen() ? QIcon::fromTheme(P.ThemeName, Drawing) : Drawing;
 }
 
+// Drawn once: the application's windows and the splash show the same icon. Kept to the end of
+// the process, as the application's icon is.
 QIcon ProgramIcon() {
-  return Drawn(DrawProgramIcon, IconGrid, {16, 24, 32, 48, 64, 128, 256});
+  static const QIcon* const Icon =
+      new QIcon(Drawn(DrawProgramIcon, IconGrid, {16, 24, 32, 48, 64, 128, 256}));
+  return *Icon;
 }
 
 }  // namespace vellora

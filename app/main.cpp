@@ -1,8 +1,11 @@
 // vellora [FILE]: the browser, showing FILE, or else the home page when one is set to show at
 // start. The options of vellora --help need no display.
+#include <fontconfig/fontconfig.h>
+
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 #include "app/HandOver.h"
 #include "app/Headless.h"
@@ -48,8 +51,12 @@ int main(int argc, char** argv) {
     SayNoDisplay("no display is set (neither DISPLAY nor WAYLAND_DISPLAY)");
     return EXIT_FAILURE;
   }
+  // Reading the font configuration is a fifth of the start-up and needs nothing of Qt: it goes
+  // on beside the making of the application object, which would read it later otherwise.
+  std::thread FontConfiguration([] { FcInit(); });
   QtDefaultHandler = qInstallMessageHandler(ReportMessage);
   QApplication App(argc, argv);
+  FontConfiguration.join();
   qInstallMessageHandler(QtDefaultHandler);
 
   TQtDialogs QtDialogs;

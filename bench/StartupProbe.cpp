@@ -2,8 +2,11 @@
 // holds STARTUP_PROBE_TITLE is put on the screen (its backing store flushed), the wall-clock
 // time in nanoseconds is written to the file STARTUP_PROBE_FILE. Every flush then goes on to
 // Qt's own. Works for any Qt widget program, so ours and Qt's minimal browser are timed alike.
+// With STARTUP_PROBE_EXIT set the program ends right after that frame, so that a profiler run
+// (callgrind) counts the start-up and nothing else.
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <QBackingStore>
 #include <QWindow>
@@ -30,6 +33,7 @@ void ReportOnce(const QWindow* Window) {
     std::fprintf(Out, "%lld\n", static_cast<long long>(Now.tv_sec) * 1000000000LL + Now.tv_nsec);
     std::fclose(Out);
   }
+  if (std::getenv("STARTUP_PROBE_EXIT")) _exit(0);
 }
 
 }  // namespace

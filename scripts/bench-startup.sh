@@ -7,10 +7,21 @@
 # xvfb-run. Build first (scripts/setup.sh with the benchmarks on, as scripts/bench.sh does).
 #
 #   scripts/bench-startup.sh [RUNS]
+#   scripts/bench-startup.sh --instructions [DIR]
+#
+# The second form counts instead, under callgrind, the instructions each program runs up to
+# that frame (steadier than times on a busy machine), and keeps the profiles in DIR as
+# ours.callgrind and qt.callgrind for callgrind_annotate.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
   exec xvfb-run -a "$0" "$@"
+fi
+Counting=
+if [[ ${1:-} == --instructions ]]; then
+  Counting=$(realpath -m "${2:-build/startup-profiles}")
+  mkdir -p "$Counting"
+  command -v valgrind > /dev/null || { echo "valgrind is needed to count instructions" >&2; exit 1; }
 fi
 Runs=${1:-10}
 Probe=build/bench/libstartup_probe.so
@@ -51,6 +62,22 @@ time_one() {
   [[ -s $Stamp ]] || { echo "no frame from $1" >&2; return 1; }
   echo $((($(cat "$Stamp") - Start) / 1000000))
 }
+
+# Counts one start's instructions up to the first frame into $Counting/$1.callgrind.
+count_one() {
+  local Out=$Counting/$1.callgrind
+  shift
+  STARTUP_PROBE_TITLE=$Title STARTUP_PROBE_FILE=$Work/frame STARTUP_PROBE_EXIT=1 \
+    LD_PRELOAD=$PWD/$Probe valgrind --tool=callgrind --callgrind-out-file="$Out" \
+    "$@" "$Work/small.htm" > /dev/null 2>&1 || true
+  awk '/^(summary|totals):/ { print $2; exit }' "$Out"
+}
+
+if [[ -n $Counting ]]; then
+  echo "instructions to the first frame: ours $(count_one ours build/app/vellora)," \
+    "QTextBrowser $(count_one qt build/bench/minimal_text_browser)"
+  exit 0
+fi
 
 median() { sort -n | awk '{ V[NR] = $1 } END { print (NR % 2) ? V[(NR + 1) / 2] : (V[NR / 2] + V[NR / 2 + 1]) / 2 }'; }
 

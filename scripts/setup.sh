@@ -8,6 +8,7 @@ source scripts/packages.sh
 install_missing Vellora \
   g++ cmake pkg-config make \
   qt6-base-dev \
+  libfontconfig-dev \
   fonts-liberation2 \
   libgtest-dev libgmock-dev \
   libbenchmark-dev \

@@ -32,9 +32,8 @@ QPushButton* Button(QWidget* Parent, const char* Caption, int Width = 53) {
   return Result;
 }
 
-QToolButton* MoveButton(QWidget* Parent, QStyle::StandardPixmap Picture, const char* Hint) {
+QToolButton* MoveButton(QWidget* Parent, const char* Hint) {
   auto* Result = new QToolButton(Parent);
-  Result->setIcon(Parent->style()->standardIcon(Picture));
   Result->setToolTip(Hint);
   Result->setFixedSize(25, 25);
   return Result;
@@ -47,8 +46,8 @@ TFM_BMMgr::TFM_BMMgr(TBookmarkList& Bookmarks, QWidget* Parent)
   setWindowTitle("BookMark Manager");
   resize(435, 352);
   List_BMS = new QListWidget(this);
-  BT_Up = MoveButton(this, QStyle::SP_ArrowUp, "Move Item Up");
-  BT_Down = MoveButton(this, QStyle::SP_ArrowDown, "Move Item Down");
+  BT_Up = MoveButton(this, "Move Item Up");
+  BT_Down = MoveButton(this, "Move Item Down");
   BT_Add = Button(this, "Add");
   BT_Delete = Button(this, "Delete");
   BT_Edit = Button(this, "Edit");
@@ -92,6 +91,12 @@ TFM_BMMgr::TFM_BMMgr(TBookmarkList& Bookmarks, QWidget* Parent)
 }
 
 void TFM_BMMgr::showEvent(QShowEvent* Event) {
+  // The arrows are the style's, taken from the desktop's icon theme, whose first look-up is
+  // costly: the manager is made at start but shown only later, if at all.
+  if (BT_Up->icon().isNull()) {
+    BT_Up->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+    BT_Down->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+  }
   FillList();
   QDialog::showEvent(Event);
 }

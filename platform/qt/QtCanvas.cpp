@@ -51,6 +51,10 @@ int QtCanvas::TextExtent(const char* Text, int Count) {
   if (!Text || Count <= 0) return 0;
   int64_t Width = 0;  // in 64ths of a pixel
   for (int I = 0; I < Count; ++I) Width += FFont->Advances[static_cast<uint8_t>(Text[I])];
+  if (Width >= TQtFont::Unmeasured) {
+    Width = 0;
+    for (int I = 0; I < Count; ++I) Width += FFont->Advance(static_cast<uint8_t>(Text[I]));
+  }
   return static_cast<int>((Width + 32) / 64);  // rounded, halves up: widths are never negative
 }
 
@@ -60,7 +64,11 @@ int QtCanvas::FitCount(const char* Text, int Count, int Room) {
   const int64_t Limit = int64_t{Room} * 64 + 31;  // the largest sum that still rounds to Room
   int64_t Width = 0;
   for (int I = 0; I < Count; ++I) {
-    Width += FFont->Advances[static_cast<uint8_t>(Text[I])];
+    const uint8_t Byte = static_cast<uint8_t>(Text[I]);
+    Width += FFont->Advances[Byte];
+    if (Width <= Limit) continue;
+    if (FFont->Advances[Byte] != TQtFont::Unmeasured) return I;
+    Width += FFont->Advance(Byte) - TQtFont::Unmeasured;
     if (Width > Limit) return I;
   }
   return Count;
@@ -92,7 +100,7 @@ bool QtCanvas::DrawGlyphs(QPointF Baseline, const char* Text, int Count) {
     if (FFont->Glyphs[Byte] == 0) return false;
     FGlyphs[I] = FFont->Glyphs[Byte];
     FGlyphPositions[I] = QPointF(Advance / 64.0, 0);
-    Advance += FFont->Advances[Byte];
+    Advance += FFont->Advance(Byte);
   }
   FGlyphRun.setRawFont(FFont->Raw);
   FGlyphRun.setRawData(FGlyphs.data(), FGlyphPositions.data(), Count);

@@ -2,7 +2,6 @@
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
-#include <QList>
 #include <QPaintDevice>
 #include <QPointF>
 #include <algorithm>
@@ -55,13 +54,12 @@ std::unique_ptr<TQtFont> MakeFont(const TFont& Font, int PixelSize, QPaintDevice
   Result->Metrics.ExternalLeading = std::max(0, Whole.leading());
   Result->Metrics.Overhang = 0;
 
-  const QFontMetricsF Fractional(F, &Device);
-  Result->UnderlinePos = Fractional.underlinePos();
-  Result->LineWidth = Fractional.lineWidth();
+  Result->Fractional = QFontMetricsF(F, &Device);
+  Result->UnderlinePos = Result->Fractional.underlinePos();
+  Result->LineWidth = Result->Fractional.lineWidth();
 
-  // The glyphs of all bytes and their advances, each in one call: asking the metrics byte by
-  // byte is most of what making a font costs at start. The font file's advances are the ones
-  // Qt measures with; bytes without a glyph of their own are measured as Qt draws them.
+  // The glyphs of all bytes in one call: asking byte by byte is most of what making a font
+  // costs.
   QChar Chars[256];
   for (int Byte = 0; Byte < 256; ++Byte) Chars[Byte] = Win1252Char(Byte);
   Result->Raw = QRawFont::fromFont(F);
@@ -71,18 +69,22 @@ std::unique_ptr<TQtFont> MakeFont(const TFont& Font, int PixelSize, QPaintDevice
     std::fill(std::begin(Result->Glyphs), std::end(Result->Glyphs), 0);
   for (int Byte = 0; Byte < 256; ++Byte)
     if (!DrawnAsGlyph(Byte)) Result->Glyphs[Byte] = 0;
-  const QList<QPointF> GlyphAdvances = Result->Raw.advancesForGlyphIndexes(
-      QList<quint32>(std::begin(Result->Glyphs), std::end(Result->Glyphs)));
-  for (int Byte = 0; Byte < 256; ++Byte) {
-    const qreal Advance = Result->Glyphs[Byte] && GlyphAdvances.size() == 256
-                              ? GlyphAdvances[Byte].x()
-                              : Fractional.horizontalAdvance(Chars[Byte]);
-    Result->Advances[Byte] = static_cast<int32_t>(std::lround(Advance * 64));
-  }
+  std::fill(std::begin(Result->Advances), std::end(Result->Advances), TQtFont::Unmeasured);
   return Result;
 }
 
 }  // namespace
+
+// The font file's advances are the ones Qt measures with; bytes without a glyph of their own
+// are measured as Qt draws them.
+int32_t TQtFont::Measure(uint8_t Byte) const {
+  QPointF GlyphAdvance;
+  const qreal Advance = Glyphs[Byte] && Raw.advancesForGlyphIndexes(&Glyphs[Byte], &GlyphAdvance, 1)
+                            ? GlyphAdvance.x()
+                            : Fractional.horizontalAdvance(Win1252Char(Byte));
+  Advances[Byte] = static_cast<int32_t>(std::lround(Advance * 64));
+  return Advances[Byte];
+}
 
 const TQtFont& QtFontFor(const TFont& Font, QPaintDevice& Device) {
   static std::map<TFontKey, std::unique_ptr<TQtFont>> Fonts;

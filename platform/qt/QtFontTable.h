@@ -9,6 +9,7 @@
 // so drawn text is exactly as wide as measured text and is never shaped again.
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QRawFont>
 #include <cstdint>
 
@@ -23,8 +24,16 @@ struct TQtFont {
   QFont Font;
   TTextMetrics Metrics;
   // By Windows-1252 byte, in 64ths of a pixel: Qt's fractional advances are whole 64ths, so
-  // they add up exactly, in integers.
-  int32_t Advances[256] = {};
+  // they add up exactly, in integers. Each is asked of the font the first time it is needed
+  // (Advance): a document uses few of the 256, and a byte without a glyph of its own sends Qt
+  // through every fallback font. Until then it holds Unmeasured, larger than any advance, so
+  // a sum that reaches Unmeasured tells that one of its bytes has still to be measured.
+  static constexpr int32_t Unmeasured = 1 << 30;
+  mutable int32_t Advances[256];
+  int32_t Advance(uint8_t Byte) const {
+    return Advances[Byte] != Unmeasured ? Advances[Byte] : Measure(Byte);
+  }
+  QFontMetricsF Fractional{QFont()};  // of Font on its device, for the bytes without a glyph
   // The font file behind Font and each byte's glyph in it; 0 where the byte is drawn
   // otherwise (a control character, a soft hyphen, or one the font lacks, which Qt's own text
   // drawing finds in another font).
@@ -32,6 +41,9 @@ struct TQtFont {
   uint32_t Glyphs[256] = {};
   double UnderlinePos = 0;  // below the baseline
   double LineWidth = 1;     // of the underline
+
+ private:
+  int32_t Measure(uint8_t Byte) const;
 };
 
 // The font for Font on Device; the reference stays valid for the life of the program. Call on

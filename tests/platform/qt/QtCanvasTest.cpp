@@ -14,6 +14,7 @@
 
 #include "platform/FixedMetricsCanvas.h"
 #include "platform/Font.h"
+#include "platform/MulDiv.h"
 #include "platform/qt/QtColor.h"
 #include "platform/qt/QtFontTable.h"
 #include "platform/qt/QtWin1252.h"
@@ -193,6 +194,37 @@ TEST_F(QtCanvasTest, FitCountIsTheLongestPrefixWhoseExtentFitsTheRoom) {
     }
     EXPECT_EQ(C->FitCount(Text.data(), 0, 100), 0);
     EXPECT_EQ(C->FitCount(Text.data(), -1, 100), 0);
+  }
+}
+
+// Advances are read from the font as bytes are first met, by a fit count as well as by an
+// extent, also for bytes without a glyph of their own (a control character, the soft hyphen):
+// each font here is new, at a size no other test uses, and is asked first the way named.
+TEST_F(QtCanvasTest, AFontsFirstMeasureGivesTheSameWidthsAsLaterOnes) {
+  const std::string Text =
+      "A\x01 soft\xAD"
+      "hyphen \x81"
+      "and\x7F more";
+  const int N = static_cast<int>(Text.size());
+  for (const bool FitFirst : {true, false}) {
+    QtCanvas C(Image);
+    TFont F;
+    F.SetName("Arial");
+    F.SetSize(FitFirst ? 37 : 41);
+    C.SelectFont(F);
+    QFont Q("Arial");
+    Q.setPixelSize(MulDiv(F.Size(), Image.logicalDpiY(), 72));
+    Q.setKerning(false);
+    const QFontMetricsF M(Q, &Image);
+    double Sum = 0;
+    for (const char Ch : Text) Sum += M.horizontalAdvance(Win1252ToQString(std::string(1, Ch))[0]);
+    const int Whole = static_cast<int>(std::lround(Sum));
+    if (FitFirst) {
+      EXPECT_EQ(C.FitCount(Text.data(), N, Whole), N);
+      EXPECT_LT(C.FitCount(Text.data(), N, Whole - 1), N);
+    }
+    EXPECT_EQ(C.TextExtent(Text.data(), N), Whole) << FitFirst;
+    EXPECT_EQ(C.FitCount(Text.data(), N, Whole), N);
   }
 }
 
