@@ -51,6 +51,9 @@ int QtCanvas::TextExtent(const char* Text, int Count) {
   if (!Text || Count <= 0) return 0;
   int64_t Width = 0;  // in 64ths of a pixel
   for (int I = 0; I < Count; ++I) Width += FFont->Advances[static_cast<uint8_t>(Text[I])];
+  // A sum this large may hold a byte not measured yet: measured, it is summed again.
+  if (Width >= TQtFont::Unmeasured && MeasureUnmeasured(*FFont, FFontDevice))
+    return TextExtent(Text, Count);
   return static_cast<int>((Width + 32) / 64);  // rounded, halves up: widths are never negative
 }
 
@@ -60,9 +63,17 @@ int QtCanvas::FitCount(const char* Text, int Count, int Room) {
   const int64_t Limit = int64_t{Room} * 64 + 31;  // the largest sum that still rounds to Room
   int64_t Width = 0;
   for (int I = 0; I < Count; ++I) {
-    Width += FFont->Advances[static_cast<uint8_t>(Text[I])];
-    if (Width > Limit) return I;
+    const int32_t Advance = FFont->Advances[static_cast<uint8_t>(Text[I])];
+    Width += Advance;
+    if (Width > Limit) {
+      // A byte not measured yet stops any line: measured, the count starts again.
+      if (Advance == TQtFont::Unmeasured && MeasureUnmeasured(*FFont, FFontDevice))
+        return FitCount(Text, Count, Room);
+      return I;
+    }
   }
+  if (Width >= TQtFont::Unmeasured && MeasureUnmeasured(*FFont, FFontDevice))
+    return FitCount(Text, Count, Room);
   return Count;
 }
 

@@ -32,6 +32,10 @@ bool DrawnAsGlyph(int Byte) {
   return Byte >= 0x20 && Byte != Delete && Byte != SoftHyphen;
 }
 
+int32_t Fixed64(qreal Advance) {
+  return static_cast<int32_t>(std::lround(Advance * 64));
+}
+
 std::unique_ptr<TQtFont> MakeFont(const TFont& Font, int PixelSize, QPaintDevice& Device) {
   auto Result = std::make_unique<TQtFont>();
   QFont& F = Result->Font;
@@ -61,7 +65,7 @@ std::unique_ptr<TQtFont> MakeFont(const TFont& Font, int PixelSize, QPaintDevice
 
   // The glyphs of all bytes and their advances, each in one call: asking the metrics byte by
   // byte is most of what making a font costs at start. The font file's advances are the ones
-  // Qt measures with; bytes without a glyph of their own are measured as Qt draws them.
+  // Qt measures with; bytes without a glyph of their own wait for MeasureUnmeasured.
   QChar Chars[256];
   for (int Byte = 0; Byte < 256; ++Byte) Chars[Byte] = Win1252Char(Byte);
   Result->Raw = QRawFont::fromFont(F);
@@ -73,12 +77,12 @@ std::unique_ptr<TQtFont> MakeFont(const TFont& Font, int PixelSize, QPaintDevice
     if (!DrawnAsGlyph(Byte)) Result->Glyphs[Byte] = 0;
   const QList<QPointF> GlyphAdvances = Result->Raw.advancesForGlyphIndexes(
       QList<quint32>(std::begin(Result->Glyphs), std::end(Result->Glyphs)));
-  for (int Byte = 0; Byte < 256; ++Byte) {
-    const qreal Advance = Result->Glyphs[Byte] && GlyphAdvances.size() == 256
-                              ? GlyphAdvances[Byte].x()
-                              : Fractional.horizontalAdvance(Chars[Byte]);
-    Result->Advances[Byte] = static_cast<int32_t>(std::lround(Advance * 64));
-  }
+  const bool FromFile = GlyphAdvances.size() == 256;
+  for (int Byte = 0; Byte < 256; ++Byte)
+    Result->Advances[Byte] =
+        Result->Glyphs[Byte] && FromFile ? Fixed64(GlyphAdvances[Byte].x()) : TQtFont::Unmeasured;
+  // Glyphs are drawn at their advances: without the file's, every byte is measured now.
+  if (!FromFile) MeasureUnmeasured(*Result, Device);
   return Result;
 }
 
@@ -93,6 +97,19 @@ const TQtFont& QtFontFor(const TFont& Font, QPaintDevice& Device) {
   if (It == Fonts.end())
     It = Fonts.emplace(std::move(Key), MakeFont(Font, PixelSize, Device)).first;
   return *It->second;
+}
+
+bool MeasureUnmeasured(const TQtFont& Font, QPaintDevice& Device) {
+  // Every font is one of the table's own, which are never const.
+  int32_t* Advances = const_cast<TQtFont&>(Font).Advances;
+  const QFontMetricsF Fractional(Font.Font, &Device);
+  bool Measured = false;
+  for (int Byte = 0; Byte < 256; ++Byte) {
+    if (Advances[Byte] != TQtFont::Unmeasured) continue;
+    Advances[Byte] = Fixed64(Fractional.horizontalAdvance(Win1252Char(Byte)));
+    Measured = true;
+  }
+  return Measured;
 }
 
 }  // namespace vellora

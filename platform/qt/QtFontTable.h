@@ -23,7 +23,11 @@ struct TQtFont {
   QFont Font;
   TTextMetrics Metrics;
   // By Windows-1252 byte, in 64ths of a pixel: Qt's fractional advances are whole 64ths, so
-  // they add up exactly, in integers.
+  // they add up exactly, in integers. A byte without a glyph in the font file (Glyphs 0) is
+  // Unmeasured until text first holds it (MeasureUnmeasured): Qt looks for such characters in
+  // other fonts, which costs more time and memory than making the font, and documents rarely
+  // hold one. Unmeasured is larger than any real advance, so a sum that holds one is too.
+  static constexpr int32_t Unmeasured = 1 << 30;
   int32_t Advances[256] = {};
   // The font file behind Font and each byte's glyph in it; 0 where the byte is drawn
   // otherwise (a control character, a soft hyphen, or one the font lacks, which Qt's own text
@@ -37,5 +41,8 @@ struct TQtFont {
 // The font for Font on Device; the reference stays valid for the life of the program. Call on
 // the GUI thread only.
 const TQtFont& QtFontFor(const TFont& Font, QPaintDevice& Device);
+// Measures the Unmeasured advances of Font (one that QtFontFor made) on Device, as Qt's text
+// drawing measures them. False when there were none.
+bool MeasureUnmeasured(const TQtFont& Font, QPaintDevice& Device);
 
 }  // namespace vellora

@@ -172,6 +172,35 @@ TEST_F(QtCanvasTest, TextExtentIsTheRoundedSumOfFractionalAdvances) {
   EXPECT_GE(TM.Height, 16);
 }
 
+// Bytes the font file has no glyph for are measured only when text holds one, as Qt measures
+// them, whether a fit count or an extent meets one first; a fresh size makes a fresh font.
+TEST_F(QtCanvasTest, BytesWithoutGlyphsAreMeasuredWhenFirstMet) {
+  const std::string Text =
+      "ab\xAD"
+      "c\x01"
+      "d";
+  const int N = static_cast<int>(Text.size());
+  for (const bool FitFirst : {true, false}) {
+    QtCanvas C(Image);
+    TFont F;
+    F.SetName("Arial");
+    F.SetSize(FitFirst ? 13 : 14);
+    C.SelectFont(F);
+    QFont Q("Arial");
+    Q.setPixelSize(FitFirst ? 17 : 19);
+    Q.setKerning(false);
+    const QFontMetricsF M(Q, &Image);
+    double Sum = 0;
+    for (char Ch : Text) Sum += M.horizontalAdvance(QChar(static_cast<uint8_t>(Ch)));
+    const int Whole = static_cast<int>(std::lround(Sum));
+    if (FitFirst) {
+      EXPECT_EQ(C.FitCount(Text.data(), N, Whole), N);
+    }
+    EXPECT_EQ(C.TextExtent(Text.data(), N), Whole) << FitFirst;
+    EXPECT_EQ(C.FitCount(Text.data(), N, Whole - 1), N - 1) << FitFirst;
+  }
+}
+
 // Drawn text is exactly as wide as measured: 40 characters of Courier New 12 (9.6 pixels
 // each) measure 384 pixels, where whole-pixel advances would give 400.
 // The fit count is what the extents say, on Qt's canvas (counted in one pass) and on the
