@@ -36,7 +36,7 @@ TSection::TSection(int Level, const TMyFont& AFont, const std::string& AnURL, ui
   Font.SetStyle(Font.Style() | BuilderState().CurrentStyle);
   TFontObj* Mark = FontMarks.Add(Font, 0);
   if (!AnURL.empty()) Mark->Link = FontMarks.Pool().InternLink(AnURL);
-  StartFont = Mark->Font;
+  StartFont = Mark->Font();
 }
 
 TSection::TSection(const TSection& Source, TSectionList& Master)
@@ -63,10 +63,10 @@ TSection::TSection(TGoOn, const TSection& Full)
   // The font of the full section's last mark as it is, builder state and all: the text goes on
   // in it, inside the same link.
   const TFontObj& Last = *Full.FontMarks.Last();
-  TFontObj* Mark = FontMarks.Add(*Last.Font, 0);
+  TFontObj* Mark = FontMarks.Add(*Last.Font(), 0);
   Mark->Link = Last.Link;
   Mark->Script = Last.Script;
-  StartFont = Mark->Font;
+  StartFont = Mark->Font();
 }
 
 std::unique_ptr<TSection> TSection::Continuation() const {
@@ -162,7 +162,7 @@ void TSection::SwitchFont(const TSectionList& Master, const TMyFont& NewFont) {
   if (Script == 1 || Script == 2) Font.SetRelSize(Master, ScriptRelSize(Font.RelSize));
   TFontObj* M = FontMarks.Last();
   if (M->Pos == TextLen) {
-    M->Font = FontMarks.Pool().Intern(Font);  // nothing appended since M: replace its font
+    M->SetFont(FontMarks.Pool().Intern(Font));  // nothing appended since M: replace its font
   } else {
     const TLinkId Link = M->Link;
     M = FontMarks.Add(Font, TextLen);

@@ -32,6 +32,7 @@ constexpr int32_t MaxSectionText = 20000;
 // all (a run appended just below the limit adds at most 255 more), so that positions stay far
 // inside 16 bits.
 constexpr int32_t MaxSectionTextWithWordEnd = MaxSectionText + 255;
+static_assert(MaxSectionTextWithWordEnd < (1 << 15), "a font mark keeps 15 bits of position");
 // The buffer grows by this much beyond what an append needs.
 constexpr int TextGrowth = 100;
 

@@ -85,7 +85,7 @@ TEST_F(SectionContent, FontChangesWithoutTextBetweenThemShareOneMark) {
   S.SwitchFont(Doc, *Italic);
   ASSERT_EQ(S.FontMarks.Count(), 2);
   EXPECT_EQ(S.FontMarks.Get(1)->Pos, 1);
-  EXPECT_EQ(S.FontMarks.Get(1)->Font->Style(), fsItalic);
+  EXPECT_EQ(S.FontMarks.Get(1)->Font()->Style(), fsItalic);
 }
 
 TEST_F(SectionContent, LinkTargetCarriesAcrossFontChangesAndEndsOnTheLastMark) {
@@ -122,10 +122,10 @@ TEST_F(SectionContent, ScriptAndStyleFromTheBuilderState) {
     S.SwitchFont(Doc, *Font(C.RelSize));
     BuilderState() = {};
     const TFontObj& Mark = *S.FontMarks.Last();
-    EXPECT_EQ(Mark.Font->RelSize, C.ExpectedRelSize);
-    EXPECT_EQ(Mark.Font->Size(), C.ExpectedRelSize);  // points, at a base size of 12
+    EXPECT_EQ(Mark.Font()->RelSize, C.ExpectedRelSize);
+    EXPECT_EQ(Mark.Font()->Size(), C.ExpectedRelSize);  // points, at a base size of 12
     EXPECT_EQ(Mark.Script, C.Script);
-    EXPECT_EQ(Mark.Font->Style(), fsUnderline);
+    EXPECT_EQ(Mark.Font()->Style(), fsUnderline);
   }
   BuilderState().CurrentScript = 2;
   TSection Next(0, *Font(), "", alLeft);  // a new section ends the script
