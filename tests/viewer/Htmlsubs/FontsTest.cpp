@@ -113,6 +113,29 @@ TEST_F(Fonts, MarksShareOnePooledFontForEachDescription) {
   EXPECT_EQ(Pool.LinkText(Pool.InternLink("b.htm")), "b.htm");
 }
 
+// A document of absurdly many fonts takes every font number: its text goes on in the font
+// asked for last (a pool with none yet gets the default font), and the numbers come back when
+// the document goes.
+TEST_F(Fonts, FontNumbersRunOutWithoutLosingTextAndComeBack) {
+  auto Pool = std::make_unique<TFontPool>();
+  auto Font = Described(12);
+  const TMeasuredFont* Last = nullptr;
+  for (TColor Color = 1; Color <= static_cast<TColor>(MaxPooledFonts); ++Color) {
+    Font->SetColor(Color);
+    Last = Pool->Intern(*Font);
+  }
+  Font->SetColor(0);
+  TFontList List(*Pool);
+  EXPECT_EQ(List.Add(*Font, 0)->Font(), Last);
+  EXPECT_EQ(List[0]->LineHeight(), Last->LineHeight);
+  TFontPool Other;
+  EXPECT_EQ(Other.Intern(*Font)->RelSize, 12);
+  EXPECT_EQ(Other.FontCount(), 0);
+  Pool.reset();
+  EXPECT_EQ(Other.Intern(*Font)->Color(), 0);
+  EXPECT_EQ(Other.FontCount(), 1);
+}
+
 TEST_F(Fonts, MarksKeepTheirOrderAcrossGrowingShrinkingAndMoving) {
   // One mark is kept in place, more on the heap; every change of room keeps the marks.
   TFontList List;
