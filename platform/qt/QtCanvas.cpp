@@ -61,20 +61,19 @@ int QtCanvas::TextExtent(const char* Text, int Count) {
 int QtCanvas::FitCount(const char* Text, int Count, int Room) {
   if (!Text || Count <= 0) return 0;
   const int64_t Limit = int64_t{Room} * 64 + 31;  // the largest sum that still rounds to Room
+  const int32_t* Advances = FFont->Advances;
   int64_t Width = 0;
-  for (int I = 0; I < Count; ++I) {
-    const int32_t Advance = FFont->Advances[static_cast<uint8_t>(Text[I])];
-    Width += Advance;
-    if (Width > Limit) {
-      // A byte not measured yet stops any line: measured, the count starts again.
-      if (Advance == TQtFont::Unmeasured && MeasureUnmeasured(*FFont, FFontDevice))
-        return FitCount(Text, Count, Room);
-      return I;
-    }
+  int I = 0;
+  for (; I < Count; ++I) {
+    Width += Advances[static_cast<uint8_t>(Text[I])];
+    if (Width > Limit) break;
   }
-  if (Width >= TQtFont::Unmeasured && MeasureUnmeasured(*FFont, FFontDevice))
-    return FitCount(Text, Count, Room);
-  return Count;
+  // A byte not measured yet stops any line, and makes a sum too large: measured, the count
+  // starts again.
+  const bool Unmeasured = I < Count ? Advances[static_cast<uint8_t>(Text[I])] == TQtFont::Unmeasured
+                                    : Width >= TQtFont::Unmeasured;
+  if (Unmeasured && MeasureUnmeasured(*FFont, FFontDevice)) return FitCount(Text, Count, Room);
+  return I;
 }
 
 void QtCanvas::DrawText(int X, int Y, const char* Text, int Count) {

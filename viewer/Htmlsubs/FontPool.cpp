@@ -9,6 +9,10 @@
 #include "viewer/Htmlsubs/SectionList.h"
 
 namespace vellora {
+
+// Only the pages of numbers in use become resident.
+constinit std::array<const TMeasuredFont*, MaxPooledFonts> PooledFonts{};
+
 namespace {
 
 size_t Combine(size_t Seed, size_t Value) {
@@ -41,40 +45,34 @@ class TFontNumbers {
     } else {
       return 0;
     }
-    Fonts[Id] = Font;
+    PooledFonts[Id] = Font;
     return Id;
   }
   void GiveBack(TFontId Id) {
     const std::lock_guard Lock(Guard);
-    Fonts[Id] = nullptr;
+    PooledFonts[Id] = nullptr;
     Free.push_back(Id);
   }
-  const TMeasuredFont& Of(TFontId Id) const { return *Fonts[Id]; }
   // Number 0: the default font, for a pool that finds every number taken.
   const TMeasuredFont* Unnumbered() {
     const std::lock_guard Lock(Guard);
-    if (!Fonts[0]) Fonts[0] = new TMeasuredFont(TMyFont());  // lives as long as the program
-    return Fonts[0];
+    if (!PooledFonts[0]) PooledFonts[0] = new TMeasuredFont(TMyFont());  // kept for good
+    return PooledFonts[0];
   }
 
  private:
   std::mutex Guard;
   std::vector<TFontId> Free;
   TFontId Next = 1;
-  // Only the pages of numbers in use become resident.
-  std::array<const TMeasuredFont*, MaxPooledFonts> Fonts{};
 };
 
+// Never destroyed: pools that live as long as the program give their numbers back at its end.
 TFontNumbers& FontNumbers() {
-  static TFontNumbers Numbers;
+  static TFontNumbers& Numbers = *new TFontNumbers;
   return Numbers;
 }
 
 }  // namespace
-
-const TMeasuredFont& PooledFont(TFontId Id) {
-  return FontNumbers().Of(Id);
-}
 
 TFontPool::~TFontPool() {
   Clear();

@@ -12,6 +12,7 @@
 // A document uses a handful of distinct fonts over thousands of marks, so marks are small
 // values that share their fonts and link targets through the pool.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -70,8 +71,12 @@ class TMeasuredFont : public TMyFont {
   TFontId Id = 0;  // its number, given by the pool that holds it
 };
 
+// The pooled fonts by number, filled by the pools (FontPool.cpp); read through PooledFont.
+extern std::array<const TMeasuredFont*, MaxPooledFonts> PooledFonts;
 // The pooled font numbered Id.
-const TMeasuredFont& PooledFont(TFontId Id);
+inline const TMeasuredFont& PooledFont(TFontId Id) {
+  return *PooledFonts[Id];
+}
 
 // A link target of a font pool; 0 for none. A pool holds fewer than 2^30 of them: each takes
 // more than one byte of its document.
