@@ -48,11 +48,15 @@ TSection::TSection(const TSection& Source, TSectionList& Master)
       Continues(Source.Continues),
       Text(Source.Text),
       FontMarks(Source.FontMarks.Duplicate(Master.FontPool)),
-      ImageList(Source.ImageList ? Source.ImageList->Duplicate() : nullptr),
+
       StartFont(Master.FontPool.Intern(*Source.StartFont)),
       ItemNumber(Source.ItemNumber) {
   BlockHeight = Source.BlockHeight;
   TextLen = Source.TextLen;
+  if (!Source.Images().Empty()) {
+    Objects = std::make_unique<TObjects>();
+    for (const auto& Image : Source.Images()) Objects->Images.Add(Image->Duplicate());
+  }
 }
 
 TSection::TSection(TGoOn, const TSection& Full)
@@ -179,8 +183,8 @@ void TSection::SetLink(HtmlSymbol Which, const TSectionList& Master, const std::
 
 TImageBox* TSection::AppendImage(std::unique_ptr<TImageBox> Image) {
   Image->TextPos = TextLen;
-  if (!ImageList) ImageList = std::make_unique<TImageList>();
-  TImageBox* Added = ImageList->Add(std::move(Image));
+  if (!Objects) Objects = std::make_unique<TObjects>();
+  TImageBox* Added = Objects->Images.Add(std::move(Image));
   AppendText(std::string_view(&ImageMark, 1));
   return Added;
 }
@@ -188,8 +192,8 @@ TImageBox* TSection::AppendImage(std::unique_ptr<TImageBox> Image) {
 TControlBox* TSection::AppendControl(TControlBox* Control) {
   Control->TextPos = TextLen;
   if (!Control->HiddenInput) {
-    if (!ControlList) ControlList = std::make_unique<TFormControlList>();
-    ControlList->Add(Control);
+    if (!Objects) Objects = std::make_unique<TObjects>();
+    Objects->Controls.Add(Control);
     AppendText(std::string_view(&ControlMark, 1));
   }
   return Control;
