@@ -52,7 +52,7 @@ int QtCanvas::TextExtent(const char* Text, int Count) {
   int64_t Width = 0;  // in 64ths of a pixel
   for (int I = 0; I < Count; ++I) Width += FFont->Advances[static_cast<uint8_t>(Text[I])];
   // A sum this large may hold a byte not measured yet: measured, it is summed again.
-  if (Width >= TQtFont::Unmeasured && MeasureUnmeasured(*FFont, FFontDevice))
+  if (Width >= TQtFont::Unmeasured && MeasureUnmeasured(*FFont, FFontDevice, Text, Count))
     return TextExtent(Text, Count);
   return static_cast<int>((Width + 32) / 64);  // rounded, halves up: widths are never negative
 }
@@ -72,7 +72,8 @@ int QtCanvas::FitCount(const char* Text, int Count, int Room) {
   // starts again.
   const bool Unmeasured = I < Count ? Advances[static_cast<uint8_t>(Text[I])] == TQtFont::Unmeasured
                                     : Width >= TQtFont::Unmeasured;
-  if (Unmeasured && MeasureUnmeasured(*FFont, FFontDevice)) return FitCount(Text, Count, Room);
+  if (Unmeasured && MeasureUnmeasured(*FFont, FFontDevice, Text, Count))
+    return FitCount(Text, Count, Room);
   return I;
 }
 
@@ -100,6 +101,9 @@ bool QtCanvas::DrawGlyphs(QPointF Baseline, const char* Text, int Count) {
   for (int I = 0; I < Count; ++I) {
     const uint8_t Byte = static_cast<uint8_t>(Text[I]);
     if (FFont->Glyphs[Byte] == 0) return false;
+    // Layout measures every byte it places but the end of a word too long for its line.
+    if (FFont->Advances[Byte] == TQtFont::Unmeasured)
+      MeasureUnmeasured(*FFont, FFontDevice, Text + I, Count - I);
     FGlyphs[I] = FFont->Glyphs[Byte];
     FGlyphPositions[I] = QPointF(Advance / 64.0, 0);
     Advance += FFont->Advances[Byte];

@@ -23,10 +23,11 @@ struct TQtFont {
   QFont Font;
   TTextMetrics Metrics;
   // By Windows-1252 byte, in 64ths of a pixel: Qt's fractional advances are whole 64ths, so
-  // they add up exactly, in integers. A byte without a glyph in the font file (Glyphs 0) is
-  // Unmeasured until text first holds it (MeasureUnmeasured): Qt looks for such characters in
-  // other fonts, which costs more time and memory than making the font, and documents rarely
-  // hold one. Unmeasured is larger than any real advance, so a sum that holds one is too.
+  // they add up exactly, in integers. Only printable ASCII is measured when the font is made;
+  // every other byte is Unmeasured until text first holds it (MeasureUnmeasured): each glyph
+  // measured is loaded from the font file and kept, and one without a glyph there is looked
+  // for in other fonts, while most documents use few of those bytes. Unmeasured is larger
+  // than any real advance, so a sum that holds one is too.
   static constexpr int32_t Unmeasured = 1 << 30;
   int32_t Advances[256] = {};
   // The font file behind Font and each byte's glyph in it; 0 where the byte is drawn
@@ -41,8 +42,9 @@ struct TQtFont {
 // The font for Font on Device; the reference stays valid for the life of the program. Call on
 // the GUI thread only.
 const TQtFont& QtFontFor(const TFont& Font, QPaintDevice& Device);
-// Measures the Unmeasured advances of Font (one that QtFontFor made) on Device, as Qt's text
-// drawing measures them. False when there were none.
-bool MeasureUnmeasured(const TQtFont& Font, QPaintDevice& Device);
+// Measures the Unmeasured advances of the Count bytes at Text in Font (one that QtFontFor
+// made) on Device: a glyph's from the font file, any other as Qt's text drawing measures it.
+// False when there were none.
+bool MeasureUnmeasured(const TQtFont& Font, QPaintDevice& Device, const char* Text, int Count);
 
 }  // namespace vellora

@@ -14,6 +14,8 @@
 
 #include "platform/FixedMetricsCanvas.h"
 #include "platform/Font.h"
+#include "platform/MulDiv.h"
+#include "platform/Win1252.h"
 #include "platform/qt/QtColor.h"
 #include "platform/qt/QtFontTable.h"
 #include "platform/qt/QtWin1252.h"
@@ -172,32 +174,42 @@ TEST_F(QtCanvasTest, TextExtentIsTheRoundedSumOfFractionalAdvances) {
   EXPECT_GE(TM.Height, 16);
 }
 
-// Bytes the font file has no glyph for are measured only when text holds one, as Qt measures
-// them, whether a fit count or an extent meets one first; a fresh size makes a fresh font.
-TEST_F(QtCanvasTest, BytesWithoutGlyphsAreMeasuredWhenFirstMet) {
+// Bytes beyond printable ASCII are measured only when text first holds one, as Qt measures
+// them (from the font file, or for a byte without a glyph there as Qt's text drawing does),
+// whether a fit count, an extent or drawing meets one first; a fresh size makes a fresh font.
+TEST_F(QtCanvasTest, BytesBeyondAsciiAreMeasuredWhenFirstMet) {
   const std::string Text =
       "ab\xAD"
       "c\x01"
-      "d";
+      "d\xE9\x93";
   const int N = static_cast<int>(Text.size());
-  for (const bool FitFirst : {true, false}) {
+  enum TFirst { Fit, Extent, Draw };
+  for (const TFirst First : {Fit, Extent, Draw}) {
     QtCanvas C(Image);
     TFont F;
     F.SetName("Arial");
-    F.SetSize(FitFirst ? 13 : 14);
+    F.SetSize(13 + First);
     C.SelectFont(F);
     QFont Q("Arial");
-    Q.setPixelSize(FitFirst ? 17 : 19);
+    Q.setPixelSize(MulDiv(13 + First, 96, 72));
     Q.setKerning(false);
     const QFontMetricsF M(Q, &Image);
     double Sum = 0;
-    for (char Ch : Text) Sum += M.horizontalAdvance(QChar(static_cast<uint8_t>(Ch)));
+    for (char Ch : Text)
+      Sum += M.horizontalAdvance(QChar(static_cast<char16_t>(Win1252ToUnicode(Ch))));
     const int Whole = static_cast<int>(std::lround(Sum));
-    if (FitFirst) {
+    if (First == Fit) {
       EXPECT_EQ(C.FitCount(Text.data(), N, Whole), N);
     }
-    EXPECT_EQ(C.TextExtent(Text.data(), N), Whole) << FitFirst;
-    EXPECT_EQ(C.FitCount(Text.data(), N, Whole - 1), N - 1) << FitFirst;
+    if (First == Draw) {
+      C.SetTextAlign(TTextAlign::TopLeft);
+      C.SetBkMode(TBkMode::Transparent);  // an opaque background would measure the text first
+      C.TextOut(0, 10, Text.data() + N - 2, 2);
+      // The quote's ink lies beyond the letter.
+      EXPECT_GT(InkColumns(Image).second, C.TextExtent(Text.data() + N - 2, 1));
+    }
+    EXPECT_EQ(C.TextExtent(Text.data(), N), Whole) << First;
+    EXPECT_EQ(C.FitCount(Text.data(), N, Whole - 1), N - 1) << First;
   }
 }
 
