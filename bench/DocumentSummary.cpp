@@ -14,7 +14,7 @@ constexpr double LoadRatioTarget = 0.2;
 constexpr double RelayoutRatioTarget = 0.2;
 constexpr double PaintSecondsTarget = 0.002;
 constexpr double PrintRatioTarget = 0.5;
-constexpr long MemoryKiBTarget = 5 << 10;  // for the 1 MB document
+constexpr long MemoryKiBTarget = 4 << 10;  // for the 1 MB document
 constexpr double LargeTableLoadRatioTarget = 0.2;
 constexpr double Nested12LoadRatioTarget = 0.05;
 // Depth 24 against our own depth 12: nesting may cost no more than linearly in the depth.

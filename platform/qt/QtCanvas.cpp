@@ -51,10 +51,9 @@ int QtCanvas::TextExtent(const char* Text, int Count) {
   if (!Text || Count <= 0) return 0;
   int64_t Width = 0;  // in 64ths of a pixel
   for (int I = 0; I < Count; ++I) Width += FFont->Advances[static_cast<uint8_t>(Text[I])];
-  if (Width >= TQtFont::Unmeasured) {
-    Width = 0;
-    for (int I = 0; I < Count; ++I) Width += FFont->Advance(static_cast<uint8_t>(Text[I]));
-  }
+  // A sum this large may hold a byte not measured yet: measured, it is summed again.
+  if (Width >= TQtFont::Unmeasured && MeasureUnmeasured(*FFont, FFontDevice, Text, Count))
+    return TextExtent(Text, Count);
   return static_cast<int>((Width + 32) / 64);  // rounded, halves up: widths are never negative
 }
 
@@ -62,16 +61,20 @@ int QtCanvas::TextExtent(const char* Text, int Count) {
 int QtCanvas::FitCount(const char* Text, int Count, int Room) {
   if (!Text || Count <= 0) return 0;
   const int64_t Limit = int64_t{Room} * 64 + 31;  // the largest sum that still rounds to Room
+  const int32_t* Advances = FFont->Advances;
   int64_t Width = 0;
-  for (int I = 0; I < Count; ++I) {
-    const uint8_t Byte = static_cast<uint8_t>(Text[I]);
-    Width += FFont->Advances[Byte];
-    if (Width <= Limit) continue;
-    if (FFont->Advances[Byte] != TQtFont::Unmeasured) return I;
-    Width += FFont->Advance(Byte) - TQtFont::Unmeasured;
-    if (Width > Limit) return I;
+  int I = 0;
+  for (; I < Count; ++I) {
+    Width += Advances[static_cast<uint8_t>(Text[I])];
+    if (Width > Limit) break;
   }
-  return Count;
+  // A byte not measured yet stops any line, and makes a sum too large: measured, the count
+  // starts again.
+  const bool Unmeasured = I < Count ? Advances[static_cast<uint8_t>(Text[I])] == TQtFont::Unmeasured
+                                    : Width >= TQtFont::Unmeasured;
+  if (Unmeasured && MeasureUnmeasured(*FFont, FFontDevice, Text, Count))
+    return FitCount(Text, Count, Room);
+  return I;
 }
 
 void QtCanvas::DrawText(int X, int Y, const char* Text, int Count) {
@@ -98,9 +101,12 @@ bool QtCanvas::DrawGlyphs(QPointF Baseline, const char* Text, int Count) {
   for (int I = 0; I < Count; ++I) {
     const uint8_t Byte = static_cast<uint8_t>(Text[I]);
     if (FFont->Glyphs[Byte] == 0) return false;
+    // Layout measures every byte it places but the end of a word too long for its line.
+    if (FFont->Advances[Byte] == TQtFont::Unmeasured)
+      MeasureUnmeasured(*FFont, FFontDevice, Text + I, Count - I);
     FGlyphs[I] = FFont->Glyphs[Byte];
     FGlyphPositions[I] = QPointF(Advance / 64.0, 0);
-    Advance += FFont->Advance(Byte);
+    Advance += FFont->Advances[Byte];
   }
   FGlyphRun.setRawFont(FFont->Raw);
   FGlyphRun.setRawData(FGlyphs.data(), FGlyphPositions.data(), Count);

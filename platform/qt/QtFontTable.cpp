@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QList>
 #include <QPaintDevice>
 #include <QPointF>
 #include <algorithm>
@@ -9,8 +10,10 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/MulDiv.h"
 #include "platform/Win1252.h"
@@ -25,10 +28,16 @@ QChar Win1252Char(int Byte) {
   return QChar(static_cast<char16_t>(Win1252ToUnicode(static_cast<uint8_t>(Byte))));
 }
 
+constexpr int FirstPrintable = 0x20, FirstBeyondAscii = 0x7F;
+
 // Control characters and the soft hyphen are not plain glyphs to Qt's text drawing.
 bool DrawnAsGlyph(int Byte) {
-  constexpr int SoftHyphen = 0xAD, Delete = 0x7F;
-  return Byte >= 0x20 && Byte != Delete && Byte != SoftHyphen;
+  constexpr int SoftHyphen = 0xAD;
+  return Byte >= FirstPrintable && Byte != FirstBeyondAscii && Byte != SoftHyphen;
+}
+
+int32_t Fixed64(qreal Advance) {
+  return static_cast<int32_t>(std::lround(Advance * 64));
 }
 
 std::unique_ptr<TQtFont> MakeFont(const TFont& Font, int PixelSize, QPaintDevice& Device) {
@@ -54,12 +63,12 @@ std::unique_ptr<TQtFont> MakeFont(const TFont& Font, int PixelSize, QPaintDevice
   Result->Metrics.ExternalLeading = std::max(0, Whole.leading());
   Result->Metrics.Overhang = 0;
 
-  Result->Fractional = QFontMetricsF(F, &Device);
-  Result->UnderlinePos = Result->Fractional.underlinePos();
-  Result->LineWidth = Result->Fractional.lineWidth();
+  const QFontMetricsF Fractional(F, &Device);
+  Result->UnderlinePos = Fractional.underlinePos();
+  Result->LineWidth = Fractional.lineWidth();
 
-  // The glyphs of all bytes in one call: asking byte by byte is most of what making a font
-  // costs.
+  // The glyphs of all bytes in one call, and the advances of printable ASCII in another:
+  // asking byte by byte is most of what making a font costs at start.
   QChar Chars[256];
   for (int Byte = 0; Byte < 256; ++Byte) Chars[Byte] = Win1252Char(Byte);
   Result->Raw = QRawFont::fromFont(F);
@@ -70,21 +79,13 @@ std::unique_ptr<TQtFont> MakeFont(const TFont& Font, int PixelSize, QPaintDevice
   for (int Byte = 0; Byte < 256; ++Byte)
     if (!DrawnAsGlyph(Byte)) Result->Glyphs[Byte] = 0;
   std::fill(std::begin(Result->Advances), std::end(Result->Advances), TQtFont::Unmeasured);
+  char Ascii[FirstBeyondAscii - FirstPrintable];
+  std::iota(std::begin(Ascii), std::end(Ascii), static_cast<char>(FirstPrintable));
+  MeasureUnmeasured(*Result, Device, Ascii, static_cast<int>(std::size(Ascii)));
   return Result;
 }
 
 }  // namespace
-
-// The font file's advances are the ones Qt measures with; bytes without a glyph of their own
-// are measured as Qt draws them.
-int32_t TQtFont::Measure(uint8_t Byte) const {
-  QPointF GlyphAdvance;
-  const qreal Advance = Glyphs[Byte] && Raw.advancesForGlyphIndexes(&Glyphs[Byte], &GlyphAdvance, 1)
-                            ? GlyphAdvance.x()
-                            : Fractional.horizontalAdvance(Win1252Char(Byte));
-  Advances[Byte] = static_cast<int32_t>(std::lround(Advance * 64));
-  return Advances[Byte];
-}
 
 const TQtFont& QtFontFor(const TFont& Font, QPaintDevice& Device) {
   static std::map<TFontKey, std::unique_ptr<TQtFont>> Fonts;
@@ -95,6 +96,37 @@ const TQtFont& QtFontFor(const TFont& Font, QPaintDevice& Device) {
   if (It == Fonts.end())
     It = Fonts.emplace(std::move(Key), MakeFont(Font, PixelSize, Device)).first;
   return *It->second;
+}
+
+bool MeasureUnmeasured(const TQtFont& Font, QPaintDevice& Device, const char* Text, int Count) {
+  // Every font is one of the table's own, which are never const.
+  TQtFont& Own = const_cast<TQtFont&>(Font);
+  bool Wanted[256] = {};
+  QList<quint32> Glyphs;
+  std::vector<uint8_t> GlyphBytes;
+  bool Any = false;
+  for (int I = 0; I < Count; ++I) {
+    const uint8_t Byte = static_cast<uint8_t>(Text[I]);
+    if (Own.Advances[Byte] != TQtFont::Unmeasured || Wanted[Byte]) continue;
+    Wanted[Byte] = Any = true;
+    if (Own.Glyphs[Byte]) {
+      Glyphs.push_back(Own.Glyphs[Byte]);
+      GlyphBytes.push_back(Byte);
+    }
+  }
+  if (!Any) return false;
+  // The font file's advances are the ones Qt measures with, all asked for in one call.
+  if (!Glyphs.empty()) {
+    const QList<QPointF> Advances = Own.Raw.advancesForGlyphIndexes(Glyphs);
+    if (Advances.size() == Glyphs.size())
+      for (qsizetype I = 0; I < Glyphs.size(); ++I)
+        Own.Advances[GlyphBytes[static_cast<size_t>(I)]] = Fixed64(Advances[I].x());
+  }
+  const QFontMetricsF Fractional(Own.Font, &Device);
+  for (int Byte = 0; Byte < 256; ++Byte)
+    if (Wanted[Byte] && Own.Advances[Byte] == TQtFont::Unmeasured)
+      Own.Advances[Byte] = Fixed64(Fractional.horizontalAdvance(Win1252Char(Byte)));
+  return true;
 }
 
 }  // namespace vellora

@@ -9,7 +9,6 @@
 // so drawn text is exactly as wide as measured text and is never shaped again.
 
 #include <QFont>
-#include <QFontMetricsF>
 #include <QRawFont>
 #include <cstdint>
 
@@ -24,16 +23,13 @@ struct TQtFont {
   QFont Font;
   TTextMetrics Metrics;
   // By Windows-1252 byte, in 64ths of a pixel: Qt's fractional advances are whole 64ths, so
-  // they add up exactly, in integers. Each is asked of the font the first time it is needed
-  // (Advance): a document uses few of the 256, and a byte without a glyph of its own sends Qt
-  // through every fallback font. Until then it holds Unmeasured, larger than any advance, so
-  // a sum that reaches Unmeasured tells that one of its bytes has still to be measured.
+  // they add up exactly, in integers. Only printable ASCII is measured when the font is made;
+  // every other byte is Unmeasured until text first holds it (MeasureUnmeasured): each glyph
+  // measured is loaded from the font file and kept, and one without a glyph there is looked
+  // for in other fonts, while most documents use few of those bytes. Unmeasured is larger
+  // than any real advance, so a sum that holds one is too.
   static constexpr int32_t Unmeasured = 1 << 30;
-  mutable int32_t Advances[256];
-  int32_t Advance(uint8_t Byte) const {
-    return Advances[Byte] != Unmeasured ? Advances[Byte] : Measure(Byte);
-  }
-  QFontMetricsF Fractional{QFont()};  // of Font on its device, for the bytes without a glyph
+  int32_t Advances[256] = {};
   // The font file behind Font and each byte's glyph in it; 0 where the byte is drawn
   // otherwise (a control character, a soft hyphen, or one the font lacks, which Qt's own text
   // drawing finds in another font).
@@ -41,13 +37,14 @@ struct TQtFont {
   uint32_t Glyphs[256] = {};
   double UnderlinePos = 0;  // below the baseline
   double LineWidth = 1;     // of the underline
-
- private:
-  int32_t Measure(uint8_t Byte) const;
 };
 
 // The font for Font on Device; the reference stays valid for the life of the program. Call on
 // the GUI thread only.
 const TQtFont& QtFontFor(const TFont& Font, QPaintDevice& Device);
+// Measures the Unmeasured advances of the Count bytes at Text in Font (one that QtFontFor
+// made) on Device: a glyph's from the font file, any other as Qt's text drawing measures it.
+// False when there were none.
+bool MeasureUnmeasured(const TQtFont& Font, QPaintDevice& Device, const char* Text, int Count);
 
 }  // namespace vellora

@@ -75,7 +75,7 @@ void SetViewerDefaults(TSectionList& Doc) {
 
 void DumpFontMarks(const TSection& Section, std::ostream& Out, const std::string& Indent) {
   for (const TFontObj& Mark : Section.FontMarks) {
-    const TMyFont& F = *Mark.Font;
+    const TMyFont& F = *Mark.Font();
     Out << Indent << "  font pos=" << Mark.Pos << " rel=" << F.RelSize << " size=" << F.Size()
         << " face=" << QuoteBytes(F.Name()) << " style=" << StyleText(F.Style())
         << " color=" << ColorText(F.Color());

@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <functional>
+#include <mutex>
 #include <string_view>
 
 #include "platform/Canvas.h"
 #include "viewer/Htmlsubs/SectionList.h"
 
 namespace vellora {
+
+// Only the pages of numbers in use become resident.
+constinit std::array<const TMeasuredFont*, MaxPooledFonts> PooledFonts{};
+
 namespace {
 
 size_t Combine(size_t Seed, size_t Value) {
@@ -24,7 +29,54 @@ size_t HashOf(const TMyFont& Font, const TCanvas* Screen) {
   return H;
 }
 
+// The numbers of pooled fonts. Each number is read only through the marks of the pool that
+// holds its font, so taking and giving back numbers is the only thing threads share.
+class TFontNumbers {
+ public:
+  // A free number for Font, or 0 when every one is taken.
+  TFontId Take(const TMeasuredFont* Font) {
+    const std::lock_guard Lock(Guard);
+    TFontId Id = 0;
+    if (!Free.empty()) {
+      Id = Free.back();
+      Free.pop_back();
+    } else if (Next < MaxPooledFonts) {
+      Id = Next++;
+    } else {
+      return 0;
+    }
+    PooledFonts[Id] = Font;
+    return Id;
+  }
+  void GiveBack(TFontId Id) {
+    const std::lock_guard Lock(Guard);
+    PooledFonts[Id] = nullptr;
+    Free.push_back(Id);
+  }
+  // Number 0: the default font, for a pool that finds every number taken.
+  const TMeasuredFont* Unnumbered() {
+    const std::lock_guard Lock(Guard);
+    if (!PooledFonts[0]) PooledFonts[0] = new TMeasuredFont(TMyFont());  // kept for good
+    return PooledFonts[0];
+  }
+
+ private:
+  std::mutex Guard;
+  std::vector<TFontId> Free;
+  TFontId Next = 1;
+};
+
+// Never destroyed: pools that live as long as the program give their numbers back at its end.
+TFontNumbers& FontNumbers() {
+  static TFontNumbers& Numbers = *new TFontNumbers;
+  return Numbers;
+}
+
 }  // namespace
+
+TFontPool::~TFontPool() {
+  Clear();
+}
 
 const TMeasuredFont* TFontPool::Intern(const TMyFont& Font) {
   const TCanvas* Screen = &ScreenCanvas();
@@ -38,8 +90,14 @@ const TMeasuredFont* TFontPool::Intern(const TMyFont& Font) {
   const TEntry* Found = nullptr;
   for (auto [It, End] = Fonts.equal_range(Hash); It != End && !Found; ++It)
     if (Matches(It->second)) Found = &It->second;
-  if (!Found)
-    Found = &Fonts.emplace(Hash, TEntry{Screen, std::make_unique<TMeasuredFont>(Font)})->second;
+  if (!Found) {
+    auto Made = std::make_unique<TMeasuredFont>(Font);
+    Made->Id = FontNumbers().Take(Made.get());
+    // With every number taken (a document of absurdly many fonts) the text goes on in the
+    // font asked for last.
+    if (Made->Id == 0) return Recent[0] ? Recent[0]->Font.get() : FontNumbers().Unnumbered();
+    Found = &Fonts.emplace(Hash, TEntry{Screen, std::move(Made)})->second;
+  }
   std::rotate(Recent.begin(), Recent.end() - 1, Recent.end());
   Recent[0] = Found;
   return Found->Font.get();
@@ -82,6 +140,7 @@ void TFontPool::Clear() {
   Recent = {};
   RefreshMemo.clear();
   MemoSettings = {};
+  for (const auto& [Hash, Entry] : Fonts) FontNumbers().GiveBack(Entry.Font->Id);
   Fonts.clear();
   LinkIds.clear();
   LinkTexts.clear();

@@ -31,6 +31,7 @@ class TSectionList;
 class TFontPool {
  public:
   TFontPool() = default;
+  ~TFontPool();
   TFontPool(const TFontPool&) = delete;
   TFontPool& operator=(const TFontPool&) = delete;
 

@@ -62,14 +62,14 @@ TMeasuredFont::TMeasuredFont(const TMyFont& Description) {
 }
 
 TFontObj TFontObj::Duplicate(const TFontPool& From, TFontPool& To) const {
-  TFontObj Copy(To.Intern(*Font), Pos);
+  TFontObj Copy(To.Intern(*Font()), Pos);
   Copy.Script = Script;
   if (Link) Copy.Link = To.InternLink(From.LinkText(Link));
   return Copy;
 }
 
 void TFontObj::Refresh(const TSectionList& Master, TFontPool& Pool) {
-  Font = Pool.Refreshed(*Font, Link != 0, Master);
+  SetFont(Pool.Refreshed(*Font(), Link != 0, Master));
 }
 
 TFontList::TFontList() : TFontList(TFontPool::Fallback()) {}
@@ -78,25 +78,26 @@ TFontList::TFontList(TFontPool& APool) : FPool(&APool), FMany(nullptr) {}
 
 TFontList::TFontList(TFontList&& Other) noexcept
     : FPool(Other.FPool), FCount(Other.FCount), FCapacity(Other.FCapacity), FMany(Other.FMany) {
-  if (FCapacity == 1 && FCount) new (&FOne) TFontObj(Other.FOne);
+  if (FCapacity == InPlace)
+    std::memcpy(static_cast<void*>(FFew), Other.FFew, sizeof(TFontObj) * FCount);
   Other.FCount = 0;
-  Other.FCapacity = 1;
+  Other.FCapacity = InPlace;
 }
 
 TFontList::~TFontList() {
-  if (FCapacity > 1) delete[] reinterpret_cast<std::byte*>(FMany);
+  if (FCapacity > InPlace) delete[] reinterpret_cast<std::byte*>(FMany);
 }
 
 void TFontList::Reallocate(int Capacity) {
-  Capacity = std::max({Capacity, FCount, 1});
+  Capacity = std::max({Capacity, FCount, InPlace});
   if (Capacity == FCapacity) return;
-  TFontObj* Old = FCapacity > 1 ? FMany : nullptr;
-  if (Capacity > 1) {
+  TFontObj* Old = FCapacity > InPlace ? FMany : nullptr;
+  if (Capacity > InPlace) {
     auto* Room = reinterpret_cast<TFontObj*>(new std::byte[sizeof(TFontObj) * Capacity]);
     std::memcpy(static_cast<void*>(Room), Data(), sizeof(TFontObj) * FCount);
     FMany = Room;
-  } else if (FCount) {
-    new (&FOne) TFontObj(*Old);  // back in place from the heap
+  } else {
+    std::memcpy(static_cast<void*>(FFew), Old, sizeof(TFontObj) * FCount);  // back in place
   }
   FCapacity = Capacity;
   delete[] reinterpret_cast<std::byte*>(Old);
@@ -141,7 +142,7 @@ const TMyFont* TFontList::FontAt(int P, int* Overhang) const {
   const TFontObj* Mark = MarkAt(P);
   if (!Mark) return nullptr;
   if (Overhang) *Overhang = Mark->Overhang();
-  return Mark->Font;
+  return Mark->Font();
 }
 
 int TFontList::RunLength(int P, int Len) const {
@@ -162,12 +163,12 @@ TFontList TFontList::Duplicate(TFontPool& APool) const {
 }
 
 int RunWidth(TCanvas& Canvas, const TFontObj& Mark, const char* Text, int N) {
-  Canvas.SelectFont(*Mark.Font);
+  Canvas.SelectFont(*Mark.Font());
   return Canvas.TextExtent(Text, N) - Mark.Overhang();
 }
 
 int FitInRun(TCanvas& Canvas, const TFontObj& Mark, const char* Run, int Max, int Room) {
-  Canvas.SelectFont(*Mark.Font);
+  Canvas.SelectFont(*Mark.Font());
   return Canvas.FitCount(Run, Max, Room + Mark.Overhang());
 }
 

@@ -12,6 +12,7 @@
 // A document uses a handful of distinct fonts over thousands of marks, so marks are small
 // values that share their fonts and link targets through the pool.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -50,6 +51,12 @@ class TMyFont : public TFont {
   bool SameAs(const TMyFont& Other) const;
 };
 
+// The number of a pooled font, which finds it from anywhere (PooledFont): a mark keeps the
+// number instead of a pointer. Pools take numbers while they hold fonts and give them back when
+// they let them go, so at most MaxPooledFonts fonts are pooled at a time in the whole program.
+using TFontId = uint32_t;
+constexpr TFontId MaxPooledFonts = TFontId{1} << 17;
+
 // A pooled font with its metrics, measured on the screen canvas when it was made (also while
 // printing: printing scales screen units). Nothing changes it afterwards, so every mark that
 // shares it can rely on its metrics.
@@ -61,15 +68,29 @@ class TMeasuredFont : public TMyFont {
   int CharHeight = 0;
   int Overhang = 0;
   int Descent = 0;
+  TFontId Id = 0;  // its number, given by the pool that holds it
 };
 
-// A link target of a font pool; 0 for none.
+// The pooled fonts by number, filled by the pools (FontPool.cpp); read through PooledFont.
+extern std::array<const TMeasuredFont*, MaxPooledFonts> PooledFonts;
+// The pooled font numbered Id.
+inline const TMeasuredFont& PooledFont(TFontId Id) {
+  return *PooledFonts[Id];
+}
+
+// A link target of a font pool; 0 for none. A pool holds fewer than 2^30 of them: each takes
+// more than one byte of its document.
 using TLinkId = uint32_t;
 
-// Sixteen bytes: a document holds one for every font change.
+// Eight bytes: a document holds one for every font change.
 class TFontObj {
  public:
-  TFontObj(const TMeasuredFont* AFont, int APos) : Font(AFont), Pos(static_cast<int16_t>(APos)) {}
+  TFontObj(const TMeasuredFont* AFont, int APos)
+      : Pos(static_cast<uint32_t>(APos)), FontId(AFont->Id) {}
+
+  // The pool's font of the mark.
+  const TMeasuredFont* Font() const { return &PooledFont(FontId); }
+  void SetFont(const TMeasuredFont* AFont) { FontId = AFont->Id; }
 
   // A copy of the mark (position, script, font and link) whose font and link, now in From,
   // live in To.
@@ -81,22 +102,25 @@ class TFontObj {
     int LineHeight;
     int Descent;
   };
-  THeights Heights() const { return {Font->LineHeight, Font->Descent}; }
-  int LineHeight() const { return Font->LineHeight; }
-  int CharHeight() const { return Font->CharHeight; }
-  int Overhang() const { return Font->Overhang; }
-  int Descent() const { return Font->Descent; }
+  THeights Heights() const { return {Font()->LineHeight, Font()->Descent}; }
+  int LineHeight() const { return Font()->LineHeight; }
+  int CharHeight() const { return Font()->CharHeight; }
+  int Overhang() const { return Font()->Overhang; }
+  int Descent() const { return Font()->Descent; }
 
-  const TMeasuredFont* Font;  // the pool's
-  TLinkId Link = 0;           // the pool's link target of the text under the mark
-  int16_t Pos;                // a section's text stays far below 32768 characters
-  uint8_t Script = 0;         // 0 normal, 1 subscript, 2 superscript
+  uint32_t Pos : 15;  // a section's text stays below 32768 characters
+ private:
+  uint32_t FontId : 17;
+
+ public:
+  TLinkId Link : 30 = 0;    // the pool's link target of the text under the mark
+  uint32_t Script : 2 = 0;  // 0 normal, 1 subscript, 2 superscript
 };
 
-static_assert(sizeof(TFontObj) == 16);
+static_assert(sizeof(TFontObj) == 8);
 
-// Most sections hold a single mark: it is kept in place, and only a second one moves the marks
-// to the heap.
+// Most sections hold one or two marks: they are kept in place, and only a third one moves the
+// marks to the heap.
 class TFontList {
  public:
   // Marks whose fonts and links live in APool; without one, in the process-wide fallback pool.
@@ -138,20 +162,22 @@ class TFontList {
   TFontList Duplicate(TFontPool& APool) const;
 
  private:
+  static constexpr int32_t InPlace = 2;  // marks kept without the heap
+
   TFontPool* FPool;
   int32_t FCount = 0;
-  int32_t FCapacity = 1;  // 1: the mark is in place
+  int32_t FCapacity = InPlace;  // InPlace: the marks are in place
   union {
-    TFontObj FOne;
+    TFontObj FFew[InPlace];
     TFontObj* FMany;
   };
 
-  TFontObj* Data() { return FCapacity > 1 ? FMany : &FOne; }
-  const TFontObj* Data() const { return FCapacity > 1 ? FMany : &FOne; }
+  TFontObj* Data() { return FCapacity > InPlace ? FMany : FFew; }
+  const TFontObj* Data() const { return FCapacity > InPlace ? FMany : FFew; }
   // The first mark whose Pos is greater than P, or end().
   const TFontObj* FirstBeyond(int P) const;
   void Append(const TFontObj& Mark);
-  // Moves the marks to room for Capacity of them (at least Count), in place for one.
+  // Moves the marks to room for Capacity of them (at least Count), in place for InPlace.
   void Reallocate(int Capacity);
 };
 

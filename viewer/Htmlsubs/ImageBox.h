@@ -105,11 +105,6 @@ class TImageList : public TFreeList<TImageBox> {
     }
     return false;
   }
-  std::unique_ptr<TImageList> Duplicate() const {
-    auto Copy = std::make_unique<TImageList>();
-    for (const auto& Image : *this) Copy->Add(Image->Duplicate());
-    return Copy;
-  }
 };
 
 }  // namespace vellora

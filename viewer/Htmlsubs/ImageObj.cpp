@@ -116,7 +116,7 @@ void TImageObj::Measure(TSectionList& Master, TCanvas& Canvas, const TFontObj& M
   BoxHeight = P.Height() + 2;
   BoxWidth = P.Width();
   if (ShowsAltText(P)) {
-    Canvas.SelectFont(*Mark.Font);
+    Canvas.SelectFont(*Mark.Font());
     BoxWidth += Canvas.TextExtent(AltText->data(), static_cast<int>(AltText->size())) + 4;
     BoxHeight = std::max(BoxHeight, Mark.CharHeight());
   }
@@ -144,7 +144,7 @@ void TImageObj::Draw(TCanvas& Canvas, int X, int Top, int Baseline, const TFontO
     Canvas.DrawBitmap(DrawnX, DrawnY, P, M);
 
   const TRect Box{X, BoxTop, X + BoxWidth, BoxTop + BoxHeight};
-  const TColor Colour = Mark.Font->Color();
+  const TColor Colour = Mark.Font()->Color();
   if (ShowsAltText(P)) {
     Canvas.SetPenColor(Colour);
     Canvas.SetTextColor(Colour);

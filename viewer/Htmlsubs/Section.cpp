@@ -36,7 +36,7 @@ TSection::TSection(int Level, const TMyFont& AFont, const std::string& AnURL, ui
   Font.SetStyle(Font.Style() | BuilderState().CurrentStyle);
   TFontObj* Mark = FontMarks.Add(Font, 0);
   if (!AnURL.empty()) Mark->Link = FontMarks.Pool().InternLink(AnURL);
-  StartFont = Mark->Font;
+  StartFont = Mark->Font();
 }
 
 TSection::TSection(const TSection& Source, TSectionList& Master)
@@ -48,11 +48,15 @@ TSection::TSection(const TSection& Source, TSectionList& Master)
       Continues(Source.Continues),
       Text(Source.Text),
       FontMarks(Source.FontMarks.Duplicate(Master.FontPool)),
-      ImageList(Source.ImageList ? Source.ImageList->Duplicate() : nullptr),
+
       StartFont(Master.FontPool.Intern(*Source.StartFont)),
       ItemNumber(Source.ItemNumber) {
   BlockHeight = Source.BlockHeight;
   TextLen = Source.TextLen;
+  if (!Source.Images().Empty()) {
+    Objects = std::make_unique<TObjects>();
+    for (const auto& Image : Source.Images()) Objects->Images.Add(Image->Duplicate());
+  }
 }
 
 TSection::TSection(TGoOn, const TSection& Full)
@@ -63,10 +67,10 @@ TSection::TSection(TGoOn, const TSection& Full)
   // The font of the full section's last mark as it is, builder state and all: the text goes on
   // in it, inside the same link.
   const TFontObj& Last = *Full.FontMarks.Last();
-  TFontObj* Mark = FontMarks.Add(*Last.Font, 0);
+  TFontObj* Mark = FontMarks.Add(*Last.Font(), 0);
   Mark->Link = Last.Link;
   Mark->Script = Last.Script;
-  StartFont = Mark->Font;
+  StartFont = Mark->Font();
 }
 
 std::unique_ptr<TSection> TSection::Continuation() const {
@@ -162,7 +166,7 @@ void TSection::SwitchFont(const TSectionList& Master, const TMyFont& NewFont) {
   if (Script == 1 || Script == 2) Font.SetRelSize(Master, ScriptRelSize(Font.RelSize));
   TFontObj* M = FontMarks.Last();
   if (M->Pos == TextLen) {
-    M->Font = FontMarks.Pool().Intern(Font);  // nothing appended since M: replace its font
+    M->SetFont(FontMarks.Pool().Intern(Font));  // nothing appended since M: replace its font
   } else {
     const TLinkId Link = M->Link;
     M = FontMarks.Add(Font, TextLen);
@@ -179,8 +183,8 @@ void TSection::SetLink(HtmlSymbol Which, const TSectionList& Master, const std::
 
 TImageBox* TSection::AppendImage(std::unique_ptr<TImageBox> Image) {
   Image->TextPos = TextLen;
-  if (!ImageList) ImageList = std::make_unique<TImageList>();
-  TImageBox* Added = ImageList->Add(std::move(Image));
+  if (!Objects) Objects = std::make_unique<TObjects>();
+  TImageBox* Added = Objects->Images.Add(std::move(Image));
   AppendText(std::string_view(&ImageMark, 1));
   return Added;
 }
@@ -188,8 +192,8 @@ TImageBox* TSection::AppendImage(std::unique_ptr<TImageBox> Image) {
 TControlBox* TSection::AppendControl(TControlBox* Control) {
   Control->TextPos = TextLen;
   if (!Control->HiddenInput) {
-    if (!ControlList) ControlList = std::make_unique<TFormControlList>();
-    ControlList->Add(Control);
+    if (!Objects) Objects = std::make_unique<TObjects>();
+    Objects->Controls.Add(Control);
     AppendText(std::string_view(&ControlMark, 1));
   }
   return Control;

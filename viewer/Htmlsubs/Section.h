@@ -21,6 +21,7 @@
 #include "viewer/Htmlsubs/ControlBox.h"
 #include "viewer/Htmlsubs/Fonts.h"
 #include "viewer/Htmlsubs/ImageBox.h"
+#include "viewer/Htmlsubs/LineList.h"
 #include "viewer/Htmlsubs/SectionBase.h"
 
 namespace vellora {
@@ -32,32 +33,9 @@ constexpr int32_t MaxSectionText = 20000;
 // all (a run appended just below the limit adds at most 255 more), so that positions stay far
 // inside 16 bits.
 constexpr int32_t MaxSectionTextWithWordEnd = MaxSectionText + 255;
+static_assert(MaxSectionTextWithWordEnd < (1 << 15), "a font mark keeps 15 bits of position");
 // The buffer grows by this much beyond what an append needs.
 constexpr int TextGrowth = 100;
-
-// One laid-out line. A line occupies SpaceAbove + TextHeight + SpaceBelow; its baseline lies
-// Descent above the bottom of the text part. A document holds thousands of lines: within a
-// section, positions and the heights of one line are 16-bit as designed (LineField saturates
-// at absurd sizes); the x values and DrawTop are coordinates, 32-bit like every other.
-struct LineRec {
-  int16_t Start = 0;       // position of the first character
-  int16_t Count = 0;       // characters, images and controls counting one each
-  int16_t SpaceAbove = 0;  // clear gap on the first line, plus what bottom/middle objects need
-  int16_t TextHeight = 0;  // the largest LineHeight of the fonts on the line
-  int16_t Descent = 0;     // of the first font that reached TextHeight
-  int16_t SpaceBelow = 0;  // what top/middle-aligned images need
-  int16_t Extent = 0;      // height that must fit on one printed page with the line
-  int X = 0;               // left end of the text, from the container's left edge
-  int DrawX = 0;           // where the line was last painted
-  int32_t DrawTop = 0;
-};
-
-static_assert(sizeof(LineRec) == 28);
-
-// What a LineRec field keeps of V: V, or the nearest value it can hold (only absurd sizes).
-constexpr int16_t LineField(int V) {
-  return static_cast<int16_t>(std::clamp(V, int{INT16_MIN}, int{INT16_MAX}));
-}
 
 enum TListKind : uint8_t { lkNone = 0, lkOrdered = 1, lkUnordered = 2, lkDefinition = 3 };
 enum TAlign : uint8_t { alLeft = 1, alCenter = 2, alRight = 3 };
@@ -127,8 +105,8 @@ class TSection : public TSectionBase {
   virtual std::unique_ptr<TSection> Continuation() const;
 
   // The section's images and controls; empty lists while it has none.
-  const TImageList& Images() const { return ImageList ? *ImageList : NoImages; }
-  const TFormControlList& Controls() const { return ControlList ? *ControlList : NoControls; }
+  const TImageList& Images() const { return Objects ? Objects->Images : NoImages; }
+  const TFormControlList& Controls() const { return Objects ? Objects->Controls : NoControls; }
   // How far the list level moves the section's text in.
   int ListIndent() const;
 
@@ -164,9 +142,12 @@ class TSection : public TSectionBase {
   uint8_t Continues : 4 = ctNone;  // a TContinues
   std::vector<char> Text;          // TextLen characters (TSectionBase), then a zero once finished
   TFontList FontMarks;             // fonts and links in the pool the section was made with
-  std::unique_ptr<TImageList> ImageList;          // made with the first image
-  std::unique_ptr<TFormControlList> ControlList;  // made with the first control; forms own them
-  std::vector<LineRec> Lines;
+  struct TObjects {
+    TImageList Images;
+    TFormControlList Controls;  // the forms own them
+  };
+  std::unique_ptr<TObjects> Objects;  // made with the first image or control
+  TLineList Lines;
   const TMeasuredFont* StartFont;  // the section's first font (the pool's), for list numbers
   int ItemNumber = 0;
   int FirstLeft = 0;  // left boundary at the section's top, set by layout

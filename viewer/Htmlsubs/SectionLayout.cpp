@@ -56,6 +56,7 @@ class TLineBreaker {
       : S(ASection), Canvas(ACanvas), Indents(AIndents), Y(AY), FixedAvail(AFixedAvail) {}
 
   void Run() {
+    Lines.clear();
     for (bool First = true; P < S.TextLen; First = false) {
       LineRec Line;
       if (First) {
@@ -67,6 +68,7 @@ class TLineBreaker {
       const int Fit = std::max(1, FitCount(Avail, Remaining));
       FinishLine(Line, ChooseBreak(Fit, Remaining));
     }
+    S.Lines.Assign(Lines);
   }
 
  private:
@@ -201,7 +203,7 @@ class TLineBreaker {
       Line.Extent = LineField(std::max<int>(Line.Extent, Height + Image->BoxHeight));
     }
     Deferred.clear();
-    S.Lines.push_back(Line);
+    Lines.push_back(Line);
     P = LineEnd;
   }
 
@@ -213,6 +215,8 @@ class TLineBreaker {
   int P = 0;
   int FloatHt = 0;  // the tallest float placed at the current line's start
   std::vector<TImageBox*> Deferred;
+  // Every section's layout gathers its lines in the same buffer, which keeps its room.
+  static inline thread_local std::vector<LineRec> Lines;
 };
 
 int LayOutSection(TSection& S, TCanvas& Canvas, int Y, IndentManager& Indents, int& MaxWidth,
@@ -240,7 +244,6 @@ int LayOutSection(TSection& S, TCanvas& Canvas, int Y, IndentManager& Indents, i
   }
 
   TLineBreaker(S, Canvas, Indents, Y, FixedAvail).Run();
-  S.Lines.shrink_to_fit();  // the lines stay until the next layout: keep no spare room
 
   Pos = S.FirstPos + S.TextLen;
   // A list item reaches below the floats that started inside its level.

@@ -120,7 +120,7 @@ class TSectionPainter {
     const int End = Line.Start + Line.Count;
     for (int P = Line.Start; P < End;) {
       const TFontObj& Mark = *S.FontMarks.MarkAt(P);
-      Canvas.SelectFont(*Mark.Font);
+      Canvas.SelectFont(*Mark.Font());
       if (TImageBox* Image = S.Images().FindImage(P)) {
         if (Image->Floats()) {
           // A float deferred during layout hangs below the line.

@@ -15,6 +15,7 @@
 #include "platform/FixedMetricsCanvas.h"
 #include "platform/Font.h"
 #include "platform/MulDiv.h"
+#include "platform/Win1252.h"
 #include "platform/qt/QtColor.h"
 #include "platform/qt/QtFontTable.h"
 #include "platform/qt/QtWin1252.h"
@@ -173,8 +174,46 @@ TEST_F(QtCanvasTest, TextExtentIsTheRoundedSumOfFractionalAdvances) {
   EXPECT_GE(TM.Height, 16);
 }
 
-// Drawn text is exactly as wide as measured: 40 characters of Courier New 12 (9.6 pixels
-// each) measure 384 pixels, where whole-pixel advances would give 400.
+// Bytes beyond printable ASCII are measured only when text first holds one, as Qt measures
+// them (from the font file, or for a byte without a glyph there as Qt's text drawing does),
+// whether a fit count, an extent or drawing meets one first; a fresh size makes a fresh font.
+TEST_F(QtCanvasTest, BytesBeyondAsciiAreMeasuredWhenFirstMet) {
+  const std::string Text =
+      "ab\xAD"
+      "c\x01"
+      "\x81\x7F"
+      "d\xE9\x93";
+  const int N = static_cast<int>(Text.size());
+  enum TFirst { Fit, Extent, Draw };
+  for (const TFirst First : {Fit, Extent, Draw}) {
+    QtCanvas C(Image);
+    TFont F;
+    F.SetName("Arial");
+    F.SetSize(13 + First);
+    C.SelectFont(F);
+    QFont Q("Arial");
+    Q.setPixelSize(MulDiv(13 + First, 96, 72));
+    Q.setKerning(false);
+    const QFontMetricsF M(Q, &Image);
+    double Sum = 0;
+    for (char Ch : Text)
+      Sum += M.horizontalAdvance(QChar(static_cast<char16_t>(Win1252ToUnicode(Ch))));
+    const int Whole = static_cast<int>(std::lround(Sum));
+    if (First == Fit) {
+      EXPECT_EQ(C.FitCount(Text.data(), N, Whole), N);
+    }
+    if (First == Draw) {
+      C.SetTextAlign(TTextAlign::TopLeft);
+      C.SetBkMode(TBkMode::Transparent);  // an opaque background would measure the text first
+      C.TextOut(0, 10, Text.data() + N - 2, 2);
+      // The quote's ink lies beyond the letter.
+      EXPECT_GT(InkColumns(Image).second, C.TextExtent(Text.data() + N - 2, 1));
+    }
+    EXPECT_EQ(C.TextExtent(Text.data(), N), Whole) << First;
+    EXPECT_EQ(C.FitCount(Text.data(), N, Whole - 1), N - 1) << First;
+  }
+}
+
 // The fit count is what the extents say, on Qt's canvas (counted in one pass) and on the
 // fixed one (by halving), for every room from too small for one character to more than all.
 TEST_F(QtCanvasTest, FitCountIsTheLongestPrefixWhoseExtentFitsTheRoom) {
@@ -197,37 +236,8 @@ TEST_F(QtCanvasTest, FitCountIsTheLongestPrefixWhoseExtentFitsTheRoom) {
   }
 }
 
-// Advances are read from the font as bytes are first met, by a fit count as well as by an
-// extent, also for bytes without a glyph of their own (a control character, the soft hyphen):
-// each font here is new, at a size no other test uses, and is asked first the way named.
-TEST_F(QtCanvasTest, AFontsFirstMeasureGivesTheSameWidthsAsLaterOnes) {
-  const std::string Text =
-      "A\x01 soft\xAD"
-      "hyphen \x81"
-      "and\x7F more";
-  const int N = static_cast<int>(Text.size());
-  for (const bool FitFirst : {true, false}) {
-    QtCanvas C(Image);
-    TFont F;
-    F.SetName("Arial");
-    F.SetSize(FitFirst ? 37 : 41);
-    C.SelectFont(F);
-    QFont Q("Arial");
-    Q.setPixelSize(MulDiv(F.Size(), Image.logicalDpiY(), 72));
-    Q.setKerning(false);
-    const QFontMetricsF M(Q, &Image);
-    double Sum = 0;
-    for (const char Ch : Text) Sum += M.horizontalAdvance(Win1252ToQString(std::string(1, Ch))[0]);
-    const int Whole = static_cast<int>(std::lround(Sum));
-    if (FitFirst) {
-      EXPECT_EQ(C.FitCount(Text.data(), N, Whole), N);
-      EXPECT_LT(C.FitCount(Text.data(), N, Whole - 1), N);
-    }
-    EXPECT_EQ(C.TextExtent(Text.data(), N), Whole) << FitFirst;
-    EXPECT_EQ(C.FitCount(Text.data(), N, Whole), N);
-  }
-}
-
+// Drawn text is exactly as wide as measured: 40 characters of Courier New 12 (9.6 pixels
+// each) measure 384 pixels, where whole-pixel advances would give 400.
 TEST_F(QtCanvasTest, DrawnTextIsAsWideAsMeasured) {
   QImage Wide(500, 40, QImage::Format_RGB32);
   Wide.fill(White);

@@ -210,7 +210,7 @@ TEST_F(BuilderTest, ExtremeNumbersInAttributes) {
   for (const auto& C : Sizes) {
     Doc.Clear();
     BuildText(C.Html);
-    EXPECT_EQ(Section(0).FontMarks.Last()->Font->RelSize, C.RelSize) << C.Html;
+    EXPECT_EQ(Section(0).FontMarks.Last()->Font()->RelSize, C.RelSize) << C.Html;
   }
   const struct {
     std::string Start;
@@ -243,13 +243,13 @@ TEST_F(BuilderTest, FontFaceAndColourFromFont) {
   BuildText("<FONT FACE=Arial COLOR=#00FF00>a<FONT COLOR=bogus FACE=\"\">b</FONT>c</FONT>d");
   const TFontList& Marks = Section(0).FontMarks;
   ASSERT_EQ(Marks.Count(), 3);
-  EXPECT_EQ(Marks[0]->Font->Name(), "Arial");
-  EXPECT_EQ(Marks[0]->Font->Color() & 0xFFFFFF, RGB(0, 255, 0));
-  EXPECT_EQ(Marks[0]->Font->RelSize, 12);  // no SIZE: the size stays
+  EXPECT_EQ(Marks[0]->Font()->Name(), "Arial");
+  EXPECT_EQ(Marks[0]->Font()->Color() & 0xFFFFFF, RGB(0, 255, 0));
+  EXPECT_EQ(Marks[0]->Font()->RelSize, 12);  // no SIZE: the size stays
   // FONT with nothing usable pushed nothing, so its end tag popped Arial: b is still Arial.
   EXPECT_EQ(Marks[1]->Pos, 2);
-  EXPECT_EQ(Marks[1]->Font->Name(), "Times New Roman");
-  EXPECT_EQ(Marks[2]->Font->Name(), "Times New Roman");
+  EXPECT_EQ(Marks[1]->Font()->Name(), "Times New Roman");
+  EXPECT_EQ(Marks[2]->Font()->Name(), "Times New Roman");
 }
 
 // Marks share pooled fonts; a refresh must still give each mark what its own font would get:
@@ -277,7 +277,7 @@ TEST_F(BuilderTest, RefreshGivesEveryMarkItsOwnFontWhateverItShared) {
         {S, -1, S->StartFont->RelSize, S->StartFont->Fixed, false, S->StartFont->Style()});
     for (int I = 0; I < S->FontMarks.Count(); ++I) {
       const TFontObj& M = *S->FontMarks[I];
-      Wanted.push_back({S, I, M.Font->RelSize, M.Font->Fixed, M.Link != 0, M.Font->Style()});
+      Wanted.push_back({S, I, M.Font()->RelSize, M.Font()->Fixed, M.Link != 0, M.Font()->Style()});
       const std::string_view Text =
           std::string_view(S->Text.data(), static_cast<size_t>(S->TextLen)).substr(M.Pos, 4);
       if (Text == "link") LinkMark = &M;
@@ -285,11 +285,11 @@ TEST_F(BuilderTest, RefreshGivesEveryMarkItsOwnFontWhateverItShared) {
     }
   }
   ASSERT_TRUE(LinkMark && LinkLikeMark);
-  EXPECT_EQ(LinkMark->Font, LinkLikeMark->Font);  // alike until the colours change
+  EXPECT_EQ(LinkMark->Font(), LinkLikeMark->Font());  // alike until the colours change
 
   Doc.SetFonts("Arial", "Lucida Console", 15, RGB(1, 2, 3), RGB(0, 200, 0), clBtnFace);
   for (const TWanted& W : Wanted) {
-    const TMyFont& F = W.Mark < 0 ? *W.Section->StartFont : *W.Section->FontMarks[W.Mark]->Font;
+    const TMyFont& F = W.Mark < 0 ? *W.Section->StartFont : *W.Section->FontMarks[W.Mark]->Font();
     SCOPED_TRACE("mark " + std::to_string(W.Mark) + " of \"" +
                  std::string(W.Section->Text.data(), static_cast<size_t>(W.Section->TextLen)) +
                  "\"");
@@ -331,7 +331,7 @@ TEST_F(BuilderTest, SizeStepsStopAtTheEndsOfTheTable) {
     Doc.Clear();
     BuildText(C.Html);
     const TFontList& Marks = Section(0).FontMarks;
-    EXPECT_EQ(Marks.Last()->Font->RelSize, C.RelSize) << C.Html;
+    EXPECT_EQ(Marks.Last()->Font()->RelSize, C.RelSize) << C.Html;
   }
 }
 
@@ -347,8 +347,8 @@ TEST_F(BuilderTest, HeadingsNeedRoomOnTheFontStack) {
 TEST_F(BuilderTest, HeadingWithoutDigitIsOrdinaryText) {
   BuildText("<H>x</H>y");
   EXPECT_EQ(Texts(), (Strings{"", "|", "x", "|", "y"}));
-  EXPECT_EQ(Section(2).FontMarks.Get(0)->Font->RelSize, 12);
-  EXPECT_EQ(Section(2).FontMarks.Get(0)->Font->Style(), 0);
+  EXPECT_EQ(Section(2).FontMarks.Get(0)->Font()->RelSize, 12);
+  EXPECT_EQ(Section(2).FontMarks.Get(0)->Font()->Style(), 0);
 }
 
 }  // namespace

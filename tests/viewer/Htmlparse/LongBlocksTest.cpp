@@ -108,7 +108,7 @@ TEST_F(LongBlocks, NoTextIsLostWhateverTheBlock) {
       EXPECT_EQ(Next.ListKind, lkNone);
       EXPECT_EQ(Next.ListLevel, Full.ListLevel);
       EXPECT_EQ(Next.Align, Full.Align);
-      EXPECT_EQ(Next.FontMarks[0]->Font, Full.FontMarks.Last()->Font);
+      EXPECT_EQ(Next.FontMarks[0]->Font(), Full.FontMarks.Last()->Font());
       // Copied across the boundary, the continuation's first line goes on in the full
       // section's last, without a line end or the indent of a line copied from its start.
       const std::string Seam = {Full.Text[static_cast<size_t>(Full.TextLen) - 1], Next.Text[0]};
@@ -186,7 +186,7 @@ TEST_F(LongBlocks, ALinkAcrossTheBoundaryStaysOneLink) {
   ASSERT_NE(Link, nullptr);
   EXPECT_EQ(*Link, "x.htm");
   EXPECT_EQ(Next.FontMarks[0]->Link, Full.FontMarks.Last()->Link);
-  EXPECT_EQ(Next.FontMarks[0]->Font, Full.FontMarks.Last()->Font);  // underlined, link colour
+  EXPECT_EQ(Next.FontMarks[0]->Font(), Full.FontMarks.Last()->Font());  // underlined, link colour
   // The link ends where its end tag is, in the continuation.
   ASSERT_EQ(Next.FontMarks.Count(), 2);
   EXPECT_EQ(Next.FontMarks.LinkOf(*Next.FontMarks[1]), nullptr);

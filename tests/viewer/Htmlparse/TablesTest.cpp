@@ -276,7 +276,7 @@ TEST_F(TablesTest, RowsCellsAndTextOutsideCells) {
 TEST_F(TablesTest, HeaderCellsAndAlignment) {
   BuildText("<B><TABLE><TR><TH>h<TD>d<TR ALIGN=right><TD>r<TD ALIGN=left>l<TH>rh</TABLE>after");
   const auto Bold = [](const TSection& S) {
-    return (S.FontMarks.begin()->Font->Style() & fsBold) != 0;
+    return (S.FontMarks.begin()->Font()->Style() & fsBold) != 0;
   };
   EXPECT_TRUE(Bold(TextIn(CellAt(0, 0))));
   EXPECT_EQ(TextIn(CellAt(0, 0)).Align, alCenter);

@@ -101,16 +101,39 @@ TEST_F(Fonts, MarksShareOnePooledFontForEachDescription) {
   auto Red = Described(12);
   Red->SetColor(0x0000FF);
   List.Add(*Red, 7);
-  EXPECT_EQ(List[0]->Font, List[2]->Font);
-  EXPECT_NE(List[0]->Font, List[1]->Font);
-  EXPECT_NE(List[0]->Font, List[3]->Font);  // the colour is part of the description
+  EXPECT_EQ(List[0]->Font(), List[2]->Font());
+  EXPECT_NE(List[0]->Font(), List[1]->Font());
+  EXPECT_NE(List[0]->Font(), List[3]->Font());  // the colour is part of the description
   auto Fixed = Described(12, true);
-  Fixed->SetName(List[0]->Font->Name());  // same face and size, but the fixed-pitch flag
-  EXPECT_NE(Pool.Intern(*Fixed), List[0]->Font);
+  Fixed->SetName(List[0]->Font()->Name());  // same face and size, but the fixed-pitch flag
+  EXPECT_NE(Pool.Intern(*Fixed), List[0]->Font());
   EXPECT_EQ(Pool.FontCount(), 4);
   EXPECT_EQ(Pool.InternLink("a.htm"), Pool.InternLink("a.htm"));
   EXPECT_NE(Pool.InternLink("a.htm"), Pool.InternLink("b.htm"));
   EXPECT_EQ(Pool.LinkText(Pool.InternLink("b.htm")), "b.htm");
+}
+
+// A document of absurdly many fonts takes every font number: its text goes on in the font
+// asked for last (a pool with none yet gets the default font), and the numbers come back when
+// the document goes.
+TEST_F(Fonts, FontNumbersRunOutWithoutLosingTextAndComeBack) {
+  auto Pool = std::make_unique<TFontPool>();
+  auto Font = Described(12);
+  const TMeasuredFont* Last = nullptr;
+  for (TColor Color = 1; Color <= static_cast<TColor>(MaxPooledFonts); ++Color) {
+    Font->SetColor(Color);
+    Last = Pool->Intern(*Font);
+  }
+  Font->SetColor(0);
+  TFontList List(*Pool);
+  EXPECT_EQ(List.Add(*Font, 0)->Font(), Last);
+  EXPECT_EQ(List[0]->LineHeight(), Last->LineHeight);
+  TFontPool Other;
+  EXPECT_EQ(Other.Intern(*Font)->RelSize, 12);
+  EXPECT_EQ(Other.FontCount(), 0);
+  Pool.reset();
+  EXPECT_EQ(Other.Intern(*Font)->Color(), 0);
+  EXPECT_EQ(Other.FontCount(), 1);
 }
 
 TEST_F(Fonts, MarksKeepTheirOrderAcrossGrowingShrinkingAndMoving) {
@@ -153,7 +176,7 @@ TEST_F(Fonts, MarkAtAndRunLengthAtMarkBoundaries) {
     int Index = -1;
     EXPECT_EQ(List.MarkAt(C.P, &Index), List[C.Mark]) << "P " << C.P;
     EXPECT_EQ(Index, C.Mark);
-    EXPECT_EQ(List.FontAt(C.P), List[C.Mark]->Font);
+    EXPECT_EQ(List.FontAt(C.P), List[C.Mark]->Font());
     EXPECT_EQ(List.RunLength(C.P, 20), C.Run) << "P " << C.P;
   }
 }
@@ -165,12 +188,12 @@ TEST_F(Fonts, RefreshTakesFacesAndColoursFromTheDocument) {
   Mark(List, 12, 6)->Link = List.Pool().InternLink("next.htm");
   Master.SetFonts("Arial", "Courier New", 18, 0x112233, 0x0000FF, 0xFFFFFF);
   List.RefreshAll(Master);
-  EXPECT_EQ(List[0]->Font->Name(), "Arial");
-  EXPECT_EQ(List[0]->Font->Color(), 0x112233 | PaletteRelative);
-  EXPECT_EQ(List[0]->Font->Size(), 18);
-  EXPECT_EQ(List[1]->Font->Name(), "Courier New");
-  EXPECT_EQ(List[1]->Font->Size(), 15);
-  EXPECT_EQ(List[2]->Font->Color(), 0x0000FF | PaletteRelative);
+  EXPECT_EQ(List[0]->Font()->Name(), "Arial");
+  EXPECT_EQ(List[0]->Font()->Color(), 0x112233 | PaletteRelative);
+  EXPECT_EQ(List[0]->Font()->Size(), 18);
+  EXPECT_EQ(List[1]->Font()->Name(), "Courier New");
+  EXPECT_EQ(List[1]->Font()->Size(), 15);
+  EXPECT_EQ(List[2]->Font()->Color(), 0x0000FF | PaletteRelative);
   EXPECT_EQ(List[2]->LineHeight(), 27);  // measured again after the refresh
   EXPECT_EQ(LinkOf(List, 2), "next.htm");
 }
@@ -183,16 +206,16 @@ TEST_F(Fonts, MarksThatSharedAFontEachGetTheirOwnColourOnRefresh) {
   LinkLike->SetColor(Master.LinkColor | PaletteRelative);
   List.Add(*LinkLike, 0)->Link = Pool.InternLink("a.htm");
   List.Add(*LinkLike, 4);
-  ASSERT_EQ(List[0]->Font, List[1]->Font);
+  ASSERT_EQ(List[0]->Font(), List[1]->Font());
   Master.SetFonts("Arial", "Courier New", 12, 0x000000, 0x00FF00, 0xFFFFFF);
   List.RefreshAll(Master);
-  EXPECT_EQ(List[0]->Font->Color(), 0x00FF00 | PaletteRelative);
-  EXPECT_EQ(List[1]->Font->Color(), 0x000000 | PaletteRelative);
+  EXPECT_EQ(List[0]->Font()->Color(), 0x00FF00 | PaletteRelative);
+  EXPECT_EQ(List[1]->Font()->Color(), 0x000000 | PaletteRelative);
   // Back to the first settings: both look alike, and share one font, again.
   Master.SetFonts("Times New Roman", "Courier New", 12, 0x000000, 0xFF0000, 0xFFFFFF);
   List.RefreshAll(Master);
-  EXPECT_EQ(List[0]->Font->Color(), 0xFF0000 | PaletteRelative);
-  EXPECT_EQ(List[1]->Font->Color(), 0x000000 | PaletteRelative);
+  EXPECT_EQ(List[0]->Font()->Color(), 0xFF0000 | PaletteRelative);
+  EXPECT_EQ(List[1]->Font()->Color(), 0x000000 | PaletteRelative);
 }
 
 TEST_F(Fonts, DuplicateCopiesFontLinkAndScriptIntoAnotherPool) {
@@ -206,10 +229,10 @@ TEST_F(Fonts, DuplicateCopiesFontLinkAndScriptIntoAnotherPool) {
   ASSERT_EQ(Copy.Count(), 1);
   const TFontObj& C = *Copy[0];
   EXPECT_EQ(&Copy.Pool(), &Other);
-  EXPECT_NE(C.Font, List[0]->Font);
-  EXPECT_EQ(C.Font, Other.Intern(*Bold));
-  EXPECT_EQ(C.Font->RelSize, 24);
-  EXPECT_EQ(C.Font->Style(), fsBold);
+  EXPECT_NE(C.Font(), List[0]->Font());
+  EXPECT_EQ(C.Font(), Other.Intern(*Bold));
+  EXPECT_EQ(C.Font()->RelSize, 24);
+  EXPECT_EQ(C.Font()->Style(), fsBold);
   EXPECT_EQ(LinkOf(Copy, 0), "a.htm");
   EXPECT_EQ(C.Script, 2);
   EXPECT_EQ(C.LineHeight(), List[0]->LineHeight());

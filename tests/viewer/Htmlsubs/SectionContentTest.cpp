@@ -58,7 +58,7 @@ TEST_F(SectionContent, TextIsRefusedOncePast20000Characters) {
   // An image whose mark is refused stays listed without a character.
   TImageBox* Image = S.AppendImage(std::make_unique<TFixedImage>(ImageAlignBottom, 10, 10));
   EXPECT_EQ(S.TextLen, 20002);
-  EXPECT_EQ(S.ImageList->Count(), 1);
+  EXPECT_EQ(S.Images().Count(), 1);
   EXPECT_EQ(Image->TextPos, 20002);
 }
 
@@ -85,7 +85,7 @@ TEST_F(SectionContent, FontChangesWithoutTextBetweenThemShareOneMark) {
   S.SwitchFont(Doc, *Italic);
   ASSERT_EQ(S.FontMarks.Count(), 2);
   EXPECT_EQ(S.FontMarks.Get(1)->Pos, 1);
-  EXPECT_EQ(S.FontMarks.Get(1)->Font->Style(), fsItalic);
+  EXPECT_EQ(S.FontMarks.Get(1)->Font()->Style(), fsItalic);
 }
 
 TEST_F(SectionContent, LinkTargetCarriesAcrossFontChangesAndEndsOnTheLastMark) {
@@ -122,10 +122,10 @@ TEST_F(SectionContent, ScriptAndStyleFromTheBuilderState) {
     S.SwitchFont(Doc, *Font(C.RelSize));
     BuilderState() = {};
     const TFontObj& Mark = *S.FontMarks.Last();
-    EXPECT_EQ(Mark.Font->RelSize, C.ExpectedRelSize);
-    EXPECT_EQ(Mark.Font->Size(), C.ExpectedRelSize);  // points, at a base size of 12
+    EXPECT_EQ(Mark.Font()->RelSize, C.ExpectedRelSize);
+    EXPECT_EQ(Mark.Font()->Size(), C.ExpectedRelSize);  // points, at a base size of 12
     EXPECT_EQ(Mark.Script, C.Script);
-    EXPECT_EQ(Mark.Font->Style(), fsUnderline);
+    EXPECT_EQ(Mark.Font()->Style(), fsUnderline);
   }
   BuilderState().CurrentScript = 2;
   TSection Next(0, *Font(), "", alLeft);  // a new section ends the script
@@ -141,13 +141,13 @@ TEST_F(SectionContent, ObjectsTakeOnePositionExceptHiddenInputs) {
   S.AppendControl(&Edit);
   TImageBox* Image = S.AppendImage(std::make_unique<TFixedImage>(ImageAlignBottom, 10, 10));
   EXPECT_EQ(TextOf(S), std::string("ab") + ControlMark + ImageMark);
-  EXPECT_EQ(S.ControlList->Count(), 1);
+  EXPECT_EQ(S.Controls().Count(), 1);
   EXPECT_EQ(Edit.TextPos, 2);
   EXPECT_EQ(Image->TextPos, 3);
-  EXPECT_EQ(S.ControlList->FindFormControl(2), &Edit);
-  EXPECT_EQ(S.ImageList->FindImage(3), Image);
-  EXPECT_EQ(S.ImageList->DistanceToNext(0), 3);
-  EXPECT_EQ(S.ImageList->DistanceToNext(4), 9999);
+  EXPECT_EQ(S.Controls().FindFormControl(2), &Edit);
+  EXPECT_EQ(S.Images().FindImage(3), Image);
+  EXPECT_EQ(S.Images().DistanceToNext(0), 3);
+  EXPECT_EQ(S.Images().DistanceToNext(4), 9999);
   // A section without images stops no run of text.
   EXPECT_EQ(TSection(0, *Font(), "", alLeft).Images().DistanceToNext(0), 9999);
 }
@@ -198,9 +198,9 @@ TEST_F(SectionContent, DuplicateCopiesContentButNoControlsOrLines) {
   EXPECT_EQ(Dup->TextCapacity(), Source->TextCapacity());
   ASSERT_EQ(Dup->FontMarks.Count(), 2);
   EXPECT_EQ(LinkOf(*Dup, 1), "b.htm");
-  ASSERT_EQ(Dup->ImageList->Count(), 1);
-  EXPECT_EQ(Dup->ImageList->Get(0)->TextPos, 3);
-  EXPECT_NE(dynamic_cast<TFixedImage*>(Dup->ImageList->Get(0)), nullptr);
+  ASSERT_EQ(Dup->Images().Count(), 1);
+  EXPECT_EQ(Dup->Images().Get(0)->TextPos, 3);
+  EXPECT_NE(dynamic_cast<TFixedImage*>(Dup->Images().Get(0)), nullptr);
   EXPECT_EQ(Dup->Controls().Count(), 0);
   EXPECT_TRUE(Dup->Lines.empty());
   EXPECT_EQ(Dup->ListLevel, 2);

@@ -243,7 +243,7 @@ TEST_F(SectionLayout, WidthRange) {
 TEST_F(SectionLayout, ImagesAreMeasuredWithTheFontAtTheirPosition) {
   TSection* S = WithImage("ab", ImageAlignBottom, 10, 10, false);
   LayOut();
-  EXPECT_EQ(static_cast<TFixedImage*>(S->ImageList->Get(0))->Measured, 1);
+  EXPECT_EQ(static_cast<TFixedImage*>(S->Images().Get(0))->Measured, 1);
 }
 
 TEST_F(SectionLayout, LineFieldsSaturateInsteadOfWrapping) {
