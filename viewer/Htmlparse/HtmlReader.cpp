@@ -80,7 +80,6 @@ THtmlReader::THtmlReader() {
 THtmlReader::~THtmlReader() { CloseSource(); }
 
 void THtmlReader::StartSource() {
-  PendingChar = 0;
   CommentOpen = false;
   OpenCommentPending = false;
   CurrentChar = CurrentUpper = EndOfInputChar;
@@ -169,20 +168,20 @@ void THtmlReader::CloseSource() {
   RawNext = RawLimit = nullptr;
 }
 
-uint8_t THtmlReader::RefillOrEnd() {
+bool THtmlReader::Refill() {
   if (Converter) return RefillConverted();
-  if (FileHandle < 0) return EndOfInputChar;
+  if (FileHandle < 0) return false;
   ssize_t N;
   do N = ::read(FileHandle, FileBuffer.get(), FileBufferSize);
   while (N < 0 && errno == EINTR);
   if (N < 0) throw EInOutError("Cannot read file " + FileName + ": " + std::strerror(errno));
   if (N == 0) {
     EndReached();
-    return EndOfInputChar;
+    return false;
   }
   Next = FileBuffer.get();
   Limit = Next + N;
-  return *Next++;
+  return true;
 }
 
 // A converted source: the raw bytes are read and converted a buffer at a time.
@@ -202,20 +201,20 @@ bool THtmlReader::ReadRaw() {
   return N > 0;
 }
 
-uint8_t THtmlReader::RefillConverted() {
+bool THtmlReader::RefillConverted() {
   for (;;) {
     const size_t N =
         Converter->Convert(RawNext, RawLimit, FileBuffer.get(), FileBufferSize, RawEnded);
     if (N != 0) {
       Next = FileBuffer.get();
       Limit = Next + N;
-      return *Next++;
+      return true;
     }
     if (RawEnded) break;
     if (!ReadRaw()) RawEnded = true;
   }
   EndReached();
-  return EndOfInputChar;
+  return false;
 }
 
 // Character 26 ends the input wherever it occurs: nothing after it is read.
@@ -230,8 +229,8 @@ void THtmlReader::EndReached() {
 uint8_t THtmlReader::NormaliseControl(uint8_t C) {
   if (C == 13 || C == 10) {
     const uint8_t Other = C == 13 ? 10 : 13;
-    const uint8_t B = RawByte();
-    if (B != Other) PendingChar = B;
+    const uint8_t B = PeekByte();
+    if (B == Other || B == 0) ++Next;  // a NUL after a line end is dropped
     return LineEndChar;
   }
   if (C == '\t') return ' ';
@@ -243,13 +242,7 @@ uint8_t THtmlReader::NormaliseControl(uint8_t C) {
 }
 
 void THtmlReader::AdvanceCharBasic() {
-  uint8_t C;
-  if (PendingChar != 0) {
-    C = PendingChar;
-    PendingChar = 0;
-  } else {
-    C = RawByte();
-  }
+  uint8_t C = RawByte();
   if (C < 32) C = NormaliseControl(C);
   CurrentChar = C;
   CurrentUpper = UpperCaseOf(C);
@@ -259,11 +252,12 @@ void THtmlReader::AdvanceCharSlow() {
   for (;;) {
     AdvanceCharBasic();
     if (CurrentChar != '<') return;
-    const uint8_t B = RawByte();
+    const uint8_t B = PeekByte();
     if (B != '!') {
-      PendingChar = B;
+      if (B == 0) ++Next;  // a NUL after "<" is dropped
       return;
     }
+    ++Next;
     SkipComment();
   }
 }
@@ -321,7 +315,6 @@ void THtmlReader::NextToken() {
 // from the buffer.
 template <class TAccept>
 size_t THtmlReader::CopyPlainBytes(char* Out, size_t Room, TAccept Accept) {
-  if (PendingChar != 0) return 0;
   const uint8_t* P = Next;
   const uint8_t* End = P + std::min<size_t>(Limit - P, Room);
   char* O = Out;
@@ -629,7 +622,6 @@ bool THtmlReader::ReadTextRun() {
 // and the text run would append as they are: most of a document's text. Outside PRE that takes
 // in a single space between two such bytes, which collapsing leaves as it is.
 size_t THtmlReader::CopyPlainText(char* Run, size_t Length) {
-  if (PendingChar != 0) return Length;
   const auto& Plain = InPreformatted ? PreTextTable : PlainTextTable;
   const uint8_t* P = Next;
   const uint8_t* End = Next + std::min<size_t>(Limit - Next, MaxTextRun - Length);
