@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <string_view>
@@ -43,6 +44,38 @@ constexpr std::array<bool, 256> PlainTextTable = [] {
   T[' '] = false;
   return T;
 }();
+
+// Sixteen bytes tested at once; a test gives 0xFF in each byte that passes, 0 in the others.
+using TBytes16 = uint8_t __attribute__((vector_size(16)));
+
+TBytes16 LoadBytes16(const uint8_t* P) {
+  TBytes16 V;
+  std::memcpy(&V, P, sizeof V);
+  return V;
+}
+
+// The bytes of V that end the part of a text run copied as it is (see CopyPlainText); After
+// holds the bytes one further on.
+TBytes16 TextStops(TBytes16 V, TBytes16 After, bool Preformatted) {
+  const auto NotPlain = [Preformatted](TBytes16 W) -> TBytes16 {
+    const uint8_t Below = Preformatted ? ' ' : ' ' + 1;
+    return (W < Below) | (W == uint8_t{'<'}) | (W == uint8_t{'&'}) | (W == uint8_t{'>'});
+  };
+  if (Preformatted) return NotPlain(V);
+  const TBytes16 Spaces = V == uint8_t{' '};
+  return (NotPlain(V) & ~Spaces) | (Spaces & NotPlain(After));
+}
+
+// The first of the sixteen bytes that passed, or 16.
+size_t FirstPassed(TBytes16 Flags) {
+  uint64_t Half[2];
+  std::memcpy(Half, &Flags, sizeof Half);
+  constexpr bool Little = std::endian::native == std::endian::little;
+  for (size_t H = 0; H < 2; ++H)
+    if (Half[H] != 0)
+      return H * 8 + (Little ? std::countr_zero(Half[H]) : std::countl_zero(Half[H])) / 8;
+  return 16;
+}
 
 bool IsLetter(uint8_t Upper) { return Upper >= 'A' && Upper <= 'Z'; }
 bool IsDigit(uint8_t C) { return C >= '0' && C <= '9'; }
@@ -357,17 +390,19 @@ void THtmlReader::ReadTag() {
 
   const bool Collect = !EndTag && CollectsAttributes(Token);
   if (Collect) ClearAttributes();
-  while (ReadAttribute(Collect)) {
+  SkipBlanks();
+  while (IsLetter(CurrentUpper)) {
+    ReadAttribute(Collect);
+    SkipBlanks();
   }
   while (CurrentChar != '>' && CurrentChar != EndOfInputChar) AdvanceChar();
   AdvanceChar();
 }
 
-bool THtmlReader::ReadAttribute(bool Collect) {
-  SkipBlanks();
+// Called at the first letter of the attribute's name.
+void THtmlReader::ReadAttribute(bool Collect) {
   char Name[MaxTokenText];
   const size_t Length = ReadName(Name);
-  if (Length == 0) return false;
   const HtmlSymbol Kind = LookupAttribute(std::string_view(Name, Length));
   SkipBlanks();
 
@@ -386,7 +421,6 @@ bool THtmlReader::ReadAttribute(bool Collect) {
   if (Collect) AddAttribute(Kind, Number);
   // ID names an anchor on any tag; it is no attribute of the designed table.
   if (Length == 2 && Name[0] == 'I' && Name[1] == 'D') TagId.assign(ValueText());
-  return true;
 }
 
 // The attributes of a tag are kept for reuse by the next collecting tag, so that reading them
@@ -625,6 +659,15 @@ size_t THtmlReader::CopyPlainText(char* Run, size_t Length) {
   const auto& Plain = InPreformatted ? PreTextTable : PlainTextTable;
   const uint8_t* P = Next;
   const uint8_t* End = Next + std::min<size_t>(Limit - Next, MaxTextRun - Length);
+  // Sixteen bytes a step while a seventeenth is in reach, which tells whether a space that ends
+  // them is followed by a plain byte. Run has room for the sixteen: End bounds its length too.
+  while (End - P > 16) {
+    const size_t Taken = FirstPassed(TextStops(LoadBytes16(P), LoadBytes16(P + 1), InPreformatted));
+    std::memcpy(Run + Length, P, 16);
+    P += Taken;
+    Length += Taken;
+    if (Taken != 16) break;
+  }
   for (;;) {
     if (P != End && Plain[*P]) {
       Run[Length++] = static_cast<char>(*P++);

@@ -127,7 +127,7 @@ class THtmlReader {
   size_t CopyPlainBytes(char* Out, size_t Room, TAccept Accept);
   size_t ReadName(char (&Name)[MaxTokenText]);
   void ReadTag();
-  bool ReadAttribute(bool Collect);
+  void ReadAttribute(bool Collect);
   void ClearAttributes();
   void AddAttribute(HtmlSymbol Kind, int32_t Number);
   int32_t ReadQuotedValue();
