@@ -334,12 +334,8 @@ void THtmlReader::NextToken() {
     ReadTag();
   } else if (CurrentChar == '&') {
     ReadEntity();
-  } else if (ReadTextRun()) {
-    Token = HtmlSymbol::Text;
   } else {
-    Token = HtmlSymbol::OtherChar;
-    TokenText.push_back(static_cast<char>(CurrentChar));
-    AdvanceChar();
+    ReadTextRun();
   }
 }
 
@@ -628,8 +624,9 @@ void THtmlReader::AppendLiteral(std::string_view Opening, const char* Read, size
 }
 
 // Up to 100 characters of text; outside PRE every run of spaces and line ends becomes one space.
-// The run is built on the stack and appended to the empty TokenText once.
-bool THtmlReader::ReadTextRun() {
+// The run is built on the stack and appended to the empty TokenText once. A character that
+// cannot start text is a token of its own.
+void THtmlReader::ReadTextRun() {
   char Run[MaxTextRun];
   size_t Length = 0;
   try {
@@ -648,8 +645,14 @@ bool THtmlReader::ReadTextRun() {
     if (Length == 0) throw;
     OpenCommentPending = true;
   }
+  if (Length == 0) {
+    Token = HtmlSymbol::OtherChar;
+    TokenText.push_back(static_cast<char>(CurrentChar));
+    AdvanceChar();
+    return;
+  }
+  Token = HtmlSymbol::Text;
   TokenText.append(Run, Length);
-  return Length != 0;
 }
 
 // Copies straight from the buffer the bytes that the character step would hand over unchanged

@@ -133,13 +133,14 @@ class THtmlReader {
   int32_t ReadQuotedValue();
   int32_t ReadNumberValue();
   void ReadUnquotedValue();
-  void ReadEntity();
+  // Out of line, so that NextToken saves no registers for the other tokens.
+  [[gnu::noinline]] void ReadEntity();
   void ReadNumericReference();
   void ReadTodayNumericReference();
   void ReadNamedReference();
   void ReadTodayNamedReference();
   void AppendLiteral(std::string_view Opening, const char* Read, size_t N);
-  bool ReadTextRun();
+  void ReadTextRun();
   size_t CopyPlainText(char* Run, size_t Length);
   static bool IsTextAreaEnd(std::string_view S);
 
