@@ -477,7 +477,11 @@ int32_t THtmlReader::ReadNumberValue() {
 
 void THtmlReader::ReadUnquotedValue() {
   while (!IsBlank(CurrentUpper) && CurrentUpper != '>' && CurrentUpper != EndOfInputChar) {
-    if (ValueLength < MaxAttributeText) Value[ValueLength++] = static_cast<char>(CurrentChar);
+    if (ValueLength < MaxAttributeText) {
+      Value[ValueLength++] = static_cast<char>(CurrentChar);
+      ValueLength += CopyPlainBytes(Value + ValueLength, MaxAttributeText - ValueLength,
+                                    [](uint8_t B) { return B != ' ' && B != '>'; });
+    }
     AdvanceChar();
   }
 }
