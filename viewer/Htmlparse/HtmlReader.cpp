@@ -357,6 +357,11 @@ size_t THtmlReader::ReadName(char (&Name)[MaxTokenText]) {
   size_t Length = 0;
   while (IsLetter(CurrentUpper)) {
     if (Length < MaxTokenText) Name[Length++] = static_cast<char>(CurrentUpper);
+    // The letters ahead in the buffer need no character step.
+    const uint8_t* P = Next;
+    while (P != Limit && IsLetter(PlainUpper[*P]) && Length < MaxTokenText)
+      Name[Length++] = static_cast<char>(PlainUpper[*P++]);
+    Next = P;
     AdvanceChar();
   }
   return Length;
