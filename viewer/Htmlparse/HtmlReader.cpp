@@ -460,7 +460,8 @@ int32_t THtmlReader::ReadQuotedValue() {
   if (CurrentChar == Quote) AdvanceChar();
 
   std::string_view Copy = ValueText();
-  if (!Copy.empty() && Copy.find('%') == Copy.size() - 1) Copy.remove_suffix(1);
+  if (!Copy.empty() && Copy.back() == '%' && Copy.find('%') == Copy.size() - 1)
+    Copy.remove_suffix(1);
   return NumberOr0(Copy);
 }
 
