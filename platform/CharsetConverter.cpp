@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 namespace vellora {
 namespace {
@@ -78,6 +79,17 @@ size_t TCharsetConverter::ConvertUtf8(const uint8_t*& In, const uint8_t* InEnd, 
   const uint8_t* P = In;
   uint8_t* O = Out;
   while (P != InEnd && O != OutEnd) {
+    // Eight ASCII bytes at once: most of a document.
+    if (InEnd - P >= 8 && OutEnd - O >= 8) {
+      uint64_t Eight;
+      std::memcpy(&Eight, P, sizeof Eight);
+      if ((Eight & 0x8080808080808080u) == 0) {
+        std::memcpy(O, P, sizeof Eight);
+        P += 8;
+        O += 8;
+        continue;
+      }
+    }
     if (*P < 0x80) {
       *O++ = *P++;
     } else if (InEnd - P >= 2 && (P[0] == 0xC3 || (P[0] == 0xC2 && P[1] >= 0xA0)) &&

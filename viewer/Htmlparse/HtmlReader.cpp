@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <string_view>
@@ -44,6 +45,38 @@ constexpr std::array<bool, 256> PlainTextTable = [] {
   return T;
 }();
 
+// Sixteen bytes tested at once; a test gives 0xFF in each byte that passes, 0 in the others.
+using TBytes16 = uint8_t __attribute__((vector_size(16)));
+
+TBytes16 LoadBytes16(const uint8_t* P) {
+  TBytes16 V;
+  std::memcpy(&V, P, sizeof V);
+  return V;
+}
+
+// The bytes of V that end the part of a text run copied as it is (see CopyPlainText); After
+// holds the bytes one further on.
+TBytes16 TextStops(TBytes16 V, TBytes16 After, bool Preformatted) {
+  const auto NotPlain = [Preformatted](TBytes16 W) -> TBytes16 {
+    const uint8_t Below = Preformatted ? ' ' : ' ' + 1;
+    return (W < Below) | (W == uint8_t{'<'}) | (W == uint8_t{'&'}) | (W == uint8_t{'>'});
+  };
+  if (Preformatted) return NotPlain(V);
+  const TBytes16 Spaces = V == uint8_t{' '};
+  return (NotPlain(V) & ~Spaces) | (Spaces & NotPlain(After));
+}
+
+// The first of the sixteen bytes that passed, or 16.
+size_t FirstPassed(TBytes16 Flags) {
+  uint64_t Half[2];
+  std::memcpy(Half, &Flags, sizeof Half);
+  constexpr bool Little = std::endian::native == std::endian::little;
+  for (size_t H = 0; H < 2; ++H)
+    if (Half[H] != 0)
+      return H * 8 + (Little ? std::countr_zero(Half[H]) : std::countl_zero(Half[H])) / 8;
+  return 16;
+}
+
 bool IsLetter(uint8_t Upper) { return Upper >= 'A' && Upper <= 'Z'; }
 bool IsDigit(uint8_t C) { return C >= '0' && C <= '9'; }
 bool IsBlank(uint8_t C) { return C == ' ' || C == LineEndChar || C == '\t'; }
@@ -80,7 +113,6 @@ THtmlReader::THtmlReader() {
 THtmlReader::~THtmlReader() { CloseSource(); }
 
 void THtmlReader::StartSource() {
-  PendingChar = 0;
   CommentOpen = false;
   OpenCommentPending = false;
   CurrentChar = CurrentUpper = EndOfInputChar;
@@ -169,20 +201,20 @@ void THtmlReader::CloseSource() {
   RawNext = RawLimit = nullptr;
 }
 
-uint8_t THtmlReader::RefillOrEnd() {
+bool THtmlReader::Refill() {
   if (Converter) return RefillConverted();
-  if (FileHandle < 0) return EndOfInputChar;
+  if (FileHandle < 0) return false;
   ssize_t N;
   do N = ::read(FileHandle, FileBuffer.get(), FileBufferSize);
   while (N < 0 && errno == EINTR);
   if (N < 0) throw EInOutError("Cannot read file " + FileName + ": " + std::strerror(errno));
   if (N == 0) {
     EndReached();
-    return EndOfInputChar;
+    return false;
   }
   Next = FileBuffer.get();
   Limit = Next + N;
-  return *Next++;
+  return true;
 }
 
 // A converted source: the raw bytes are read and converted a buffer at a time.
@@ -202,20 +234,20 @@ bool THtmlReader::ReadRaw() {
   return N > 0;
 }
 
-uint8_t THtmlReader::RefillConverted() {
+bool THtmlReader::RefillConverted() {
   for (;;) {
     const size_t N =
         Converter->Convert(RawNext, RawLimit, FileBuffer.get(), FileBufferSize, RawEnded);
     if (N != 0) {
       Next = FileBuffer.get();
       Limit = Next + N;
-      return *Next++;
+      return true;
     }
     if (RawEnded) break;
     if (!ReadRaw()) RawEnded = true;
   }
   EndReached();
-  return EndOfInputChar;
+  return false;
 }
 
 // Character 26 ends the input wherever it occurs: nothing after it is read.
@@ -230,8 +262,8 @@ void THtmlReader::EndReached() {
 uint8_t THtmlReader::NormaliseControl(uint8_t C) {
   if (C == 13 || C == 10) {
     const uint8_t Other = C == 13 ? 10 : 13;
-    const uint8_t B = RawByte();
-    if (B != Other) PendingChar = B;
+    const uint8_t B = PeekByte();
+    if (B == Other || B == 0) ++Next;  // a NUL after a line end is dropped
     return LineEndChar;
   }
   if (C == '\t') return ' ';
@@ -243,13 +275,7 @@ uint8_t THtmlReader::NormaliseControl(uint8_t C) {
 }
 
 void THtmlReader::AdvanceCharBasic() {
-  uint8_t C;
-  if (PendingChar != 0) {
-    C = PendingChar;
-    PendingChar = 0;
-  } else {
-    C = RawByte();
-  }
+  uint8_t C = RawByte();
   if (C < 32) C = NormaliseControl(C);
   CurrentChar = C;
   CurrentUpper = UpperCaseOf(C);
@@ -259,11 +285,12 @@ void THtmlReader::AdvanceCharSlow() {
   for (;;) {
     AdvanceCharBasic();
     if (CurrentChar != '<') return;
-    const uint8_t B = RawByte();
+    const uint8_t B = PeekByte();
     if (B != '!') {
-      PendingChar = B;
+      if (B == 0) ++Next;  // a NUL after "<" is dropped
       return;
     }
+    ++Next;
     SkipComment();
   }
 }
@@ -307,12 +334,8 @@ void THtmlReader::NextToken() {
     ReadTag();
   } else if (CurrentChar == '&') {
     ReadEntity();
-  } else if (ReadTextRun()) {
-    Token = HtmlSymbol::Text;
   } else {
-    Token = HtmlSymbol::OtherChar;
-    TokenText.push_back(static_cast<char>(CurrentChar));
-    AdvanceChar();
+    ReadTextRun();
   }
 }
 
@@ -321,7 +344,6 @@ void THtmlReader::NextToken() {
 // from the buffer.
 template <class TAccept>
 size_t THtmlReader::CopyPlainBytes(char* Out, size_t Room, TAccept Accept) {
-  if (PendingChar != 0) return 0;
   const uint8_t* P = Next;
   const uint8_t* End = P + std::min<size_t>(Limit - P, Room);
   char* O = Out;
@@ -335,6 +357,11 @@ size_t THtmlReader::ReadName(char (&Name)[MaxTokenText]) {
   size_t Length = 0;
   while (IsLetter(CurrentUpper)) {
     if (Length < MaxTokenText) Name[Length++] = static_cast<char>(CurrentUpper);
+    // The letters ahead in the buffer need no character step.
+    const uint8_t* P = Next;
+    while (P != Limit && IsLetter(PlainUpper[*P]) && Length < MaxTokenText)
+      Name[Length++] = static_cast<char>(PlainUpper[*P++]);
+    Next = P;
     AdvanceChar();
   }
   return Length;
@@ -364,17 +391,19 @@ void THtmlReader::ReadTag() {
 
   const bool Collect = !EndTag && CollectsAttributes(Token);
   if (Collect) ClearAttributes();
-  while (ReadAttribute(Collect)) {
+  SkipBlanks();
+  while (IsLetter(CurrentUpper)) {
+    ReadAttribute(Collect);
+    SkipBlanks();
   }
   while (CurrentChar != '>' && CurrentChar != EndOfInputChar) AdvanceChar();
   AdvanceChar();
 }
 
-bool THtmlReader::ReadAttribute(bool Collect) {
-  SkipBlanks();
+// Called at the first letter of the attribute's name.
+void THtmlReader::ReadAttribute(bool Collect) {
   char Name[MaxTokenText];
   const size_t Length = ReadName(Name);
-  if (Length == 0) return false;
   const HtmlSymbol Kind = LookupAttribute(std::string_view(Name, Length));
   SkipBlanks();
 
@@ -393,7 +422,6 @@ bool THtmlReader::ReadAttribute(bool Collect) {
   if (Collect) AddAttribute(Kind, Number);
   // ID names an anchor on any tag; it is no attribute of the designed table.
   if (Length == 2 && Name[0] == 'I' && Name[1] == 'D') TagId.assign(ValueText());
-  return true;
 }
 
 // The attributes of a tag are kept for reuse by the next collecting tag, so that reading them
@@ -432,7 +460,8 @@ int32_t THtmlReader::ReadQuotedValue() {
   if (CurrentChar == Quote) AdvanceChar();
 
   std::string_view Copy = ValueText();
-  if (!Copy.empty() && Copy.find('%') == Copy.size() - 1) Copy.remove_suffix(1);
+  if (!Copy.empty() && Copy.back() == '%' && Copy.find('%') == Copy.size() - 1)
+    Copy.remove_suffix(1);
   return NumberOr0(Copy);
 }
 
@@ -454,7 +483,11 @@ int32_t THtmlReader::ReadNumberValue() {
 
 void THtmlReader::ReadUnquotedValue() {
   while (!IsBlank(CurrentUpper) && CurrentUpper != '>' && CurrentUpper != EndOfInputChar) {
-    if (ValueLength < MaxAttributeText) Value[ValueLength++] = static_cast<char>(CurrentChar);
+    if (ValueLength < MaxAttributeText) {
+      Value[ValueLength++] = static_cast<char>(CurrentChar);
+      ValueLength += CopyPlainBytes(Value + ValueLength, MaxAttributeText - ValueLength,
+                                    [](uint8_t B) { return B != ' ' && B != '>'; });
+    }
     AdvanceChar();
   }
 }
@@ -601,8 +634,9 @@ void THtmlReader::AppendLiteral(std::string_view Opening, const char* Read, size
 }
 
 // Up to 100 characters of text; outside PRE every run of spaces and line ends becomes one space.
-// The run is built on the stack and appended to the empty TokenText once.
-bool THtmlReader::ReadTextRun() {
+// The run is built on the stack and appended to the empty TokenText once. A character that
+// cannot start text is a token of its own.
+void THtmlReader::ReadTextRun() {
   char Run[MaxTextRun];
   size_t Length = 0;
   try {
@@ -621,18 +655,32 @@ bool THtmlReader::ReadTextRun() {
     if (Length == 0) throw;
     OpenCommentPending = true;
   }
+  if (Length == 0) {
+    Token = HtmlSymbol::OtherChar;
+    TokenText.push_back(static_cast<char>(CurrentChar));
+    AdvanceChar();
+    return;
+  }
+  Token = HtmlSymbol::Text;
   TokenText.append(Run, Length);
-  return Length != 0;
 }
 
 // Copies straight from the buffer the bytes that the character step would hand over unchanged
 // and the text run would append as they are: most of a document's text. Outside PRE that takes
 // in a single space between two such bytes, which collapsing leaves as it is.
 size_t THtmlReader::CopyPlainText(char* Run, size_t Length) {
-  if (PendingChar != 0) return Length;
   const auto& Plain = InPreformatted ? PreTextTable : PlainTextTable;
   const uint8_t* P = Next;
   const uint8_t* End = Next + std::min<size_t>(Limit - Next, MaxTextRun - Length);
+  // Sixteen bytes a step while a seventeenth is in reach, which tells whether a space that ends
+  // them is followed by a plain byte. Run has room for the sixteen: End bounds its length too.
+  while (End - P > 16) {
+    const size_t Taken = FirstPassed(TextStops(LoadBytes16(P), LoadBytes16(P + 1), InPreformatted));
+    std::memcpy(Run + Length, P, 16);
+    P += Taken;
+    Length += Taken;
+    if (Taken != 16) break;
+  }
   for (;;) {
     if (P != End && Plain[*P]) {
       Run[Length++] = static_cast<char>(*P++);

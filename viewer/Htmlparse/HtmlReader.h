@@ -1,9 +1,10 @@
 #pragma once
 // THtmlReader: turns the bytes of an HTML file or buffer into the token stream of the builder.
 //
-// Characters are read one at a time with one character of look-ahead (PendingChar). Line ends
-// (CR, LF, CR LF, LF CR) become one CR; a tab becomes a space; comments and <!...> declarations
-// are removed below the token level, everywhere. Byte 26 (Ctrl+Z) ends the input wherever it
+// Characters are read one at a time with one character of look-ahead, which stays in the read
+// buffer until it is taken (a NUL there is dropped instead). Line ends (CR, LF, CR LF, LF CR)
+// become one CR; a tab becomes a space; comments and <!...> declarations are removed below the
+// token level, everywhere. Byte 26 (Ctrl+Z) ends the input wherever it
 // stands. The reader never rejects a document: whatever it cannot read becomes UnknownTag,
 // UnknownAttribute, OtherChar or literal text. Its only error is EParseError for a comment
 // still open at the end of the input.
@@ -63,7 +64,7 @@ class THtmlReader {
   // Advance to the next character, comments removed; sets CurrentChar and CurrentUpper.
   // Inline for the common byte that needs no look-ahead: not a control character, not "<".
   void AdvanceChar() {
-    if (PendingChar == 0 && Next != Limit && PlainUpper[*Next] != 0) {
+    if (Next != Limit && PlainUpper[*Next] != 0) {
       CurrentUpper = PlainUpper[*Next];
       CurrentChar = *Next++;
     } else {
@@ -82,7 +83,6 @@ class THtmlReader {
 
   uint8_t CurrentChar = EndOfInputChar;
   uint8_t CurrentUpper = EndOfInputChar;
-  uint8_t PendingChar = 0;  // 0: none
   HtmlSymbol Token = HtmlSymbol::EndOfInput;
   std::string TokenText;  // at most MaxTokenText characters
   int HeadingLevel = 0;
@@ -111,9 +111,12 @@ class THtmlReader {
   void StartSource();
   // Decides the character set from the first bytes; true when they are to be converted.
   bool ChooseCharset(const uint8_t* Head, size_t Length, size_t& MarkLength);
-  uint8_t RawByte() { return Next != Limit ? *Next++ : RefillOrEnd(); }
-  uint8_t RefillOrEnd();
-  uint8_t RefillConverted();
+  uint8_t RawByte() { return Next != Limit || Refill() ? *Next++ : EndOfInputChar; }
+  // The next raw byte, left unread.
+  uint8_t PeekByte() { return Next != Limit || Refill() ? *Next : EndOfInputChar; }
+  // Makes the read buffer non-empty; false at the end of the input.
+  bool Refill();
+  bool RefillConverted();
   bool ReadRaw();
   void AdvanceCharSlow();
   void AdvanceCharBasic();
@@ -124,19 +127,20 @@ class THtmlReader {
   size_t CopyPlainBytes(char* Out, size_t Room, TAccept Accept);
   size_t ReadName(char (&Name)[MaxTokenText]);
   void ReadTag();
-  bool ReadAttribute(bool Collect);
+  void ReadAttribute(bool Collect);
   void ClearAttributes();
   void AddAttribute(HtmlSymbol Kind, int32_t Number);
   int32_t ReadQuotedValue();
   int32_t ReadNumberValue();
   void ReadUnquotedValue();
-  void ReadEntity();
+  // Out of line, so that NextToken saves no registers for the other tokens.
+  [[gnu::noinline]] void ReadEntity();
   void ReadNumericReference();
   void ReadTodayNumericReference();
   void ReadNamedReference();
   void ReadTodayNamedReference();
   void AppendLiteral(std::string_view Opening, const char* Read, size_t N);
-  bool ReadTextRun();
+  void ReadTextRun();
   size_t CopyPlainText(char* Run, size_t Length);
   static bool IsTextAreaEnd(std::string_view S);
 

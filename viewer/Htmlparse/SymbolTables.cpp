@@ -109,56 +109,64 @@ const std::array<std::string, EndTagCount>& EndTagNames() {
   return Names;
 }
 
-// A name table's entries grouped by first byte, in table order within each group: a lookup
-// compares only the names that can match and still finds the first matching entry. Empty
-// names are left out, so nothing finds them.
+// A name table's entries grouped by first byte and length, in table order within each group: a
+// lookup compares only the names that can match, mostly one, and still finds the first matching
+// entry. Empty names are left out, so nothing finds them.
 template <size_t N>
-class FirstByteIndex {
+class NameIndex {
  public:
-  constexpr explicit FirstByteIndex(const std::array<std::string_view, N>& ANames) : Names(ANames) {
-    for (const std::string_view Name : Names)
-      if (!Name.empty()) ++Start[static_cast<uint8_t>(Name[0]) + 1];
-    for (size_t B = 1; B < Start.size(); ++B) Start[B] += Start[B - 1];
-    std::array<uint8_t, 256> Fill{};
-    for (size_t I = 0; I < N; ++I) {
+  constexpr explicit NameIndex(const std::array<std::string_view, N>& ANames) : Names(ANames) {
+    Heads.fill(NoEntry);
+    Chain.fill(NoEntry);
+    // Backwards, so that each group's chain runs in table order.
+    for (size_t I = N; I-- > 0;) {
       if (Names[I].empty()) continue;
-      const auto B = static_cast<uint8_t>(Names[I][0]);
-      Entries[Start[B] + Fill[B]++] = static_cast<uint8_t>(I);
+      if (Names[I].size() > MaxLength) throw "a name too long for the index";
+      const size_t K = Group(Names[I]);
+      Chain[I] = Heads[K];
+      Heads[K] = static_cast<uint8_t>(I);
     }
   }
 
   // The table index of the first entry named Name, or -1.
   constexpr int Find(std::string_view Name) const {
-    if (Name.empty()) return -1;
-    const auto B = static_cast<uint8_t>(Name[0]);
-    for (int I = Start[B]; I < Start[B + 1]; ++I)
-      if (SameName(Names[Entries[I]], Name)) return Entries[I];
+    if (Name.empty() || Name.size() > MaxLength) return -1;
+    for (uint8_t I = Heads[Group(Name)]; I != NoEntry; I = Chain[I])
+      if (SameBytes(Names[I], Name)) return I;
     return -1;
   }
 
  private:
-  // Names are a few letters long: a plain loop beats a call to memcmp.
-  static constexpr bool SameName(std::string_view A, std::string_view B) {
-    if (A.size() != B.size()) return false;
-    for (size_t I = 1; I < A.size(); ++I)
-      if (A[I] != B[I]) return false;
-    return true;  // the first bytes agree within a group
+  static constexpr size_t MaxLength = 15;
+  static constexpr uint8_t NoEntry = 255;
+  static_assert(N < NoEntry);
+
+  // Letters of either case keep their own groups in the low six bits; other bytes may share a
+  // group with them, which the comparison sorts out.
+  static constexpr size_t Group(std::string_view Name) {
+    return (static_cast<uint8_t>(Name[0]) & 0x3F) << 4 | Name.size();
   }
 
-  static_assert(N < 256);
+  // Of two names of the same length. Names are a few letters long: a plain loop beats a call to
+  // memcmp.
+  static constexpr bool SameBytes(std::string_view A, std::string_view B) {
+    for (size_t I = 0; I < A.size(); ++I)
+      if (A[I] != B[I]) return false;
+    return true;
+  }
+
   std::array<std::string_view, N> Names;
-  // The group of byte B is Entries[Start[B]] up to Entries[Start[B + 1]], exclusive.
-  std::array<uint8_t, 257> Start{};
-  std::array<uint8_t, N> Entries{};
+  std::array<uint8_t, 64 * (MaxLength + 1)> Heads{};
+  std::array<uint8_t, N> Chain{};
 };
 
-constexpr FirstByteIndex TagIndex(TagNames);
-constexpr FirstByteIndex AttributeIndex([] {
+constexpr NameIndex TagIndex(TagNames);
+constexpr NameIndex AttributeIndex([] {
   std::array<std::string_view, AttributeTable.size()> Names;
   for (size_t I = 0; I < Names.size(); ++I) Names[I] = AttributeTable[I].Name;
   return Names;
 }());
-constexpr FirstByteIndex EntityIndex(EntityNames);
+constexpr NameIndex EntityIndex(EntityNames);
 
 constexpr std::array<bool, 256> CollectingTable = [] {
   std::array<bool, 256> T{};

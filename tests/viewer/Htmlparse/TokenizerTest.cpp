@@ -126,6 +126,9 @@ const Case Cases[] = {
     {"LessThanStartsUnknownTag", "a < b and c > d", "Text \"a \"\nUnknownTag\nText \" d\"\nEndOfInput\n"},
     {"ControlCharacters", std::string("a\0b\x01", 4),
      "Text \"a\"\nOtherChar \"\\x00\"\nText \"b\"\nOtherChar \"\\x01\"\nEndOfInput\n"},
+    // The byte looked at after a line end or "<" is dropped when it is a NUL.
+    {"NulAfterLineEndOrLessThanIsDropped", std::string("a\r\0b<\0c>d", 9),
+     "Text \"a b\"\nUnknownTag\nText \"d\"\nEndOfInput\n"},
     {"CtrlZEndsInput", "a\x1a<b>c", "Text \"a\"\nEndOfInput\n"},
     {"LoneLessThanAtEnd", "a<", "Text \"a\"\nUnknownTag\nEndOfInput\n"},
     {"TextArea", "<TEXTAREA NAME=t>a &amp; <b>\nline</textarea >after",
