@@ -210,8 +210,10 @@ std::vector<TSearchHit> TCollectionDb::Search(const std::string& Query, int Limi
   std::vector<TSearchHit> Hits;
   while (Select.Step(true)) {
     TSearchHit Hit{Select.Int(0), Select.Text(1), Select.Text(2), Select.Text(3)};
-    // Headings and links are kept a line each; a snippet is one line.
+    // Headings and links are kept a line each; a snippet is one line, without the blanks a
+    // heading's line starts with.
     std::replace(Hit.Snippet.begin(), Hit.Snippet.end(), '\n', ' ');
+    Hit.Snippet.erase(0, Hit.Snippet.find_first_not_of(" \t"));
     Hits.push_back(std::move(Hit));
   }
   return Hits;
