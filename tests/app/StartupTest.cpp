@@ -6,7 +6,6 @@
 #include <QLockFile>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QTimer>
 #include <functional>
 
 #include <sys/stat.h>
@@ -18,6 +17,7 @@
 #include "app/Splash/Splash.h"
 #include "app/Vellora.h"
 #include "tests/app/AppFixture.h"
+#include "tests/app/ModalDialog.h"
 #include "viewer/Htmlview/HTMLViewer.h"
 
 namespace vellora {
@@ -197,22 +197,14 @@ TEST_F(StartupTest, TheAboutBoxIsTheSplashWithItsOkButtonAndTheSixteenBitVersion
   Start();
   std::string Version;
   bool OkShown = false;
-  QTimer::singleShot(0, [&] {
-    QWidget* Modal = QApplication::activeModalWidget();
-    auto* About = dynamic_cast<TFM_Splash*>(Modal);
-    if (!About) {
-      ADD_FAILURE() << "no About box";
-      if (Modal) Modal->close();
-      return;
-    }
-    Version = About->Version->text().toStdString();
-    OkShown = About->BT_OK->isVisible();
-    QTest::mouseClick(About->BT_OK, Qt::LeftButton);
-  });
-  Window().AboutVellora1->trigger();
+  RunModal<TFM_Splash>([&] { Window().AboutVellora1->trigger(); },
+                       [&](TFM_Splash& About) {
+                         Version = About.Version->text().toStdString();
+                         OkShown = About.BT_OK->isVisible();
+                         QTest::mouseClick(About.BT_OK, Qt::LeftButton);  // OK closes the box
+                       });
   EXPECT_EQ(Version, "16 bit Version 1.21");
   EXPECT_TRUE(OkShown);
-  EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "OK closes the box";
 }
 
 }  // namespace
