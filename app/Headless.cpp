@@ -106,6 +106,10 @@ void RenderToPng(THTMLViewer& Viewer, int Width, const std::string& Out) {
   const int Frame = Viewer.height() - Box.ClientHeight();
   const int Height = std::clamp(Box.VertRange() + Box.ClientHeight() + Frame, 1, MaxRenderHeight);
   Viewer.resize(Width, Height);
+  // Shown (on no screen), so that the form controls are laid out as a window shows them.
+  Viewer.setAttribute(Qt::WA_DontShowOnScreen);
+  Viewer.show();
+  QApplication::processEvents();
   const QImage Picture = Viewer.grab().toImage();
   if (Picture.isNull() || !Picture.save(QString::fromStdString(Out), "PNG"))
     throw EInOutError("Can't write file: " + Out);
