@@ -1,6 +1,7 @@
 #include "viewer/Htmlsubs/FontPool.h"
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <string_view>
@@ -72,19 +73,27 @@ TFontNumbers& FontNumbers() {
   return Numbers;
 }
 
+uint64_t NewSerial() {
+  static std::atomic<uint64_t> Last{0};
+  return ++Last;
+}
+
 }  // namespace
+
+TFontPool::TFontPool() : FSerial(NewSerial()) {}
 
 TFontPool::~TFontPool() {
   Clear();
 }
 
-const TMeasuredFont* TFontPool::Intern(const TMyFont& Font) {
+const TMeasuredFont* TFontPool::Intern(const TMyFont& Font, bool* Pooled) {
+  if (Pooled) *Pooled = true;
   const TCanvas* Screen = &ScreenCanvas();
   const auto Matches = [&](const TEntry& E) { return E.Screen == Screen && E.Font->SameAs(Font); };
   for (size_t I = 0; I < Recent.size() && Recent[I]; ++I)
     if (Matches(*Recent[I])) {
       std::rotate(Recent.begin(), Recent.begin() + I, Recent.begin() + I + 1);
-      return Recent[0]->Font.get();
+      return LastAsked = Recent[0]->Font.get();
     }
   const size_t Hash = HashOf(Font, Screen);
   const TEntry* Found = nullptr;
@@ -95,12 +104,15 @@ const TMeasuredFont* TFontPool::Intern(const TMyFont& Font) {
     Made->Id = FontNumbers().Take(Made.get());
     // With every number taken (a document of absurdly many fonts) the text goes on in the
     // font asked for last.
-    if (Made->Id == 0) return Recent[0] ? Recent[0]->Font.get() : FontNumbers().Unnumbered();
+    if (Made->Id == 0) {
+      if (Pooled) *Pooled = false;
+      return LastAsked ? LastAsked : FontNumbers().Unnumbered();
+    }
     Found = &Fonts.emplace(Hash, TEntry{Screen, std::move(Made)})->second;
   }
   std::rotate(Recent.begin(), Recent.end() - 1, Recent.end());
   Recent[0] = Found;
-  return Found->Font.get();
+  return LastAsked = Found->Font.get();
 }
 
 void TFontPool::KeepMemoFor(const TSectionList& Master) {
@@ -138,6 +150,8 @@ TLinkId TFontPool::InternLink(const std::string& Link) {
 
 void TFontPool::Clear() {
   Recent = {};
+  LastAsked = nullptr;
+  FSerial = NewSerial();
   RefreshMemo.clear();
   MemoSettings = {};
   for (const auto& [Hash, Entry] : Fonts) FontNumbers().GiveBack(Entry.Font->Id);

@@ -110,7 +110,11 @@ void TFontList::Append(const TFontObj& Mark) {
 }
 
 TFontObj* TFontList::Add(const TMyFont& Font, int APos) {
-  Append(TFontObj(FPool->Intern(Font), APos));
+  return Add(FPool->Intern(Font), APos);
+}
+
+TFontObj* TFontList::Add(const TMeasuredFont* Font, int APos) {
+  Append(TFontObj(Font, APos));
   return Last();
 }
 

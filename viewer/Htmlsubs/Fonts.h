@@ -144,6 +144,8 @@ class TFontList {
 
   // Appends a mark at APos in the pool's font described as Font.
   TFontObj* Add(const TMyFont& Font, int APos);
+  // The same in one of the pool's fonts.
+  TFontObj* Add(const TMeasuredFont* Font, int APos);
   // The link target of the text under Mark, or none.
   const std::string* LinkOf(const TFontObj& Mark) const;
   // Gives back the room kept for more marks, once no more come.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/Canvas.h"
 #include "viewer/HTMLUn2/Marks.h"
 #include "viewer/Htmlsubs/BuilderState.h"
 #include "viewer/Htmlsubs/FontPool.h"
@@ -24,6 +25,38 @@ TFontPool& PoolForNewSections() {
   return Pool ? *Pool : TFontPool::Fallback();
 }
 
+// Pool's font for text in Font with the builder's current style added and, in a subscript or
+// superscript, the smaller size that Master's base size gives.
+const TMeasuredFont* StyledFont(TFontPool& Pool, const TMyFont& Font, const TSectionList* Master) {
+  TBuilderState& State = BuilderState();
+  const uint8_t Script = State.CurrentScript;
+  const bool Scripted = Script == 1 || Script == 2;
+  const TStyledFont::TKey Key{Font.Stamp(),
+                              Pool.Serial(),
+                              &ScreenCanvas(),
+                              Font.RelSize,
+                              Scripted ? Master->BaseSize : 0,
+                              State.CurrentStyle,
+                              Scripted ? Script : uint8_t{0},
+                              Font.Fixed};
+  for (const TStyledFont& Known : State.StyledFonts)
+    if (Known.Key == Key) {
+      Pool.Reuse(Known.Font);
+      return Known.Font;
+    }
+  TMyFont Styled;
+  Styled.Assign(Font);
+  Styled.SetStyle(Styled.Style() | State.CurrentStyle);
+  if (Scripted) Styled.SetRelSize(*Master, ScriptRelSize(Styled.RelSize));
+  bool Pooled = false;
+  const TMeasuredFont* Result = Pool.Intern(Styled, &Pooled);
+  if (Pooled) {
+    State.StyledFonts[State.NextStyledFont] = {Key, Result};
+    State.NextStyledFont = (State.NextStyledFont + 1) % State.StyledFonts.size();
+  }
+  return Result;
+}
+
 }  // namespace
 
 TSection::TSection(int Level, const TMyFont& AFont, const std::string& AnURL, uint8_t AAlign)
@@ -31,10 +64,7 @@ TSection::TSection(int Level, const TMyFont& AFont, const std::string& AnURL, ui
       Align(AAlign),
       FontMarks(PoolForNewSections()) {
   BuilderState().CurrentScript = 0;  // a new section ends any subscript or superscript
-  TMyFont Font;
-  Font.Assign(AFont);
-  Font.SetStyle(Font.Style() | BuilderState().CurrentStyle);
-  TFontObj* Mark = FontMarks.Add(Font, 0);
+  TFontObj* Mark = FontMarks.Add(StyledFont(FontMarks.Pool(), AFont, nullptr), 0);
   if (!AnURL.empty()) Mark->Link = FontMarks.Pool().InternLink(AnURL);
   StartFont = Mark->Font();
 }
@@ -159,14 +189,11 @@ std::string_view TSection::TakeWordEnd(std::string_view S) {
 }
 
 void TSection::SwitchFont(const TSectionList& Master, const TMyFont& NewFont) {
-  TMyFont Font;
-  Font.Assign(NewFont);
-  Font.SetStyle(Font.Style() | BuilderState().CurrentStyle);
+  const TMeasuredFont* Font = StyledFont(FontMarks.Pool(), NewFont, &Master);
   const uint8_t Script = BuilderState().CurrentScript;
-  if (Script == 1 || Script == 2) Font.SetRelSize(Master, ScriptRelSize(Font.RelSize));
   TFontObj* M = FontMarks.Last();
   if (M->Pos == TextLen) {
-    M->SetFont(FontMarks.Pool().Intern(Font));  // nothing appended since M: replace its font
+    M->SetFont(Font);  // nothing appended since M: replace its font
   } else {
     const TLinkId Link = M->Link;
     M = FontMarks.Add(Font, TextLen);
