@@ -1,7 +1,6 @@
 #include "viewer/Htmlsubs/FontPool.h"
 
 #include <algorithm>
-#include <atomic>
 #include <functional>
 #include <mutex>
 #include <string_view>
@@ -73,46 +72,50 @@ TFontNumbers& FontNumbers() {
   return Numbers;
 }
 
-uint64_t NewSerial() {
-  static std::atomic<uint64_t> Last{0};
-  return ++Last;
-}
-
 }  // namespace
-
-TFontPool::TFontPool() : FSerial(NewSerial()) {}
 
 TFontPool::~TFontPool() {
   Clear();
 }
 
-const TMeasuredFont* TFontPool::Intern(const TMyFont& Font, bool* Pooled) {
-  if (Pooled) *Pooled = true;
+const TMeasuredFont* TFontPool::Intern(const TMyFont& Font) {
+  return Intern(Font, Font.Style(), Font.RelSize, Font.Size());
+}
+
+const TMeasuredFont* TFontPool::Intern(const TMyFont& Font, TFontStyles Style, int RelSize,
+                                       int Size) {
   const TCanvas* Screen = &ScreenCanvas();
-  const auto Matches = [&](const TEntry& E) { return E.Screen == Screen && E.Font->SameAs(Font); };
   for (size_t I = 0; I < Recent.size() && Recent[I]; ++I)
-    if (Matches(*Recent[I])) {
+    if (Recent[I]->Screen == Screen && Recent[I]->Font->SameAs(Font, Style, RelSize, Size)) {
       std::rotate(Recent.begin(), Recent.begin() + I, Recent.begin() + I + 1);
-      return LastAsked = Recent[0]->Font.get();
+      return Recent[0]->Font.get();
     }
+  if (Style == Font.Style() && RelSize == Font.RelSize && Size == Font.Size())
+    return FindOrMake(Font, Screen);
+  TMyFont Wanted;
+  Wanted.Assign(Font);
+  Wanted.SetStyle(Style);
+  Wanted.RelSize = RelSize;
+  Wanted.SetSize(Size);
+  return FindOrMake(Wanted, Screen);
+}
+
+const TMeasuredFont* TFontPool::FindOrMake(const TMyFont& Font, const TCanvas* Screen) {
   const size_t Hash = HashOf(Font, Screen);
   const TEntry* Found = nullptr;
   for (auto [It, End] = Fonts.equal_range(Hash); It != End && !Found; ++It)
-    if (Matches(It->second)) Found = &It->second;
+    if (It->second.Screen == Screen && It->second.Font->SameAs(Font)) Found = &It->second;
   if (!Found) {
     auto Made = std::make_unique<TMeasuredFont>(Font);
     Made->Id = FontNumbers().Take(Made.get());
     // With every number taken (a document of absurdly many fonts) the text goes on in the
     // font asked for last.
-    if (Made->Id == 0) {
-      if (Pooled) *Pooled = false;
-      return LastAsked ? LastAsked : FontNumbers().Unnumbered();
-    }
+    if (Made->Id == 0) return Recent[0] ? Recent[0]->Font.get() : FontNumbers().Unnumbered();
     Found = &Fonts.emplace(Hash, TEntry{Screen, std::move(Made)})->second;
   }
   std::rotate(Recent.begin(), Recent.end() - 1, Recent.end());
   Recent[0] = Found;
-  return LastAsked = Found->Font.get();
+  return Found->Font.get();
 }
 
 void TFontPool::KeepMemoFor(const TSectionList& Master) {
@@ -150,8 +153,6 @@ TLinkId TFontPool::InternLink(const std::string& Link) {
 
 void TFontPool::Clear() {
   Recent = {};
-  LastAsked = nullptr;
-  FSerial = NewSerial();
   RefreshMemo.clear();
   MemoSettings = {};
   for (const auto& [Hash, Entry] : Fonts) FontNumbers().GiveBack(Entry.Font->Id);

@@ -30,20 +30,17 @@ class TSectionList;
 
 class TFontPool {
  public:
-  TFontPool();
+  TFontPool() = default;
   ~TFontPool();
   TFontPool(const TFontPool&) = delete;
   TFontPool& operator=(const TFontPool&) = delete;
 
   // The pooled font described as Font (face, size, colour, style, pitch, RelSize, Fixed),
-  // made and measured the first time it is asked for on the current screen canvas. Pooled, if
-  // given, tells whether it is that font: not when every font number is taken.
-  const TMeasuredFont* Intern(const TMyFont& Font, bool* Pooled = nullptr);
-  // Notes that Font, one of this pool's, is asked for again without Intern.
-  void Reuse(const TMeasuredFont* Font) { LastAsked = Font; }
-  // A number that no other pool, nor this one before its last Clear, had: fonts remembered
-  // with it are still this pool's.
-  uint64_t Serial() const { return FSerial; }
+  // made and measured the first time it is asked for on the current screen canvas.
+  const TMeasuredFont* Intern(const TMyFont& Font);
+  // The same for Font with Style, RelSize and Size in place of its own, found among the fonts
+  // asked for last without making that description: text switches fonts thousands of times.
+  const TMeasuredFont* Intern(const TMyFont& Font, TFontStyles Style, int RelSize, int Size);
   // What a refresh by Master's settings makes of Font, one of this pool's: the face and size
   // that its Fixed and RelSize give, the colour of linked (Linked) or of other text. Font
   // itself when that changes nothing.
@@ -67,10 +64,9 @@ class TFontPool {
   std::unordered_multimap<size_t, TEntry> Fonts;  // by the hash of the description
   // The fonts asked for last, newest first: text switches back and forth between a few fonts,
   // which are found here without hashing their description again.
-  std::array<const TEntry*, 4> Recent{};
-  // With every font number taken, the text goes on in this font.
-  const TMeasuredFont* LastAsked = nullptr;
-  uint64_t FSerial;
+  std::array<const TEntry*, 8> Recent{};
+  // The pooled font described as Wanted, made if need be, now the newest of Recent.
+  const TMeasuredFont* FindOrMake(const TMyFont& Wanted, const TCanvas* Screen);
   std::unordered_map<std::string, TLinkId> LinkIds;  // node-based: the keys stay put
   std::vector<const std::string*> LinkTexts;         // the keys of LinkIds, by id - 1
 

@@ -44,9 +44,9 @@ void TMyFont::Refresh(const TSectionList& Master, TColor Color) {
   SetColor(Color | PaletteRelative);
 }
 
-bool TMyFont::SameAs(const TMyFont& Other) const {
-  return RelSize == Other.RelSize && Fixed == Other.Fixed && Size() == Other.Size() &&
-         Color() == Other.Color() && Style() == Other.Style() && Pitch() == Other.Pitch() &&
+bool TMyFont::SameAs(const TMyFont& Other, TFontStyles AStyle, int ARelSize, int ASize) const {
+  return RelSize == ARelSize && Fixed == Other.Fixed && Size() == ASize &&
+         Color() == Other.Color() && Style() == AStyle && Pitch() == Other.Pitch() &&
          Name() == Other.Name();
 }
 

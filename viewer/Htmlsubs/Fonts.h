@@ -48,7 +48,11 @@ class TMyFont : public TFont {
   void SetRelSize(const TSectionList& Master, int N);
   void Refresh(const TSectionList& Master, TColor Color);
   // Face, size, colour, style, pitch, RelSize and Fixed are all equal.
-  bool SameAs(const TMyFont& Other) const;
+  bool SameAs(const TMyFont& Other) const {
+    return SameAs(Other, Other.Style(), Other.RelSize, Other.Size());
+  }
+  // The same with Other's style, RelSize and size taken as Style, ARelSize and ASize.
+  bool SameAs(const TMyFont& Other, TFontStyles AStyle, int ARelSize, int ASize) const;
 };
 
 // The number of a pooled font, which finds it from anywhere (PooledFont): a mark keeps the

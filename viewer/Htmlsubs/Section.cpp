@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/Canvas.h"
+#include "platform/MulDiv.h"
 #include "viewer/HTMLUn2/Marks.h"
 #include "viewer/Htmlsubs/BuilderState.h"
 #include "viewer/Htmlsubs/FontPool.h"
@@ -28,33 +28,12 @@ TFontPool& PoolForNewSections() {
 // Pool's font for text in Font with the builder's current style added and, in a subscript or
 // superscript, the smaller size that Master's base size gives.
 const TMeasuredFont* StyledFont(TFontPool& Pool, const TMyFont& Font, const TSectionList* Master) {
-  TBuilderState& State = BuilderState();
-  const uint8_t Script = State.CurrentScript;
-  const bool Scripted = Script == 1 || Script == 2;
-  const TStyledFont::TKey Key{Font.Stamp(),
-                              Pool.Serial(),
-                              &ScreenCanvas(),
-                              Font.RelSize,
-                              Scripted ? Master->BaseSize : 0,
-                              State.CurrentStyle,
-                              Scripted ? Script : uint8_t{0},
-                              Font.Fixed};
-  for (const TStyledFont& Known : State.StyledFonts)
-    if (Known.Key == Key) {
-      Pool.Reuse(Known.Font);
-      return Known.Font;
-    }
-  TMyFont Styled;
-  Styled.Assign(Font);
-  Styled.SetStyle(Styled.Style() | State.CurrentStyle);
-  if (Scripted) Styled.SetRelSize(*Master, ScriptRelSize(Styled.RelSize));
-  bool Pooled = false;
-  const TMeasuredFont* Result = Pool.Intern(Styled, &Pooled);
-  if (Pooled) {
-    State.StyledFonts[State.NextStyledFont] = {Key, Result};
-    State.NextStyledFont = (State.NextStyledFont + 1) % State.StyledFonts.size();
-  }
-  return Result;
+  const TBuilderState& State = BuilderState();
+  const TFontStyles Style = Font.Style() | State.CurrentStyle;
+  if (State.CurrentScript != 1 && State.CurrentScript != 2)
+    return Pool.Intern(Font, Style, Font.RelSize, Font.Size());
+  const int RelSize = ScriptRelSize(Font.RelSize);
+  return Pool.Intern(Font, Style, RelSize, MulDiv(Master->BaseSize, RelSize, 12));
 }
 
 }  // namespace
