@@ -44,12 +44,6 @@ void TMyFont::Refresh(const TSectionList& Master, TColor Color) {
   SetColor(Color | PaletteRelative);
 }
 
-bool TMyFont::SameAs(const TMyFont& Other, TFontStyles AStyle, int ARelSize, int ASize) const {
-  return RelSize == ARelSize && Fixed == Other.Fixed && Size() == ASize &&
-         Color() == Other.Color() && Style() == AStyle && Pitch() == Other.Pitch() &&
-         Name() == Other.Name();
-}
-
 TMeasuredFont::TMeasuredFont(const TMyFont& Description) {
   Assign(Description);
   TCanvas& Screen = ScreenCanvas();

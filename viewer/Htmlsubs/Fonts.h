@@ -51,8 +51,13 @@ class TMyFont : public TFont {
   bool SameAs(const TMyFont& Other) const {
     return SameAs(Other, Other.Style(), Other.RelSize, Other.Size());
   }
-  // The same with Other's style, RelSize and size taken as Style, ARelSize and ASize.
-  bool SameAs(const TMyFont& Other, TFontStyles AStyle, int ARelSize, int ASize) const;
+  // The same with Other's style, RelSize and size taken as Style, ARelSize and ASize. Inline:
+  // the pool asks it a few times for every font change of a document.
+  bool SameAs(const TMyFont& Other, TFontStyles AStyle, int ARelSize, int ASize) const {
+    return RelSize == ARelSize && Fixed == Other.Fixed && Size() == ASize &&
+           Color() == Other.Color() && Style() == AStyle && Pitch() == Other.Pitch() &&
+           Name() == Other.Name();
+  }
 };
 
 // The number of a pooled font, which finds it from anywhere (PooledFont): a mark keeps the
