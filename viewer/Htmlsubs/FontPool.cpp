@@ -86,9 +86,11 @@ const TMeasuredFont* TFontPool::Intern(const TMyFont& Font, TFontStyles Style, i
                                        int Size) {
   const TCanvas* Screen = &ScreenCanvas();
   for (size_t I = 0; I < Recent.size() && Recent[I]; ++I)
-    if (Recent[I]->Screen == Screen && Recent[I]->Font->SameAs(Font, Style, RelSize, Size)) {
-      std::rotate(Recent.begin(), Recent.begin() + I, Recent.begin() + I + 1);
-      return Recent[0]->Font.get();
+    if (const TEntry* Hit = Recent[I];
+        Hit->Screen == Screen && Hit->Font->SameAs(Font, Style, RelSize, Size)) {
+      for (; I > 0; --I) Recent[I] = Recent[I - 1];
+      Recent[0] = Hit;
+      return Hit->Font.get();
     }
   if (Style == Font.Style() && RelSize == Font.RelSize && Size == Font.Size())
     return FindOrMake(Font, Screen);
