@@ -33,14 +33,18 @@ void TMyFont::Assign(const TMyFont& Source) {
   TFont::Assign(Source);
 }
 
+int RelSizePoints(const TSectionList& Master, int RelSize) {
+  return MulDiv(Master.BaseSize, RelSize, 12);
+}
+
 void TMyFont::SetRelSize(const TSectionList& Master, int N) {
   RelSize = N;
-  SetSize(MulDiv(Master.BaseSize, N, 12));
+  SetSize(RelSizePoints(Master, N));
 }
 
 void TMyFont::Refresh(const TSectionList& Master, TColor Color) {
   SetName(Fixed ? Master.PreFontName : Master.FontName);
-  SetSize(MulDiv(Master.BaseSize, RelSize, 12));
+  SetSize(RelSizePoints(Master, RelSize));
   SetColor(Color | PaletteRelative);
 }
 

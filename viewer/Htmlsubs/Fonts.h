@@ -35,6 +35,9 @@ constexpr TColor WithoutPaletteFlag(TColor Color) {
   return IsSystemColor(Color) ? Color : Color & ~PaletteRelative;
 }
 
+// The size in points of RelSize twelfths of Master's base size.
+int RelSizePoints(const TSectionList& Master, int RelSize);
+
 class TMyFont : public TFont {
  public:
   int RelSize = 12;    // twelfths of the document's base size

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/MulDiv.h"
 #include "viewer/HTMLUn2/Marks.h"
 #include "viewer/Htmlsubs/BuilderState.h"
 #include "viewer/Htmlsubs/FontPool.h"
@@ -33,7 +32,7 @@ const TMeasuredFont* StyledFont(TFontPool& Pool, const TMyFont& Font, const TSec
   if (State.CurrentScript != 1 && State.CurrentScript != 2)
     return Pool.Intern(Font, Style, Font.RelSize, Font.Size());
   const int RelSize = ScriptRelSize(Font.RelSize);
-  return Pool.Intern(Font, Style, RelSize, MulDiv(Master->BaseSize, RelSize, 12));
+  return Pool.Intern(Font, Style, RelSize, RelSizePoints(*Master, RelSize));
 }
 
 }  // namespace
