@@ -10,6 +10,7 @@ namespace vellora {
 int CompareText(std::string_view A, std::string_view B) {
   const size_t N = std::min(A.size(), B.size());
   for (size_t I = 0; I < N; ++I) {
+    if (A[I] == B[I]) continue;  // most of two names that sort near each other is alike
     const int CA = Win1252UpperCase(static_cast<uint8_t>(A[I]));
     const int CB = Win1252UpperCase(static_cast<uint8_t>(B[I]));
     if (CA != CB) return CA - CB;

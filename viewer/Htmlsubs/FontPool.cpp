@@ -79,17 +79,34 @@ TFontPool::~TFontPool() {
 }
 
 const TMeasuredFont* TFontPool::Intern(const TMyFont& Font) {
+  return Intern(Font, Font.Style(), Font.RelSize, Font.Size());
+}
+
+const TMeasuredFont* TFontPool::Intern(const TMyFont& Font, TFontStyles Style, int RelSize,
+                                       int Size) {
   const TCanvas* Screen = &ScreenCanvas();
-  const auto Matches = [&](const TEntry& E) { return E.Screen == Screen && E.Font->SameAs(Font); };
   for (size_t I = 0; I < Recent.size() && Recent[I]; ++I)
-    if (Matches(*Recent[I])) {
-      std::rotate(Recent.begin(), Recent.begin() + I, Recent.begin() + I + 1);
-      return Recent[0]->Font.get();
+    if (const TEntry* Hit = Recent[I];
+        Hit->Screen == Screen && Hit->Font->SameAs(Font, Style, RelSize, Size)) {
+      for (; I > 0; --I) Recent[I] = Recent[I - 1];
+      Recent[0] = Hit;
+      return Hit->Font.get();
     }
+  if (Style == Font.Style() && RelSize == Font.RelSize && Size == Font.Size())
+    return FindOrMake(Font, Screen);
+  TMyFont Wanted;
+  Wanted.Assign(Font);
+  Wanted.SetStyle(Style);
+  Wanted.RelSize = RelSize;
+  Wanted.SetSize(Size);
+  return FindOrMake(Wanted, Screen);
+}
+
+const TMeasuredFont* TFontPool::FindOrMake(const TMyFont& Font, const TCanvas* Screen) {
   const size_t Hash = HashOf(Font, Screen);
   const TEntry* Found = nullptr;
   for (auto [It, End] = Fonts.equal_range(Hash); It != End && !Found; ++It)
-    if (Matches(It->second)) Found = &It->second;
+    if (It->second.Screen == Screen && It->second.Font->SameAs(Font)) Found = &It->second;
   if (!Found) {
     auto Made = std::make_unique<TMeasuredFont>(Font);
     Made->Id = FontNumbers().Take(Made.get());

@@ -38,6 +38,9 @@ class TFontPool {
   // The pooled font described as Font (face, size, colour, style, pitch, RelSize, Fixed),
   // made and measured the first time it is asked for on the current screen canvas.
   const TMeasuredFont* Intern(const TMyFont& Font);
+  // The same for Font with Style, RelSize and Size in place of its own, found among the fonts
+  // asked for last without making that description: text switches fonts thousands of times.
+  const TMeasuredFont* Intern(const TMyFont& Font, TFontStyles Style, int RelSize, int Size);
   // What a refresh by Master's settings makes of Font, one of this pool's: the face and size
   // that its Fixed and RelSize give, the colour of linked (Linked) or of other text. Font
   // itself when that changes nothing.
@@ -61,7 +64,9 @@ class TFontPool {
   std::unordered_multimap<size_t, TEntry> Fonts;  // by the hash of the description
   // The fonts asked for last, newest first: text switches back and forth between a few fonts,
   // which are found here without hashing their description again.
-  std::array<const TEntry*, 4> Recent{};
+  std::array<const TEntry*, 8> Recent{};
+  // The pooled font described as Wanted, made if need be, now the newest of Recent.
+  const TMeasuredFont* FindOrMake(const TMyFont& Wanted, const TCanvas* Screen);
   std::unordered_map<std::string, TLinkId> LinkIds;  // node-based: the keys stay put
   std::vector<const std::string*> LinkTexts;         // the keys of LinkIds, by id - 1
 

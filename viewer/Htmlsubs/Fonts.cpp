@@ -33,21 +33,19 @@ void TMyFont::Assign(const TMyFont& Source) {
   TFont::Assign(Source);
 }
 
+int RelSizePoints(const TSectionList& Master, int RelSize) {
+  return MulDiv(Master.BaseSize, RelSize, 12);
+}
+
 void TMyFont::SetRelSize(const TSectionList& Master, int N) {
   RelSize = N;
-  SetSize(MulDiv(Master.BaseSize, N, 12));
+  SetSize(RelSizePoints(Master, N));
 }
 
 void TMyFont::Refresh(const TSectionList& Master, TColor Color) {
   SetName(Fixed ? Master.PreFontName : Master.FontName);
-  SetSize(MulDiv(Master.BaseSize, RelSize, 12));
+  SetSize(RelSizePoints(Master, RelSize));
   SetColor(Color | PaletteRelative);
-}
-
-bool TMyFont::SameAs(const TMyFont& Other) const {
-  return RelSize == Other.RelSize && Fixed == Other.Fixed && Size() == Other.Size() &&
-         Color() == Other.Color() && Style() == Other.Style() && Pitch() == Other.Pitch() &&
-         Name() == Other.Name();
 }
 
 TMeasuredFont::TMeasuredFont(const TMyFont& Description) {
@@ -110,7 +108,11 @@ void TFontList::Append(const TFontObj& Mark) {
 }
 
 TFontObj* TFontList::Add(const TMyFont& Font, int APos) {
-  Append(TFontObj(FPool->Intern(Font), APos));
+  return Add(FPool->Intern(Font), APos);
+}
+
+TFontObj* TFontList::Add(const TMeasuredFont* Font, int APos) {
+  Append(TFontObj(Font, APos));
   return Last();
 }
 

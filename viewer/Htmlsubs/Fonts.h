@@ -35,6 +35,9 @@ constexpr TColor WithoutPaletteFlag(TColor Color) {
   return IsSystemColor(Color) ? Color : Color & ~PaletteRelative;
 }
 
+// The size in points of RelSize twelfths of Master's base size.
+int RelSizePoints(const TSectionList& Master, int RelSize);
+
 class TMyFont : public TFont {
  public:
   int RelSize = 12;    // twelfths of the document's base size
@@ -48,7 +51,16 @@ class TMyFont : public TFont {
   void SetRelSize(const TSectionList& Master, int N);
   void Refresh(const TSectionList& Master, TColor Color);
   // Face, size, colour, style, pitch, RelSize and Fixed are all equal.
-  bool SameAs(const TMyFont& Other) const;
+  bool SameAs(const TMyFont& Other) const {
+    return SameAs(Other, Other.Style(), Other.RelSize, Other.Size());
+  }
+  // The same with Other's style, RelSize and size taken as Style, ARelSize and ASize. Inline:
+  // the pool asks it a few times for every font change of a document.
+  bool SameAs(const TMyFont& Other, TFontStyles AStyle, int ARelSize, int ASize) const {
+    return RelSize == ARelSize && Fixed == Other.Fixed && Size() == ASize &&
+           Color() == Other.Color() && Style() == AStyle && Pitch() == Other.Pitch() &&
+           Name() == Other.Name();
+  }
 };
 
 // The number of a pooled font, which finds it from anywhere (PooledFont): a mark keeps the
@@ -144,6 +156,8 @@ class TFontList {
 
   // Appends a mark at APos in the pool's font described as Font.
   TFontObj* Add(const TMyFont& Font, int APos);
+  // The same in one of the pool's fonts.
+  TFontObj* Add(const TMeasuredFont* Font, int APos);
   // The link target of the text under Mark, or none.
   const std::string* LinkOf(const TFontObj& Mark) const;
   // Gives back the room kept for more marks, once no more come.

@@ -24,6 +24,17 @@ TFontPool& PoolForNewSections() {
   return Pool ? *Pool : TFontPool::Fallback();
 }
 
+// Pool's font for text in Font with the builder's current style added and, in a subscript or
+// superscript, the smaller size that Master's base size gives.
+const TMeasuredFont* StyledFont(TFontPool& Pool, const TMyFont& Font, const TSectionList* Master) {
+  const TBuilderState& State = BuilderState();
+  const TFontStyles Style = Font.Style() | State.CurrentStyle;
+  if (State.CurrentScript != 1 && State.CurrentScript != 2)
+    return Pool.Intern(Font, Style, Font.RelSize, Font.Size());
+  const int RelSize = ScriptRelSize(Font.RelSize);
+  return Pool.Intern(Font, Style, RelSize, RelSizePoints(*Master, RelSize));
+}
+
 }  // namespace
 
 TSection::TSection(int Level, const TMyFont& AFont, const std::string& AnURL, uint8_t AAlign)
@@ -31,10 +42,7 @@ TSection::TSection(int Level, const TMyFont& AFont, const std::string& AnURL, ui
       Align(AAlign),
       FontMarks(PoolForNewSections()) {
   BuilderState().CurrentScript = 0;  // a new section ends any subscript or superscript
-  TMyFont Font;
-  Font.Assign(AFont);
-  Font.SetStyle(Font.Style() | BuilderState().CurrentStyle);
-  TFontObj* Mark = FontMarks.Add(Font, 0);
+  TFontObj* Mark = FontMarks.Add(StyledFont(FontMarks.Pool(), AFont, nullptr), 0);
   if (!AnURL.empty()) Mark->Link = FontMarks.Pool().InternLink(AnURL);
   StartFont = Mark->Font();
 }
@@ -159,14 +167,11 @@ std::string_view TSection::TakeWordEnd(std::string_view S) {
 }
 
 void TSection::SwitchFont(const TSectionList& Master, const TMyFont& NewFont) {
-  TMyFont Font;
-  Font.Assign(NewFont);
-  Font.SetStyle(Font.Style() | BuilderState().CurrentStyle);
+  const TMeasuredFont* Font = StyledFont(FontMarks.Pool(), NewFont, &Master);
   const uint8_t Script = BuilderState().CurrentScript;
-  if (Script == 1 || Script == 2) Font.SetRelSize(Master, ScriptRelSize(Font.RelSize));
   TFontObj* M = FontMarks.Last();
   if (M->Pos == TextLen) {
-    M->SetFont(FontMarks.Pool().Intern(Font));  // nothing appended since M: replace its font
+    M->SetFont(Font);  // nothing appended since M: replace its font
   } else {
     const TLinkId Link = M->Link;
     M = FontMarks.Add(Font, TextLen);

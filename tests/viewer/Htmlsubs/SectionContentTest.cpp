@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "tests/viewer/Htmlsubs/SectionFixture.h"
 #include "viewer/HTMLUn2/Marks.h"
 #include "viewer/Htmlsubs/BuilderState.h"
+#include "viewer/Htmlsubs/FontPool.h"
 
 namespace vellora {
 namespace {
@@ -130,6 +132,51 @@ TEST_F(SectionContent, ScriptAndStyleFromTheBuilderState) {
   BuilderState().CurrentScript = 2;
   TSection Next(0, *Font(), "", alLeft);  // a new section ends the script
   EXPECT_EQ(BuilderState().CurrentScript, 0);
+}
+
+// Marks in one and the same builder font follow every change that the font takes from: its
+// description and flags, the builder's style and script, the base size, and its pool.
+TEST_F(SectionContent, ARepeatedFontFollowsEverythingItDependsOn) {
+  TFontPool Pool;
+  BuilderState().FontPool = &Pool;
+  auto F = Font();
+  struct {
+    const char* Change;
+    std::function<void()> Apply;
+    int RelSize, Size;
+    TFontStyles Style;
+    bool Fixed;
+  } const Steps[] = {
+      {"none", [] {}, 12, 12, 0, false},
+      {"style", [] { BuilderState().CurrentStyle = fsItalic; }, 12, 12, fsItalic, false},
+      {"script", [] { BuilderState().CurrentScript = 1; }, 9, 9, fsItalic, false},
+      {"base size", [&] { Doc.BaseSize = 24; }, 9, 18, fsItalic, false},
+      {"no script", [] { BuilderState().CurrentScript = 0; }, 12, 12, fsItalic, false},
+      {"rel size alone", [&] { F->RelSize = 13; }, 13, 12, fsItalic, false},
+      {"fixed alone", [&] { F->Fixed = true; }, 13, 12, fsItalic, true},
+      {"bold", [&] { F->SetStyle(fsBold); }, 13, 12, fsBold | fsItalic, true},
+  };
+  {
+    TSection S(0, *Font(), "", alLeft);
+    for (const auto& Step : Steps) {
+      Step.Apply();
+      S.AppendText("a");
+      S.SwitchFont(Doc, *F);
+      const TMeasuredFont& M = *S.FontMarks.Last()->Font();
+      EXPECT_EQ(M.RelSize, Step.RelSize) << Step.Change;
+      EXPECT_EQ(M.Size(), Step.Size) << Step.Change;
+      EXPECT_EQ(M.Style(), Step.Style) << Step.Change;
+      EXPECT_EQ(M.Fixed, Step.Fixed) << Step.Change;
+    }
+  }
+  // A cleared pool has none of its fonts any more: the next section's are made again.
+  Pool.Clear();
+  TSection After(0, *F, "", alLeft);
+  After.AppendText("a");
+  After.SwitchFont(Doc, *F);
+  EXPECT_EQ(Pool.FontCount(), 1);
+  EXPECT_EQ(After.FontMarks.Last()->Font()->Style(), fsBold | fsItalic);
+  BuilderState() = {};
 }
 
 TEST_F(SectionContent, ObjectsTakeOnePositionExceptHiddenInputs) {
