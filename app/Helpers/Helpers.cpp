@@ -13,6 +13,7 @@
 
 #include "app/DataFiles.h"
 #include "app/DialogFont.h"
+#include "app/DialogPlacement.h"
 #include "app/Pictures.h"
 #include "app/ScreenCenter.h"
 #include "platform/FileNames.h"
@@ -25,13 +26,6 @@ namespace vellora {
 namespace {
 
 constexpr int ExtWidth = 81;
-
-template <typename TControl>
-TControl* Place(TControl* Control, int Left, int Top, int Width = 0, int Height = 0) {
-  Control->move(Left, Top);
-  if (Width > 0) Control->resize(Width, Height);
-  return Control;
-}
 
 QToolButton* PictureButton(QWidget* Parent, int Left, int Top) {
   auto* Button = Place(new QToolButton(Parent), Left, Top, 22, 22);

@@ -10,6 +10,7 @@
 #include <QSpinBox>
 
 #include "app/DialogFont.h"
+#include "app/DialogPlacement.h"
 #include "app/ScreenCenter.h"
 #include "platform/qt/QtWin1252.h"
 #include "viewer/Htmlview/GuardedCall.h"
@@ -20,13 +21,6 @@ namespace {
 constexpr int MinIdleSeconds = 5;
 constexpr int MaxIdleSeconds = 60;
 constexpr int MaxHomePage = 255;
-
-template <typename TControl>
-TControl* Place(TControl* Control, int Left, int Top, int Width = 0, int Height = 0) {
-  Control->move(Left, Top);
-  if (Width > 0) Control->resize(Width, Height);
-  return Control;
-}
 
 }  // namespace
 

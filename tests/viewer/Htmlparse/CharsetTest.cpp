@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/Exceptions.h"
+#include "tests/viewer/Htmlparse/ReadToEnd.h"
 #include "tools/htmlinspect/TokenDump.h"
 #include "viewer/Htmlparse/HtmlReader.h"
 
@@ -134,17 +135,8 @@ TEST(Charset, ArbitraryBytesInEverySetEnd) {
       for (size_t I = Head.size(); I < Html.size(); ++I)
         Html[I] =
             Random() % 4 ? static_cast<char>(0x80 | Random()) : Markup[Random() % Markup.size()];
-      THtmlReader Reader;
-      Reader.OpenBufferSource(Html.data(), Html.size());
-      size_t Count = 0;
-      try {
-        Reader.AdvanceChar();
-        do {
-          Reader.NextToken();
-          ASSERT_LE(++Count, Html.size() + 1) << Head;
-        } while (Reader.Token != HtmlSymbol::EndOfInput);
-      } catch (const EParseError&) {
-      }
+      SCOPED_TRACE(Head);
+      testing_support::ReadToEnd(Html);
     }
   }
 }

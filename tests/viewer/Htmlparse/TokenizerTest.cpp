@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/Exceptions.h"
+#include "tests/viewer/Htmlparse/ReadToEnd.h"
 #include "tools/htmlinspect/TokenDump.h"
 #include "viewer/Htmlparse/HtmlReader.h"
 
@@ -100,7 +101,8 @@ const Case Cases[] = {
          std::string(255, '9') + "\"\nEndOfInput\n"},
     {"QuotedValueEndsAtTagEnd", "<IMG ALT=\"a > b\">",
      "IMG\n  ALT number=0 text=\"a \"\nText \" b\\\"\"\nOtherChar \">\"\nEndOfInput\n"},
-    {"LineEndsDroppedInQuotes", "<A HREF=\"a\r\nb\">", "A\n  HREF number=0 text=\"ab\"\nEndOfInput\n"},
+    {"LineEndsDroppedInQuotes", "<A HREF=\"a\r\nb\">",
+     "A\n  HREF number=0 text=\"ab\"\nEndOfInput\n"},
     {"UnknownAttributeKept", "<A FOO=1 name = 'n'>",
      "A\n  UnknownAttribute number=1 text=\"1\"\n  NAME number=0 text=\"n\"\nEndOfInput\n"},
     {"NonCollectingTagKeepsList", "<A HREF=x><B CLASS=y></B>",
@@ -123,7 +125,8 @@ const Case Cases[] = {
     {"WhiteSpaceKeptInPre", "a  \nb\tc", "Text \"a  \\x0db c\"\nEndOfInput\n", true},
     {"LineEndForms", "a\r\nb\n\rc\r\rd", "Text \"a\\x0db\\x0dc\\x0d\\x0dd\"\nEndOfInput\n", true},
     {"StrayGreaterThan", "a > b", "Text \"a \"\nOtherChar \">\"\nText \" b\"\nEndOfInput\n"},
-    {"LessThanStartsUnknownTag", "a < b and c > d", "Text \"a \"\nUnknownTag\nText \" d\"\nEndOfInput\n"},
+    {"LessThanStartsUnknownTag", "a < b and c > d",
+     "Text \"a \"\nUnknownTag\nText \" d\"\nEndOfInput\n"},
     {"ControlCharacters", std::string("a\0b\x01", 4),
      "Text \"a\"\nOtherChar \"\\x00\"\nText \"b\"\nOtherChar \"\\x01\"\nEndOfInput\n"},
     // The byte looked at after a line end or "<" is dropped when it is a NUL.
@@ -134,7 +137,8 @@ const Case Cases[] = {
     {"TextArea", "<TEXTAREA NAME=t>a &amp; <b>\nline</textarea >after",
      "TEXTAREA\n  NAME number=0 text=\"t\"\nText \"a &amp; \"\nUnknownTag \"<b\"\nText \">\"\n"
      "TextAreaLineEnd\nText \"line\"\n/TEXTAREA \"</textarea\"\nText \"after\"\nEndOfInput\n"},
-    {"TextAreaEndsAtEndOfInput", "<textarea>x<xyz", "TEXTAREA\nText \"x\"\nUnknownTag \"<xyz\"\nEndOfInput\n"},
+    {"TextAreaEndsAtEndOfInput", "<textarea>x<xyz",
+     "TEXTAREA\nText \"x\"\nUnknownTag \"<xyz\"\nEndOfInput\n"},
     {"UnterminatedCommentAfterText", "a b<!-- never closed",
      "Text \"a b\"\nEParseError: Open Comment at End of HTML File\n"},
     {"UnterminatedCommentInTag", "<b x=\"<!-- never closed",
@@ -142,7 +146,9 @@ const Case Cases[] = {
     {"UnterminatedDeclaration", "<!DOCTYPE", "EParseError: Open Comment at End of HTML File\n"},
 };
 
-void PrintTo(const Case& C, std::ostream* Out) { *Out << C.Name; }
+void PrintTo(const Case& C, std::ostream* Out) {
+  *Out << C.Name;
+}
 
 class TokenizerCase : public testing::TestWithParam<Case> {};
 
@@ -176,8 +182,9 @@ TEST(Tokenizer, LongQuotedValueIsCutAt255) {
 
 TEST(Tokenizer, MegabyteWithoutTagEndIsOneTag) {
   std::string Html = "<P " + std::string(1 << 20, 'a') + " x=\"" + std::string(1 << 20, ' ');
-  EXPECT_EQ(DumpBuffer(Html), "P\n  UnknownAttribute number=0 text=\"\"\n  UnknownAttribute number=0 text=\"" +
-                                  std::string(255, ' ') + "\"\nEndOfInput\n");
+  EXPECT_EQ(DumpBuffer(Html),
+            "P\n  UnknownAttribute number=0 text=\"\"\n  UnknownAttribute number=0 text=\"" +
+                std::string(255, ' ') + "\"\nEndOfInput\n");
 }
 
 TEST(Tokenizer, ReadsAfterTheTokenStreamEnds) {
@@ -219,18 +226,7 @@ TEST(Tokenizer, ArbitraryBytesAlwaysEnd) {
     std::string Html(1 + Random() % 3000, ' ');
     for (char& C : Html)
       C = Random() % 8 ? Alphabet[Random() % Alphabet.size()] : static_cast<char>(Random());
-    THtmlReader Reader;
-    Reader.OpenBufferSource(Html.data(), Html.size());
-    size_t Count = 0;
-    try {
-      Reader.AdvanceChar();
-      do {
-        Reader.NextToken();
-        if (Reader.Token == HtmlSymbol::TextAreaTag) Reader.NextTextAreaToken();
-        ASSERT_LE(++Count, Html.size() + 1);
-      } while (Reader.Token != HtmlSymbol::EndOfInput);
-    } catch (const EParseError&) {
-    }
+    testing_support::ReadToEnd(Html);
   }
 }
 
