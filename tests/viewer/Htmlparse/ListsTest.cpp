@@ -14,6 +14,7 @@
 #include "platform/StringList.h"
 #include "tests/support/FixtureDump.h"
 #include "tests/support/ReadFile.h"
+#include "tests/viewer/Htmlparse/DocumentFixture.h"
 #include "tools/htmlinspect/DocumentDump.h"
 #include "viewer/Htmlparse/Builder.h"
 #include "viewer/Htmlparse/DocumentBuilder.h"
@@ -28,31 +29,10 @@ constexpr int MaxLevel = TDocumentBuilder::MaxListLevel;
 
 using testing_support::FixtureDump;
 using testing_support::ReadFile;
+using testing_support::Repeat;
 
-std::string Repeat(const std::string& S, int N) {
-  std::string R;
-  R.reserve(S.size() * static_cast<size_t>(N));
-  for (int I = 0; I < N; ++I) R += S;
-  return R;
-}
-
-class ListsTest : public testing::Test {
+class ListsTest : public testing_support::DocumentTest {
  protected:
-  ListsTest() {
-    SetScreenCanvas(&Screen);
-    SetViewerDefaults(Doc);
-  }
-  ~ListsTest() override { SetScreenCanvas(nullptr); }
-
-  void BuildText(const std::string& Html) {
-    Doc.Clear();
-    ParseHtmlBuffer(Doc, Names, Html.data(), Html.size());
-  }
-  int LayOut(int Width = 600) {
-    int MaxWidth = 0;
-    int32_t Pos = 0;
-    return Doc.Layout(Screen, 0, Width, MaxWidth, Pos);
-  }
   // Each text section with content as kind letter, list level and text ("U1 a"): T text, P
   // preformatted, U, O, D the list items; "|" for a block section.
   std::vector<std::string> Shape() const {
@@ -82,10 +62,6 @@ class ListsTest : public testing::Test {
     for (int I = Doc.Count() - 1;; --I)
       if (const auto* S = dynamic_cast<const TSection*>(Doc[I]); S && S->TextLen > 0) return *S;
   }
-
-  FixedMetricsCanvas Screen;
-  TSectionList Doc;
-  TStringList Names;
 };
 
 using Strings = std::vector<std::string>;

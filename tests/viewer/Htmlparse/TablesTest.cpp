@@ -19,6 +19,7 @@
 #include "platform/StringList.h"
 #include "tests/support/FixtureDump.h"
 #include "tests/support/ReadFile.h"
+#include "tests/viewer/Htmlparse/DocumentFixture.h"
 #include "tools/htmlinspect/DocumentDump.h"
 #include "viewer/Htmlparse/Builder.h"
 #include "viewer/Htmlparse/DocumentBuilder.h"
@@ -34,12 +35,7 @@ const std::string Fixtures = std::string(VELLORA_FIXTURES) + "/builder/";
 
 using testing_support::FixtureDump;
 using testing_support::ReadFile;
-
-std::string Repeat(const std::string& S, int N) {
-  std::string R;
-  for (int I = 0; I < N; ++I) R += S;
-  return R;
-}
+using testing_support::Repeat;
 
 // The texts of a cell's sections joined by "+", a table as "[table]", block sections left
 // out.
@@ -80,27 +76,10 @@ std::vector<std::string> Grid(const ThtmlTable& Table) {
 
 using Strings = std::vector<std::string>;
 
-class TablesTest : public testing::Test {
+class TablesTest : public testing_support::DocumentTest {
  protected:
-  TablesTest() {
-    SetScreenCanvas(&Screen);
-    SetDialogs(&Dialogs);
-    SetViewerDefaults(Doc);
-  }
-  ~TablesTest() override {
-    SetDialogs(nullptr);
-    SetScreenCanvas(nullptr);
-  }
-
-  void BuildText(const std::string& Html) {
-    Doc.Clear();
-    ParseHtmlBuffer(Doc, Names, Html.data(), Html.size());
-  }
-  int LayOut(int Width = 600) {
-    int MaxWidth = 0;
-    int32_t Pos = 0;
-    return Doc.Layout(Screen, 0, Width, MaxWidth, Pos);
-  }
+  TablesTest() { SetDialogs(&Dialogs); }
+  ~TablesTest() override { SetDialogs(nullptr); }
   // The first table among Cell's sections.
   static ThtmlTable* TableIn(const TCell& Cell) {
     for (const auto& Section : Cell)
@@ -117,10 +96,7 @@ class TablesTest : public testing::Test {
     return dynamic_cast<const TSection&>(*(*Obj.Cell)[I]);
   }
 
-  FixedMetricsCanvas Screen;
   TScriptedDialogs Dialogs;
-  TSectionList Doc;
-  TStringList Names;
 };
 
 TEST_F(TablesTest, TableAttributes) {
