@@ -1,0 +1,76 @@
+#pragma once
+// The style sheets of one document, for one medium and width, and the cascade over them. The
+// sheets come in document order (STYLE elements and linked sheets as the builder meets them,
+// each after the sheets it imports); a rule's place is its sheet's place and then its own.
+// The rules are kept by the last compound of each selector - its ID, else its first class,
+// else its tag - so an element is matched against the few rules that can apply to it only.
+//
+// The cascade: declarations of the matching rules by specificity, then source order; a STYLE
+// attribute above them all; "!important" ones above all the normal ones in the same order.
+// Inherited properties without a declaration take the parent's value, the others their
+// initial one.
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "viewer/Htmlstyle/ComputedStyle.h"
+#include "viewer/Htmlstyle/StyleSheet.h"
+
+namespace vellora {
+
+class TStyleSet {
+ public:
+  // Context.DefaultFontSize is the root's font size and what the font-size keywords scale;
+  // DefaultColor the root's colour.
+  explicit TStyleSet(const TMediaContext& Context, TColor DefaultColor = RGB(0, 0, 0));
+
+  // The rules of Sheet whose @media hold, when every list of Media holds (a MEDIA attribute,
+  // the lists of the @import rules that led to it); without the sheets it imports, which come
+  // first (AddSheetAndImports adds them).
+  void AddSheet(std::shared_ptr<const TStyleSheet> Sheet,
+                const std::vector<TMediaList>& Media = {});
+
+  bool Empty() const { return FRuleCount == 0; }
+  const TMediaContext& Context() const { return FContext; }
+  // How many earlier siblings of an element the selectors can look at: as many "+" as follow
+  // each other, all of them (SIZE_MAX) for "~" and :first-of-type. So many are kept while
+  // their parent is open.
+  size_t EarlierSiblingsSeen() const { return FEarlierSiblingsSeen; }
+  // Whether a width change alone can change which rules apply (then the document is built
+  // again for the new width).
+  bool DependsOnWidth() const { return FDependsOnWidth; }
+
+  // The style of Element, whose parent's style is Parent (null for the root) and whose root's
+  // is Root (null: Element is the root). StyleAttribute: its STYLE attribute's declarations.
+  TComputedStyle Compute(const TStyleElement& Element, const TComputedStyle* Parent,
+                         const TComputedStyle* Root,
+                         const TDeclarationList* StyleAttribute = nullptr) const;
+
+ private:
+  struct TRuleEntry {
+    const TSelector* Selector;
+    const TDeclarationList* Declarations;
+    uint32_t Specificity;
+    uint32_t Order;
+  };
+  using TBucket = std::vector<TRuleEntry>;
+
+  TMediaContext FContext;
+  TColor FDefaultColor;
+  std::vector<std::shared_ptr<const TStyleSheet>> FSheets;
+  std::unordered_map<std::string, TBucket> FById, FByClass, FByTag;
+  TBucket FUniversal;
+  uint32_t FRuleCount = 0;
+  size_t FEarlierSiblingsSeen = 0;
+  bool FDependsOnWidth = false;
+
+  void Index(const TSelector& S, const TDeclarationList& D);
+  void Collect(const TBucket& Bucket, const TStyleElement& E,
+               std::vector<const TRuleEntry*>& Out) const;
+  void Collect(const std::unordered_map<std::string, TBucket>& Map, const std::string& Key,
+               const TStyleElement& E, std::vector<const TRuleEntry*>& Out) const;
+};
+
+}  // namespace vellora
