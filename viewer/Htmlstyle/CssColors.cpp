@@ -230,7 +230,7 @@ std::optional<TColor> RgbColor(const std::vector<const TCssToken*>& A) {
   for (size_t I = 0; I < 3; ++I) {
     if (A[I]->Is(TCssTokenType::Dimension) || A[I]->Is(TCssTokenType::Percentage) != Percent)
       return std::nullopt;
-    C[I] = Channel(Percent ? A[I]->Number * 2.55 : A[I]->Number);
+    C[I] = Channel(Percent ? A[I]->Number * 255 / 100 : A[I]->Number);
   }
   return RGB(C[0], C[1], C[2]);
 }
