@@ -139,10 +139,10 @@ class TResolver {
     const int K = D.Keyword;
     switch (P) {
       case TCssProperty::Display:
-        S.Display = static_cast<TDisplay>(K);
+        S.Display = static_cast<TCssDisplay>(K);
         break;
       case TCssProperty::Visibility:
-        S.Visibility = static_cast<TVisibility>(K);
+        S.Visibility = static_cast<TCssVisibility>(K);
         break;
       case TCssProperty::Color:
         // Text is drawn opaque: a transparent colour keeps the parent's.
@@ -166,16 +166,16 @@ class TResolver {
         S.FontWeight = RelativeWeight(K, FParent.FontWeight);
         break;
       case TCssProperty::FontStyle:
-        S.FontStyle = static_cast<TFontStyle>(K);
+        S.FontStyle = static_cast<TCssFontStyle>(K);
         break;
       case TCssProperty::TextDecoration:
         S.TextDecoration = static_cast<uint8_t>(K);
         break;
       case TCssProperty::TextAlign:
-        S.TextAlign = static_cast<TTextAlign>(K);
+        S.TextAlign = static_cast<TCssTextAlign>(K);
         break;
       case TCssProperty::WhiteSpace:
-        S.WhiteSpace = static_cast<TWhiteSpace>(K);
+        S.WhiteSpace = static_cast<TCssWhiteSpace>(K);
         break;
       case TCssProperty::MarginLeft:
         S.MarginLeft = Length(D.Length, S.FontSize);
@@ -184,10 +184,10 @@ class TResolver {
         S.PaddingLeft = Length(D.Length, S.FontSize);
         break;
       case TCssProperty::ListStyleType:
-        S.ListStyleType = static_cast<TListStyleType>(K);
+        S.ListStyleType = static_cast<TCssListStyleType>(K);
         break;
       case TCssProperty::VerticalAlign:
-        S.VerticalAlign = static_cast<TVerticalAlign>(K);
+        S.VerticalAlign = static_cast<TCssVerticalAlign>(K);
         break;
       case TCssProperty::Width:
         S.Width = Length(D.Length, S.FontSize);
@@ -199,7 +199,7 @@ class TResolver {
         S.BorderDrawn = K != 0;
         break;
       case TCssProperty::Float:
-        S.Float = static_cast<TFloat>(K);
+        S.Float = static_cast<TCssFloat>(K);
         break;
       case TCssProperty::Count:
         break;
@@ -227,9 +227,16 @@ TComputedStyle ResolveStyle(const TDeclaration* const (&Winners)[CssPropertyCoun
                             const TComputedStyle& Initial, const TMediaContext& Context) {
   const TResolver Resolver(Parent, Root, Initial, Context);
   TComputedStyle S = Initial;
-  for (size_t I = 0; I < CssPropertyCount; ++I) {
-    const auto P = static_cast<TCssProperty>(I);
-    if (Parent && IsInherited(P)) CopyProperty(P, *Parent, S);
+  if (Parent) {  // the inherited properties, as IsInherited names them
+    S.Visibility = Parent->Visibility;
+    S.Color = Parent->Color;
+    S.FontFamily = Parent->FontFamily;
+    S.FontSize = Parent->FontSize;
+    S.FontWeight = Parent->FontWeight;
+    S.FontStyle = Parent->FontStyle;
+    S.TextAlign = Parent->TextAlign;
+    S.WhiteSpace = Parent->WhiteSpace;
+    S.ListStyleType = Parent->ListStyleType;
   }
   // The font size first: the other lengths' em are of the element's own size.
   constexpr auto FontSize = static_cast<size_t>(TCssProperty::FontSize);

@@ -46,12 +46,12 @@ const char* PropertyName(TCssProperty Property);
 
 // "Other" stands for the values the document has no form for (table parts, flex, grid ...):
 // they are read, so that they win the cascade, and the element keeps its own behaviour.
-enum class TDisplay : uint8_t { Inline, Block, ListItem, None, Other };
-enum class TVisibility : uint8_t { Visible, Hidden };
-enum class TFontStyle : uint8_t { Normal, Italic };
-enum class TTextAlign : uint8_t { Left, Right, Center, Justify };
-enum class TWhiteSpace : uint8_t { Normal, Pre, Nowrap, PreWrap, PreLine };
-enum class TListStyleType : uint8_t {
+enum class TCssDisplay : uint8_t { Inline, Block, ListItem, None, Other };
+enum class TCssVisibility : uint8_t { Visible, Hidden };
+enum class TCssFontStyle : uint8_t { Normal, Italic };
+enum class TCssTextAlign : uint8_t { Left, Right, Center, Justify };
+enum class TCssWhiteSpace : uint8_t { Normal, Pre, Nowrap, PreWrap, PreLine };
+enum class TCssListStyleType : uint8_t {
   None,
   Disc,
   Circle,
@@ -62,8 +62,8 @@ enum class TListStyleType : uint8_t {
   LowerRoman,
   UpperRoman
 };
-enum class TVerticalAlign : uint8_t { Baseline, Top, Middle, Bottom, Sub, Super, Other };
-enum class TFloat : uint8_t { None, Left, Right };
+enum class TCssVerticalAlign : uint8_t { Baseline, Top, Middle, Bottom, Sub, Super, Other };
+enum class TCssFloat : uint8_t { None, Left, Right };
 
 // Bits of text-decoration.
 constexpr uint8_t DecorationUnderline = 1, DecorationOverline = 2, DecorationLineThrough = 4;
@@ -81,25 +81,25 @@ struct TStyleLength {
 using TFontFamilies = std::shared_ptr<const std::vector<std::string>>;
 
 struct TComputedStyle {
-  TDisplay Display = TDisplay::Inline;
-  TVisibility Visibility = TVisibility::Visible;
+  TCssDisplay Display = TCssDisplay::Inline;
+  TCssVisibility Visibility = TCssVisibility::Visible;
   TColor Color = RGB(0, 0, 0);
   std::optional<TColor> BackgroundColor;  // nothing: transparent
   TFontFamilies FontFamily;               // null: the document's own faces
   double FontSize = 16;                   // pixels
   int FontWeight = 400;                   // 100 to 900; 700 is bold
-  TFontStyle FontStyle = TFontStyle::Normal;
+  TCssFontStyle FontStyle = TCssFontStyle::Normal;
   uint8_t TextDecoration = 0;  // Decoration bits
-  TTextAlign TextAlign = TTextAlign::Left;
-  TWhiteSpace WhiteSpace = TWhiteSpace::Normal;
+  TCssTextAlign TextAlign = TCssTextAlign::Left;
+  TCssWhiteSpace WhiteSpace = TCssWhiteSpace::Normal;
   TStyleLength MarginLeft;
   TStyleLength PaddingLeft;
-  TListStyleType ListStyleType = TListStyleType::Disc;
-  TVerticalAlign VerticalAlign = TVerticalAlign::Baseline;
+  TCssListStyleType ListStyleType = TCssListStyleType::Disc;
+  TCssVerticalAlign VerticalAlign = TCssVerticalAlign::Baseline;
   TStyleLength Width{TStyleLength::Auto};
   double BorderWidth = 3;    // pixels ("medium")
   bool BorderDrawn = false;  // a border style other than none or hidden
-  TFloat Float = TFloat::None;
+  TCssFloat Float = TCssFloat::None;
 
   // The width of a table's frames: none without a border style, as a border of no style is.
   double FrameWidth() const { return BorderDrawn ? BorderWidth : 0; }

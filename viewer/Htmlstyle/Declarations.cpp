@@ -101,7 +101,7 @@ bool KeywordProperty(const TValue& V, TOutput& Out, TCssProperty P,
 }
 
 bool ReadDisplay(const TValue& V, TOutput& Out) {
-  using enum TDisplay;
+  using enum TCssDisplay;
   return KeywordProperty(V, Out, TCssProperty::Display,
                          {{"inline", Of(Inline)},
                           {"block", Of(Block)},
@@ -128,7 +128,7 @@ bool ReadDisplay(const TValue& V, TOutput& Out) {
 }
 
 bool ReadVisibility(const TValue& V, TOutput& Out) {
-  using enum TVisibility;
+  using enum TCssVisibility;
   return KeywordProperty(
       V, Out, TCssProperty::Visibility,
       {{"visible", Of(Visible)}, {"hidden", Of(Hidden)}, {"collapse", Of(Hidden)}});
@@ -263,15 +263,15 @@ bool ReadFontWeight(const TValue& V, TOutput& Out) {
 }
 
 std::optional<int> StyleValue(TTokenSpan C) {
-  using enum TFontStyle;
+  using enum TCssFontStyle;
   return Keyword(C, {{"normal", Of(Normal)}, {"italic", Of(Italic)}, {"oblique", Of(Italic)}});
 }
 
 bool ReadFontStyle(const TValue& V, TOutput& Out) {
   // "oblique 10deg" slants as italic does.
   if (V.size() == 2 && V[1].size() == 1 && V[1][0].Is(TCssTokenType::Dimension) &&
-      StyleValue(V[0]) == Of(TFontStyle::Italic)) {
-    Out.AddKeyword(TCssProperty::FontStyle, Of(TFontStyle::Italic));
+      StyleValue(V[0]) == Of(TCssFontStyle::Italic)) {
+    Out.AddKeyword(TCssProperty::FontStyle, Of(TCssFontStyle::Italic));
     return true;
   }
   if (!One(V)) return false;
@@ -283,7 +283,7 @@ bool ReadFontStyle(const TValue& V, TOutput& Out) {
 // font: [style || variant || weight || stretch]? size [/ line-height]? family. Its line
 // height, variant and stretch are read and dropped; the system-font keywords are not read.
 bool ReadFont(const TValue& V, TOutput& Out) {
-  int Style = Of(TFontStyle::Normal), Weight = 400;
+  int Style = Of(TCssFontStyle::Normal), Weight = 400;
   size_t I = 0;
   for (; I < V.size() && I < 4; ++I) {
     if (Keyword(V[I], {{"normal", 0},
@@ -345,7 +345,7 @@ bool ReadTextDecoration(const TValue& V, TOutput& Out) {
 }
 
 bool ReadTextAlign(const TValue& V, TOutput& Out) {
-  using enum TTextAlign;
+  using enum TCssTextAlign;
   return KeywordProperty(V, Out, TCssProperty::TextAlign,
                          {{"left", Of(Left)},
                           {"right", Of(Right)},
@@ -356,7 +356,7 @@ bool ReadTextAlign(const TValue& V, TOutput& Out) {
 }
 
 bool ReadWhiteSpace(const TValue& V, TOutput& Out) {
-  using enum TWhiteSpace;
+  using enum TCssWhiteSpace;
   return KeywordProperty(V, Out, TCssProperty::WhiteSpace,
                          {{"normal", Of(Normal)},
                           {"pre", Of(Pre)},
@@ -400,7 +400,7 @@ bool ReadPadding(const TValue& V, TOutput& Out) {
 }
 
 std::optional<int> ListTypeValue(TTokenSpan C) {
-  using enum TListStyleType;
+  using enum TCssListStyleType;
   if (!IsIdent(C)) return std::nullopt;
   const auto K = Keyword(C, {{"none", Of(None)},
                              {"disc", Of(Disc)},
@@ -441,13 +441,13 @@ bool ReadListStyle(const TValue& V, TOutput& Out) {
   }
   if (Nones > (Type ? 1 : 2)) return false;
   Out.AddKeyword(TCssProperty::ListStyleType, Type    ? *Type
-                                              : Nones ? Of(TListStyleType::None)
-                                                      : Of(TListStyleType::Disc));
+                                              : Nones ? Of(TCssListStyleType::None)
+                                                      : Of(TCssListStyleType::Disc));
   return true;
 }
 
 bool ReadVerticalAlign(const TValue& V, TOutput& Out) {
-  using enum TVerticalAlign;
+  using enum TCssVerticalAlign;
   if (One(V) && Length(V[0], PercentAllowed)) {
     Out.AddKeyword(TCssProperty::VerticalAlign, Of(Other));
     return true;
@@ -535,7 +535,7 @@ bool ReadBorder(const TValue& V, TOutput& Out) {
 }
 
 bool ReadFloat(const TValue& V, TOutput& Out) {
-  using enum TFloat;
+  using enum TCssFloat;
   return KeywordProperty(V, Out, TCssProperty::Float,
                          {{"none", Of(None)},
                           {"left", Of(Left)},

@@ -52,7 +52,7 @@ bool AttributeMatches(const TAttributeSelector& A, const TStyleElement& E) {
 
 bool IsFirstOfType(const TStyleElement& E) {
   for (const TStyleElement* S = E.PreviousSibling; S; S = S->PreviousSibling)
-    if (S->Tag == E.Tag) return false;
+    if (S->TagHash == E.TagHash && S->Tag == E.Tag) return false;
   return true;
 }
 
@@ -79,11 +79,15 @@ bool PseudoMatches(const TPseudoClass& P, const TStyleElement& E) {
 }
 
 bool CompoundMatches(const TCompoundSelector& C, const TStyleElement& E) {
-  if (C.NeverMatches || (!C.Tag.empty() && C.Tag != E.Tag)) return false;
-  for (const std::string& Id : C.Ids)
-    if (Id != E.Id) return false;
-  for (const std::string& Class : C.Classes)
-    if (std::find(E.Classes.begin(), E.Classes.end(), Class) == E.Classes.end()) return false;
+  if (C.NeverMatches || (C.TagHash && (C.TagHash != E.TagHash || C.Tag != E.Tag))) return false;
+  for (size_t I = 0; I < C.Ids.size(); ++I)
+    if (C.IdHashes[I] != E.IdHash || C.Ids[I] != E.Id) return false;
+  for (size_t I = 0; I < C.Classes.size(); ++I) {
+    bool Found = false;
+    for (size_t K = 0; K < E.Classes.size() && !Found; ++K)
+      Found = C.ClassHashes[I] == E.ClassHashes[K] && C.Classes[I] == E.Classes[K];
+    if (!Found) return false;
+  }
   for (const TAttributeSelector& A : C.Attributes)
     if (!AttributeMatches(A, E)) return false;
   for (const TPseudoClass& P : C.PseudoClasses)

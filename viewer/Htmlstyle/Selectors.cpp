@@ -121,10 +121,12 @@ class TSelectorReader {
       if (Tk.Is(T::Hash)) {
         if (!Tk.HashIsId) return std::nullopt;
         C.Ids.push_back(Tk.Value);
+        C.IdHashes.push_back(FeatureHash(TFeatureKind::Id, Tk.Value));
         ++FPos;
       } else if (Tk.IsDelim('.')) {
         if (FPos + 1 >= FTokens.size() || !FTokens[FPos + 1].Is(T::Ident)) return std::nullopt;
         C.Classes.push_back(FTokens[FPos + 1].Value);
+        C.ClassHashes.push_back(FeatureHash(TFeatureKind::Class, C.Classes.back()));
         FPos += 2;
       } else if (Tk.Is(T::LeftSquare)) {
         if (!Attribute(C)) return std::nullopt;
@@ -165,7 +167,10 @@ class TSelectorReader {
     else if (I < FTokens.size() && FTokens[I].IsDelim('|') && IsNamePart(I + 1))
       I += 1;
     if (!IsNamePart(I)) return false;
-    if (FTokens[I].Is(T::Ident)) C.Tag = AsciiLower(FTokens[I].Value);
+    if (FTokens[I].Is(T::Ident)) {
+      C.Tag = AsciiLower(FTokens[I].Value);
+      C.TagHash = FeatureHash(TFeatureKind::Tag, C.Tag);
+    }
     FPos = I + 1;
     return true;
   }

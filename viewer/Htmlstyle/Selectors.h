@@ -36,6 +36,8 @@ struct TCompoundSelector {
   std::string Tag;  // lower case; empty for any
   std::vector<std::string> Ids;
   std::vector<std::string> Classes;
+  uint32_t TagHash = 0;                         // FeatureHash of Tag, 0 for any
+  std::vector<uint32_t> IdHashes, ClassHashes;  // of Ids and Classes
   std::vector<TAttributeSelector> Attributes;
   std::vector<TPseudoClass> PseudoClasses;
   std::vector<TCompoundSelector> Negations;  // each of one simple selector

@@ -4,11 +4,18 @@
 // later in the document (following siblings, children) is not known yet, so selectors that
 // need it never match.
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace vellora {
+
+// Tags, IDs and classes are compared by a hash first (never 0, which stands for none), and by
+// their text only when the hashes agree.
+enum class TFeatureKind : char { Tag = 't', Id = 'i', Class = 'c' };
+uint32_t FeatureHash(TFeatureKind Kind, std::string_view Name);
 
 struct TStyleElement {
   std::string Tag;  // lower case
@@ -16,15 +23,17 @@ struct TStyleElement {
   std::vector<std::pair<std::string, std::string>> Attributes;
   bool IsLink = false;  // an anchor with an address
 
-  // From the attributes: ID, and CLASS split at blanks.
+  // From the attributes: ID, and CLASS split at blanks; and from Tag, its hash.
   std::string Id;
   std::vector<std::string> Classes;
+  uint32_t TagHash = 0, IdHash = 0;
+  std::vector<uint32_t> ClassHashes;  // of Classes, in their order
 
   const TStyleElement* Parent = nullptr;           // null for the root
   const TStyleElement* PreviousSibling = nullptr;  // the element before, null for the first
   int SiblingIndex = 1;                            // 1 for its parent's first element
 
-  // Id and Classes from the ID and CLASS attributes.
+  // Id, Classes and the hashes from Tag and the ID and CLASS attributes.
   void TakeIdAndClasses();
   // The value of the attribute of that lower-case name, or null.
   const std::string* Attribute(std::string_view Name) const;

@@ -20,10 +20,46 @@ size_t EarlierSiblingsSeen(const TSelector& S) {
   return Most;
 }
 
+bool IsPositional(const TCompoundSelector& C) {
+  for (const TPseudoClass& P : C.PseudoClasses)
+    if (P.Kind != TPseudoClass::Link && P.Kind != TPseudoClass::Root) return true;
+  for (const TCompoundSelector& N : C.Negations)
+    if (IsPositional(N)) return true;
+  return false;
+}
+
+// Whether the selector can tell an element from an earlier sibling that has the same tag and
+// attributes: by the subject's place among its siblings, or by the siblings before it.
+bool SeesSiblings(const TSelector& S) {
+  const TCompoundSelector& Subject = S.Compounds.back();
+  return IsPositional(Subject) || Subject.Combinator == TCombinator::NextSibling ||
+         Subject.Combinator == TCombinator::LaterSibling;
+}
+
+// Tags, IDs and classes of the compounds that match ancestors of the subject: those left of a
+// child or descendant combinator (what stands left of one is an ancestor whatever combinators
+// follow further right).
+std::array<uint32_t, 4> AncestorHashes(const TSelector& S) {
+  std::array<uint32_t, 4> Hashes{};
+  size_t N = 0;
+  auto Add = [&](uint32_t Hash) {
+    if (N < Hashes.size()) Hashes[N++] = Hash;
+  };
+  for (size_t I = S.Compounds.size() - 1; I-- > 0;) {
+    const TCombinator Right = S.Compounds[I + 1].Combinator;
+    if (Right != TCombinator::Child && Right != TCombinator::Descendant) continue;
+    const TCompoundSelector& C = S.Compounds[I];
+    for (const uint32_t Id : C.IdHashes) Add(Id);
+    for (const uint32_t Class : C.ClassHashes) Add(Class);
+    if (C.TagHash) Add(C.TagHash);
+  }
+  return Hashes;
+}
+
 }  // namespace
 
 TStyleSet::TStyleSet(const TMediaContext& Context, TColor DefaultColor)
-    : FContext(Context), FDefaultColor(DefaultColor) {}
+    : FContext(Context), FInitial(InitialStyle(Context, DefaultColor)) {}
 
 void TStyleSet::AddSheet(std::shared_ptr<const TStyleSheet> Sheet,
                          const std::vector<TMediaList>& Media) {
@@ -44,58 +80,94 @@ void TStyleSet::Index(const TSelector& S, const TDeclarationList& D) {
   const TCompoundSelector& Subject = S.Compounds.back();
   if (Subject.NeverMatches) return;
   FEarlierSiblingsSeen = std::max(FEarlierSiblingsSeen, vellora::EarlierSiblingsSeen(S));
-  const TRuleEntry Entry{&S, &D, S.Specificity, FRuleCount};
-  if (!Subject.Ids.empty())
+  const TRuleEntry Entry{&S, &D, S.Specificity, FRuleCount, AncestorHashes(S)};
+  uint32_t Key = 0;
+  if (!Subject.Ids.empty()) {
     FById[Subject.Ids[0]].push_back(Entry);
-  else if (!Subject.Classes.empty())
+    Key = Subject.IdHashes[0];
+  } else if (!Subject.Classes.empty()) {
     FByClass[Subject.Classes[0]].push_back(Entry);
-  else if (!Subject.Tag.empty())
+    Key = Subject.ClassHashes[0];
+  } else if (!Subject.Tag.empty()) {
     FByTag[Subject.Tag].push_back(Entry);
-  else
+    Key = Subject.TagHash;
+  } else {
     FUniversal.push_back(Entry);
+  }
+  if (SeesSiblings(S)) {
+    if (Key)
+      FSiblingKeys.insert(Key);
+    else
+      FUniversalSeesSiblings = true;
+  }
 }
 
 void TStyleSet::Collect(const TBucket& Bucket, const TStyleElement& E,
+                        const TAncestorFilter* Ancestors,
                         std::vector<const TRuleEntry*>& Out) const {
-  for (const TRuleEntry& R : Bucket)
-    if (Matches(*R.Selector, E)) Out.push_back(&R);
+  for (const TRuleEntry& R : Bucket) {
+    bool Possible = true;
+    if (Ancestors)
+      for (size_t I = 0; I < R.AncestorHashes.size() && R.AncestorHashes[I] && Possible; ++I)
+        Possible = Ancestors->MightContain(R.AncestorHashes[I]);
+    if (Possible && Matches(*R.Selector, E)) Out.push_back(&R);
+  }
 }
 
 void TStyleSet::Collect(const std::unordered_map<std::string, TBucket>& Map, const std::string& Key,
-                        const TStyleElement& E, std::vector<const TRuleEntry*>& Out) const {
-  if (const auto It = Map.find(Key); It != Map.end()) Collect(It->second, E, Out);
+                        const TStyleElement& E, const TAncestorFilter* Ancestors,
+                        std::vector<const TRuleEntry*>& Out) const {
+  if (const auto It = Map.find(Key); It != Map.end()) Collect(It->second, E, Ancestors, Out);
+}
+
+bool TStyleSet::SameAsEarlierSibling(const TStyleElement& Element,
+                                     const TStyleElement& Earlier) const {
+  if (Element.Tag != Earlier.Tag || Element.IsLink != Earlier.IsLink ||
+      Element.Attributes != Earlier.Attributes || FUniversalSeesSiblings)
+    return false;
+  if (FSiblingKeys.empty()) return true;
+  if (FSiblingKeys.contains(Element.TagHash)) return false;
+  if (!Element.Id.empty() && FSiblingKeys.contains(Element.IdHash)) return false;
+  for (const uint32_t Class : Element.ClassHashes)
+    if (FSiblingKeys.contains(Class)) return false;
+  return true;
 }
 
 TComputedStyle TStyleSet::Compute(const TStyleElement& Element, const TComputedStyle* Parent,
                                   const TComputedStyle* Root,
-                                  const TDeclarationList* StyleAttribute) const {
-  std::vector<const TRuleEntry*> Matched;
+                                  const TDeclarationList* StyleAttribute,
+                                  const TAncestorFilter* Ancestors) const {
+  // Kept between calls: styling a document must not allocate for every element.
+  thread_local std::vector<const TRuleEntry*> Matched;
+  Matched.clear();
   if (FRuleCount > 0) {
-    if (!Element.Id.empty()) Collect(FById, Element.Id, Element, Matched);
+    if (!Element.Id.empty()) Collect(FById, Element.Id, Element, Ancestors, Matched);
     for (size_t I = 0; I < Element.Classes.size(); ++I) {
       // A class written twice on the element is looked up once.
       const std::string& Class = Element.Classes[I];
       if (std::find(Element.Classes.begin(), Element.Classes.begin() + I, Class) ==
           Element.Classes.begin() + I)
-        Collect(FByClass, Class, Element, Matched);
+        Collect(FByClass, Class, Element, Ancestors, Matched);
     }
-    Collect(FByTag, Element.Tag, Element, Matched);
-    Collect(FUniversal, Element, Matched);
-    std::stable_sort(Matched.begin(), Matched.end(), [](const TRuleEntry* A, const TRuleEntry* B) {
+    Collect(FByTag, Element.Tag, Element, Ancestors, Matched);
+    Collect(FUniversal, Element, Ancestors, Matched);
+    // Two selectors of one rule tie; they carry the same declarations.
+    std::sort(Matched.begin(), Matched.end(), [](const TRuleEntry* A, const TRuleEntry* B) {
       return A->Specificity != B->Specificity ? A->Specificity < B->Specificity
                                               : A->Order < B->Order;
     });
   }
   const TDeclaration* Winners[CssPropertyCount] = {};
-  for (const bool Important : {false, true}) {
-    auto Take = [&](const TDeclarationList& List) {
-      for (const TDeclaration& D : List)
-        if (D.Important == Important) Winners[static_cast<size_t>(D.Property)] = &D;
-    };
-    for (const TRuleEntry* R : Matched) Take(*R->Declarations);
-    if (StyleAttribute) Take(*StyleAttribute);
-  }
-  return ResolveStyle(Winners, Parent, Root, InitialStyle(FContext, FDefaultColor), FContext);
+  const TDeclaration* ImportantWinners[CssPropertyCount] = {};
+  auto Take = [&](const TDeclarationList& List) {
+    for (const TDeclaration& D : List)
+      (D.Important ? ImportantWinners : Winners)[static_cast<size_t>(D.Property)] = &D;
+  };
+  for (const TRuleEntry* R : Matched) Take(*R->Declarations);
+  if (StyleAttribute) Take(*StyleAttribute);
+  for (size_t I = 0; I < CssPropertyCount; ++I)
+    if (ImportantWinners[I]) Winners[I] = ImportantWinners[I];
+  return ResolveStyle(Winners, Parent, Root, FInitial, FContext);
 }
 
 }  // namespace vellora

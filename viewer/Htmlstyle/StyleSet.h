@@ -3,18 +3,23 @@
 // sheets come in document order (STYLE elements and linked sheets as the builder meets them,
 // each after the sheets it imports); a rule's place is its sheet's place and then its own.
 // The rules are kept by the last compound of each selector - its ID, else its first class,
-// else its tag - so an element is matched against the few rules that can apply to it only.
+// else its tag - so an element is matched against the few rules that can apply to it only,
+// and of those, a rule that needs an ancestor the open elements cannot hold (by their
+// TAncestorFilter) is not matched at all.
 //
 // The cascade: declarations of the matching rules by specificity, then source order; a STYLE
 // attribute above them all; "!important" ones above all the normal ones in the same order.
 // Inherited properties without a declaration take the parent's value, the others their
 // initial one.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
+#include "viewer/Htmlstyle/AncestorFilter.h"
 #include "viewer/Htmlstyle/ComputedStyle.h"
 #include "viewer/Htmlstyle/StyleSheet.h"
 
@@ -42,11 +47,18 @@ class TStyleSet {
   // again for the new width).
   bool DependsOnWidth() const { return FDependsOnWidth; }
 
+  // Whether Element, opened after its sibling Earlier was closed, has Earlier's style for
+  // certain: the same tag and attributes, and no rule that could apply to it looks at its
+  // place among its siblings or at the siblings before it. (Siblings share their ancestors.)
+  bool SameAsEarlierSibling(const TStyleElement& Element, const TStyleElement& Earlier) const;
+
   // The style of Element, whose parent's style is Parent (null for the root) and whose root's
-  // is Root (null: Element is the root). StyleAttribute: its STYLE attribute's declarations.
+  // is Root (null: Element is the root). StyleAttribute: its STYLE attribute's declarations;
+  // Ancestors: the filter of Element's ancestors, when the caller keeps one.
   TComputedStyle Compute(const TStyleElement& Element, const TComputedStyle* Parent,
                          const TComputedStyle* Root,
-                         const TDeclarationList* StyleAttribute = nullptr) const;
+                         const TDeclarationList* StyleAttribute = nullptr,
+                         const TAncestorFilter* Ancestors = nullptr) const;
 
  private:
   struct TRuleEntry {
@@ -54,23 +66,29 @@ class TStyleSet {
     const TDeclarationList* Declarations;
     uint32_t Specificity;
     uint32_t Order;
+    // Features that ancestors must have (FeatureHash; 0 for none), the nearest first.
+    std::array<uint32_t, 4> AncestorHashes;
   };
   using TBucket = std::vector<TRuleEntry>;
 
   TMediaContext FContext;
-  TColor FDefaultColor;
+  TComputedStyle FInitial;
   std::vector<std::shared_ptr<const TStyleSheet>> FSheets;
   std::unordered_map<std::string, TBucket> FById, FByClass, FByTag;
   TBucket FUniversal;
   uint32_t FRuleCount = 0;
   size_t FEarlierSiblingsSeen = 0;
+  // The keys (FeatureHash) of the buckets that hold a rule looking at siblings.
+  std::unordered_set<uint32_t> FSiblingKeys;
+  bool FUniversalSeesSiblings = false;
   bool FDependsOnWidth = false;
 
   void Index(const TSelector& S, const TDeclarationList& D);
-  void Collect(const TBucket& Bucket, const TStyleElement& E,
+  void Collect(const TBucket& Bucket, const TStyleElement& E, const TAncestorFilter* Ancestors,
                std::vector<const TRuleEntry*>& Out) const;
   void Collect(const std::unordered_map<std::string, TBucket>& Map, const std::string& Key,
-               const TStyleElement& E, std::vector<const TRuleEntry*>& Out) const;
+               const TStyleElement& E, const TAncestorFilter* Ancestors,
+               std::vector<const TRuleEntry*>& Out) const;
 };
 
 }  // namespace vellora

@@ -1,5 +1,7 @@
 #include "viewer/Htmlstyle/StyleStack.h"
 
+#include <algorithm>
+
 namespace vellora {
 
 TStyleStack::TStyleStack(const TStyleSet& Styles) : FStyles(Styles) {
@@ -21,23 +23,33 @@ const TComputedStyle& TStyleStack::Open(std::string Tag,
 
   const TComputedStyle* Parent = FLevels.size() > 1 ? &Around.Style : nullptr;
   const TComputedStyle* Root = FLevels.size() > 1 ? &FLevels[1].Style : nullptr;
+  if (!Around.Closed.empty() && FStyles.SameAsEarlierSibling(*Element, *Around.Closed.back())) {
+    FAncestors.Add(*Element);
+    TComputedStyle Style = Around.LastChildStyle;
+    FLevels.push_back({std::move(Element), std::move(Style), {}, 0, {}});
+    return FLevels.back().Style;
+  }
   TDeclarationList StyleAttribute;
   if (const std::string* Text = Element->Attribute("style"))
     StyleAttribute = ParseStyleAttribute(*Text);
-  TComputedStyle Style =
-      FStyles.Compute(*Element, Parent, Root, StyleAttribute.empty() ? nullptr : &StyleAttribute);
-  FLevels.push_back({std::move(Element), std::move(Style), {}, 0});
+  TComputedStyle Style = FStyles.Compute(
+      *Element, Parent, Root, StyleAttribute.empty() ? nullptr : &StyleAttribute, &FAncestors);
+  FAncestors.Add(*Element);
+  FLevels.push_back({std::move(Element), std::move(Style), {}, 0, {}});
   return FLevels.back().Style;
 }
 
 void TStyleStack::Close() {
   if (FLevels.size() <= 1) return;
   std::unique_ptr<TStyleElement> Element = std::move(FLevels.back().Element);
+  TComputedStyle Style = std::move(FLevels.back().Style);
   FLevels.pop_back();
+  FAncestors.Remove(*Element);
   TLevel& Around = FLevels.back();
   Around.Closed.push_back(std::move(Element));
-  if (Around.Closed.size() > FStyles.EarlierSiblingsSeen()) {
-    Around.Closed.pop_front();
+  Around.LastChildStyle = std::move(Style);
+  if (Around.Closed.size() > std::max<size_t>(FStyles.EarlierSiblingsSeen(), 1)) {
+    Around.Closed.erase(Around.Closed.begin());
     if (!Around.Closed.empty()) Around.Closed.front()->PreviousSibling = nullptr;
   }
 }

@@ -4,9 +4,9 @@
 // opened and closed at once); each Open gives the element's computed style, from the sheets,
 // its STYLE attribute and its parent's style. The stack keeps what selectors can look at:
 // the open elements and, for each, as many of its closed earlier children as the sheets'
-// sibling combinators reach.
+// sibling combinators reach (at least the last, whose style a like sibling takes over
+// without the cascade: lists, rows and runs of paragraphs are made of such).
 
-#include <deque>
 #include <memory>
 #include <string>
 #include <utility>
@@ -37,11 +37,13 @@ class TStyleStack {
   struct TLevel {
     std::unique_ptr<TStyleElement> Element;  // null for the document around the roots
     TComputedStyle Style;
-    std::deque<std::unique_ptr<TStyleElement>> Closed;  // its latest closed children
+    std::vector<std::unique_ptr<TStyleElement>> Closed;  // its latest closed children
     int Children = 0;
+    TComputedStyle LastChildStyle;  // of Closed.back(), when there is one
   };
   const TStyleSet& FStyles;
   std::vector<TLevel> FLevels;
+  TAncestorFilter FAncestors;  // of the open elements
 };
 
 }  // namespace vellora

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "tests/viewer/Htmlstyle/StyleFixture.h"
 
 namespace vellora {
@@ -157,6 +159,43 @@ TEST(Cascade, ColourForms) {
     const std::string Sheet = std::string("p { color: ") + C.Value + " }";
     const std::string Expected = *C.Expected ? std::string("color=") + C.Expected : "-";
     EXPECT_EQ(StyleOf(Sheet, "<p>", "p"), Expected) << C.Value;
+  }
+}
+
+}  // namespace
+}  // namespace vellora
+
+namespace vellora {
+namespace {
+
+// A sibling like the one before it (same tag and attributes) takes over its style unless a
+// rule that may apply looks at places among siblings; these runs of like siblings show both.
+TEST(Cascade, LikeSiblingsShareOnlyWhatNoRuleTellsApart) {
+  const char* Three = "<ul><li class=a></li><li class=a></li><li class=a></li></ul>";
+  const struct {
+    const char* Sheet;
+    const char* Expected;  // the three items' colours
+  } Cases[] = {
+      {"li { color: red }", "red red red"},
+      {"li { color: red } li:first-child { color: blue }", "blue red red"},
+      {"li + li { color: red }", "- red red"},
+      {"li ~ li { color: red }", "- red red"},
+      {".a + .a + .a { color: red }", "- - red"},
+      {".a:nth-child(odd) { color: red }", "red - red"},
+      {":first-child { color: blue }", "blue - -"},
+      {"li:not(:first-child) { color: red }", "- red red"},
+      {"ul > .a:first-of-type { color: blue }", "blue - -"},
+  };
+  for (const auto& C : Cases) {
+    std::string Colours;
+    std::istringstream Lines(StyleDump(C.Sheet, Three));
+    for (std::string Line; std::getline(Lines, Line);) {
+      if (!Line.starts_with("li")) continue;
+      const std::string Style = Line.substr(4);
+      Colours += Colours.empty() ? "" : " ";
+      Colours += Style == "color=#ff0000" ? "red" : Style == "color=#0000ff" ? "blue" : Style;
+    }
+    EXPECT_EQ(Colours, C.Expected) << C.Sheet;
   }
 }
 
