@@ -1,6 +1,7 @@
 #include "viewer/Htmlstyle/Selectors.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string_view>
 

@@ -7,6 +7,7 @@
 // sibling combinators reach (at least the last, whose style a like sibling takes over
 // without the cascade: lists, rows and runs of paragraphs are made of such).
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <utility>
@@ -42,7 +43,7 @@ class TStyleStack {
     TComputedStyle LastChildStyle;  // of Closed.back(), when there is one
   };
   const TStyleSet& FStyles;
-  std::vector<TLevel> FLevels;
+  std::deque<TLevel> FLevels;  // a deque, so that a style stays where it is while it is open
   TAncestorFilter FAncestors;  // of the open elements
 };
 

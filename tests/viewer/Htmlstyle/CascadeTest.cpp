@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "tests/viewer/Htmlstyle/StyleFixture.h"
+#include "viewer/Htmlstyle/StyleStack.h"
 
 namespace vellora {
 namespace {
@@ -162,12 +163,6 @@ TEST(Cascade, ColourForms) {
   }
 }
 
-}  // namespace
-}  // namespace vellora
-
-namespace vellora {
-namespace {
-
 // A sibling like the one before it (same tag and attributes) takes over its style unless a
 // rule that may apply looks at places among siblings; these runs of like siblings show both.
 TEST(Cascade, LikeSiblingsShareOnlyWhatNoRuleTellsApart) {
@@ -197,6 +192,16 @@ TEST(Cascade, LikeSiblingsShareOnlyWhatNoRuleTellsApart) {
     }
     EXPECT_EQ(Colours, C.Expected) << C.Sheet;
   }
+}
+
+TEST(Cascade, AnOpenElementsStyleStaysWhereItIs) {
+  TStyleSet Styles({});
+  Styles.AddSheet(std::make_shared<const TStyleSheet>(ParseStyleSheet("p { color: red }")));
+  TStyleStack Stack(Styles);
+  const TComputedStyle& Outer = Stack.Open("p", {});
+  for (int I = 0; I < 1000; ++I) Stack.Open("span", {});
+  EXPECT_EQ(Outer.Color, RGB(255, 0, 0));
+  EXPECT_TRUE(Outer.IsSpecified(TCssProperty::Color));
 }
 
 }  // namespace
