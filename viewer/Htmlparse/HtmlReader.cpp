@@ -17,6 +17,7 @@
 #include "platform/Win1252.h"
 #include "viewer/Htmlparse/Html4Entities.h"
 #include "viewer/Htmlparse/SymbolTables.h"
+#include "viewer/Htmlparse/TodayDocument.h"
 
 namespace vellora {
 namespace {
@@ -128,7 +129,8 @@ void THtmlReader::StartSource() {
 
 bool THtmlReader::ChooseCharset(const uint8_t* Head, size_t Length, size_t& MarkLength) {
   const TCharsetChoice Choice = DecideCharset(Head, Length);
-  TodayDocument = Choice.Today;
+  TodayDocument =
+      IsTodayDocument(Choice, std::string_view(reinterpret_cast<const char*>(Head), Length));
   MarkLength = Choice.MarkLength;
   if (!Choice.Convert.empty()) Converter = TCharsetConverter::Open(Choice.Convert);
   // A set that iconv does not know leaves the bytes as they are.

@@ -11,9 +11,9 @@
 //
 // Before the first byte is read, the source's character set is decided (platform/Charset.h): a
 // file in Windows-1252, ISO-8859-1 or ASCII is read as it is; any other is converted into
-// Windows-1252 on the way into the read buffer. A document that declares its set or is read as
-// UTF-8 is a document of today: in it, and only in it, the whole HTML 4 entity table and
-// hexadecimal references decode, and numeric references name Unicode characters.
+// Windows-1252 on the way into the read buffer. Whether the document is of today is decided from
+// the same bytes (TodayDocument.h): in a document of today, and only in it, hexadecimal
+// references decode and numeric references name Unicode characters.
 //
 // One document is read at a time; the builder owns one reader and shares its state.
 
@@ -94,7 +94,7 @@ class THtmlReader {
   // The source's character set when it was converted, as the file named it or detection found
   // it; empty for a source read as it is.
   std::string SourceCharset;
-  bool TodayDocument = false;  // see above
+  bool TodayDocument = false;  // IsTodayDocument, decided as the source opens
 
  private:
   static constexpr size_t FileBufferSize = 2000;
