@@ -505,8 +505,6 @@ void THtmlReader::ReadEntity() {
       ReadTodayNumericReference();
     else
       ReadNumericReference();
-  } else if (TodayDocument) {
-    ReadTodayNamedReference();
   } else {
     ReadNamedReference();
   }
@@ -574,42 +572,20 @@ void THtmlReader::ReadTodayNumericReference() {
   }
 }
 
-// At most six letters, looked up in the reader's own table.
+// Letters and digits ("frac12"), at most eight ("thetasym"): the reader's own 71 names, then the
+// rest of HTML 4's, in every document. A name neither knows stays literal text, as does one cut
+// short, and the character after it is left for the next token.
 void THtmlReader::ReadNamedReference() {
-  char Name[6];
-  size_t N = 0;
-  for (;;) {
-    if (CurrentChar == ';') {
-      AdvanceChar();
-      const int Code = LookupEntity(std::string_view(Name, N));
-      if (Code >= 0) {
-        TokenText.push_back(static_cast<char>(Code));
-      } else {
-        AppendLiteral("&", Name, N);
-        TokenText.push_back(';');
-      }
-      return;
-    }
-    if (IsLetter(CurrentUpper) && N < 6) {
-      Name[N++] = static_cast<char>(CurrentChar);
-      AdvanceChar();
-      continue;
-    }
-    AppendLiteral("&", Name, N);
-    return;
-  }
-}
-
-// Letters and digits ("frac12"), at most eight ("thetasym"), looked up among HTML 4's names.
-void THtmlReader::ReadTodayNamedReference() {
   char Name[8];
   size_t N = 0;
   for (;;) {
     if (CurrentChar == ';') {
       AdvanceChar();
-      const long Code = LookupHtml4Entity(std::string_view(Name, N));
-      if (Code >= 0) {
-        const int Byte = UnicodeToWin1252(static_cast<char32_t>(Code));
+      const std::string_view Read(Name, N);
+      if (const int Code = LookupEntity(Read); Code >= 0) {
+        TokenText.push_back(static_cast<char>(Code));
+      } else if (const long Unicode = LookupHtml4Entity(Read); Unicode >= 0) {
+        const int Byte = UnicodeToWin1252(static_cast<char32_t>(Unicode));
         TokenText.push_back(Byte >= 0 ? static_cast<char>(Byte) : '?');
       } else {
         AppendLiteral("&", Name, N);

@@ -138,7 +138,6 @@ class THtmlReader {
   void ReadNumericReference();
   void ReadTodayNumericReference();
   void ReadNamedReference();
-  void ReadTodayNamedReference();
   void AppendLiteral(std::string_view Opening, const char* Read, size_t N);
   void ReadTextRun();
   size_t CopyPlainText(char* Run, size_t Length);
