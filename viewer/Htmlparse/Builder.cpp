@@ -59,7 +59,14 @@ const TTokenSet CommonSet = [] {
                    SupEndTag,  TTTag,      TTEndTag,     CodeTag,     CodeEndTag,  KbdTag,
                    KbdEndTag,  SampTag,    SampEndTag,   FontTag,     FontEndTag,  BaseFontTag,
                    BigTag,     BigEndTag,  SmallTag,     SmallEndTag, AddressTag,  AddressEndTag,
-                   ATag,       AEndTag,    HTag,         HEndTag,     PreTag,      TableTag};
+                   ATag,       AEndTag,    HTag,         HEndTag,     PreTag,      TableTag,
+                   // of later HTML
+                   DivTag, SectionTag, ArticleTag, NavTag, HeaderTag, FooterTag, MainTag, AsideTag,
+                   FigureTag, FigCaptionTag, DetailsTag, SummaryTag, HGroupTag, DivEndTag,
+                   SectionEndTag, ArticleEndTag, NavEndTag, HeaderEndTag, FooterEndTag, MainEndTag,
+                   AsideEndTag, FigureEndTag, FigCaptionEndTag, DetailsEndTag, SummaryEndTag,
+                   HGroupEndTag, STag, SEndTag, StrikeTag, StrikeEndTag, DelTag, DelEndTag, InsTag,
+                   InsEndTag, QTag, QEndTag};
 }();
 
 }  // namespace
@@ -298,8 +305,15 @@ void TDocumentBuilder::BuildCommon(int Level) {
     case TableTag:
       BuildTable();
       return;
-    default:  // the style tags; TEXTAREA's end tag is nothing to build
-      ApplyStyleTag();
+    case QTag:
+    case QEndTag:
+      Quotation(Level);
+      break;
+    default:  // the blocks of later HTML, the style tags; TEXTAREA's end tag builds nothing
+      if (IsBlockTag(Token()))
+        Block(Level);
+      else
+        ApplyStyleTag();
       break;
   }
   Next();
@@ -358,6 +372,22 @@ bool TDocumentBuilder::ApplyStyleTag() {
       SetStyle(fsUnderline, true);
       return true;
     case UEndTag:
+      SetStyle(fsUnderline, false);
+      return true;
+    case STag:
+    case StrikeTag:
+    case DelTag:
+      SetStyle(fsStrikeOut, true);
+      return true;
+    case SEndTag:
+    case StrikeEndTag:
+    case DelEndTag:
+      SetStyle(fsStrikeOut, false);
+      return true;
+    case InsTag:
+      SetStyle(fsUnderline, true);
+      return true;
+    case InsEndTag:
       SetStyle(fsUnderline, false);
       return true;
     default:

@@ -376,12 +376,18 @@ void THtmlReader::ReadTag() {
   Token = HtmlSymbol::UnknownTag;
 
   char Name[MaxTokenText];
-  const int Index = LookupTag(std::string_view(Name, ReadName(Name)));
+  const size_t NameLength = ReadName(Name);
+  const int Index = LookupTag(std::string_view(Name, NameLength));
   if (Index >= 0) {
     if (!EndTag)
       Token = StartKindOfTag(Index);
     else if (Index < EndTagCount)
       Token = EndKindOfTag(Index);
+  } else if (const int Today = LookupTodayTag(std::string_view(Name, NameLength)); Today >= 0) {
+    if (!EndTag)
+      Token = StartKindOfTodayTag(Today);
+    else if (Today < TodayEndTagCount)
+      Token = EndKindOfTodayTag(Today);
   }
 
   SkipBlanks();
@@ -399,6 +405,28 @@ void THtmlReader::ReadTag() {
     SkipBlanks();
   }
   while (CurrentChar != '>' && CurrentChar != EndOfInputChar) AdvanceChar();
+  if (!EndTag && (Token == HtmlSymbol::ScriptTag || Token == HtmlSymbol::StyleTag ||
+                  Token == HtmlSymbol::TemplateTag)) {
+    SkipHiddenContent(std::string_view(Name, NameLength));
+    return;
+  }
+  AdvanceChar();
+}
+
+// The content of SCRIPT, STYLE and TEMPLATE never shows: from the start tag's ">" on, it is
+// passed over up to the element's end tag and past that tag's ">", or to the end of the input.
+// The basic character step reads it, so that a "<!--" in a script opens no comment.
+void THtmlReader::SkipHiddenContent(std::string_view UpperName) {
+  size_t Matched = 0;  // characters of "</" and the name matched so far
+  const auto Expected = [UpperName](size_t I) { return I < 2 ? "</"[I] : UpperName[I - 2]; };
+  while (CurrentChar != EndOfInputChar && Matched < UpperName.size() + 2) {
+    AdvanceCharBasic();
+    if (CurrentUpper == Expected(Matched))
+      ++Matched;
+    else
+      Matched = CurrentChar == '<' ? 1 : 0;
+  }
+  while (CurrentChar != '>' && CurrentChar != EndOfInputChar) AdvanceCharBasic();
   AdvanceChar();
 }
 

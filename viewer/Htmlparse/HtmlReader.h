@@ -4,10 +4,10 @@
 // Characters are read one at a time with one character of look-ahead, which stays in the read
 // buffer until it is taken (a NUL there is dropped instead). Line ends (CR, LF, CR LF, LF CR)
 // become one CR; a tab becomes a space; comments and <!...> declarations are removed below the
-// token level, everywhere. Byte 26 (Ctrl+Z) ends the input wherever it
-// stands. The reader never rejects a document: whatever it cannot read becomes UnknownTag,
-// UnknownAttribute, OtherChar or literal text. Its only error is EParseError for a comment
-// still open at the end of the input.
+// token level, everywhere. Byte 26 (Ctrl+Z) ends the input wherever it stands. The content of
+// SCRIPT, STYLE and TEMPLATE goes with their start tag: it never shows. The reader never
+// rejects a document: whatever it cannot read becomes UnknownTag, UnknownAttribute, OtherChar or
+// literal text. Its only error is EParseError for a comment still open at the end of the input.
 //
 // Before the first byte is read, the source's character set is decided (platform/Charset.h): a
 // file in Windows-1252, ISO-8859-1 or ASCII is read as it is; any other is converted into
@@ -127,6 +127,7 @@ class THtmlReader {
   size_t CopyPlainBytes(char* Out, size_t Room, TAccept Accept);
   size_t ReadName(char (&Name)[MaxTokenText]);
   void ReadTag();
+  void SkipHiddenContent(std::string_view UpperName);
   void ReadAttribute(bool Collect);
   void ClearAttributes();
   void AddAttribute(HtmlSymbol Kind, int32_t Number);

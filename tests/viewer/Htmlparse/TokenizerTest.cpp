@@ -108,6 +108,11 @@ const Case Cases[] = {
     {"NonCollectingTagKeepsList", "<A HREF=x><B CLASS=y></B>",
      "A\n  HREF number=0 text=\"x\"\nB\n/B\nEndOfInput\n"},
     {"EndTagsOfLastTwelveAreUnknown", "</LI></TR></P>", "UnknownTag\nUnknownTag\n/P\nEndOfInput\n"},
+    // Later HTML's tags: DIV collects its attributes; SCRIPT, STYLE and TEMPLATE take their
+    // content and end tag with them, so their end tag alone is unknown.
+    {"LaterTags", "<div align=right></DIV><FIGCAPTION><q></Q><SCRIPT>a<b></SCRIPT></STYLE><SPAN>",
+     "DIV\n  ALIGN number=0 text=\"right\"\n/DIV\nFIGCAPTION\nQ\n/Q\nSCRIPT\nUnknownTag\n"
+     "UnknownTag\nEndOfInput\n"},
     {"NamedEntities", "&amp;&lt;&gt;&quot;&AMP;&eacute;&Eacute;&nbsp;",
      "Text \"&\"\nText \"<\"\nText \">\"\nText \"\\\"\"\nText \"&AMP;\"\nText \"\\xe9\"\n"
      "Text \"\\xc9\"\nText \"\\xa0\"\nEndOfInput\n"},
