@@ -300,7 +300,7 @@ void TDocumentBuilder::BuildCommon(int Level) {
       EndHeading();
       break;
     case PreTag:
-      BuildPreformatted();
+      BuildPreformatted(Level);
       return;
     case TableTag:
       BuildTable();
@@ -402,8 +402,9 @@ void TDocumentBuilder::SetStyle(TFontStyles Style, bool On) {
 }
 
 void TDocumentBuilder::Paragraph(int Level) {
+  TSection* Marked = EmptyMarkedSection();
   AddCurrentSection();
-  AddSection(std::make_unique<TParagraphSpace>());
+  if (!Marked) AddSection(std::make_unique<TParagraphSpace>());
   // A run of paragraph marks makes one paragraph; blanks at its start are skipped. Its
   // alignment is that of the run's first start tag: a closing </P>, which carries none, so
   // often comes before the next <P ALIGN=...>.
@@ -414,6 +415,7 @@ void TDocumentBuilder::Paragraph(int Level) {
     Next();
   } while (Token() == HtmlSymbol::PTag || Token() == HtmlSymbol::PEndTag);
   CurrentSection = NewSection(Level, Align.value_or(Justification));
+  if (Marked) CurrentSection->TakeMarker(*Marked);
 }
 
 void TDocumentBuilder::LineBreak(int Level) {
@@ -452,10 +454,12 @@ void TDocumentBuilder::EndAnchor() {
 
 void TDocumentBuilder::Heading(int Level) {
   if (static_cast<int>(FontStack.size()) >= MaxFonts) return;  // no room: no heading at all
+  TSection* Marked = EmptyMarkedSection();
   AddCurrentSection();
   PushHeadingFont(Reader.HeadingLevel);
-  AddSection(std::make_unique<THeadingSpace>(Reader.HeadingLevel, true));
+  if (!Marked) AddSection(std::make_unique<THeadingSpace>(Reader.HeadingLevel, true));
   CurrentSection = NewSection(Level, AlignAttribute(Justification));
+  if (Marked) CurrentSection->TakeMarker(*Marked);
 }
 
 void TDocumentBuilder::EndHeading() {
@@ -477,6 +481,11 @@ void TDocumentBuilder::EnsureSection(int Level) {
   for (const std::string& Id : PendingIds)
     Anchors.emplace_back(UpperCase(Id), CurrentSection.get());
   PendingIds.clear();
+}
+
+TSection* TDocumentBuilder::EmptyMarkedSection() const {
+  const bool Marked = CurrentSection && CurrentSection->TextLen == 0 && CurrentSection->HasMarker();
+  return Marked ? CurrentSection.get() : nullptr;
 }
 
 void TDocumentBuilder::AddText(int Level, std::string_view S) {

@@ -100,6 +100,9 @@ class TDocumentBuilder {
   // An open section with room: a new one when none is open, the continuation of the open one
   // when that is full, so that no text is lost however long a block runs.
   void EnsureSection(int Level);
+  // The open section when it is empty and carries a list marker: a block that starts there
+  // (a paragraph, a heading, PRE) takes the marker to its first line, without space above it.
+  TSection* EmptyMarkedSection() const;
   // Text for the open section (EnsureSection), nothing when S is empty.
   void AddText(int Level, std::string_view S);
   std::unique_ptr<TSection> NewSection(int Level, uint8_t Align);
@@ -136,14 +139,15 @@ class TDocumentBuilder {
   // the caller reads past; false with a token of StopSet current, which every enclosing
   // level leaves for its own caller.
   [[nodiscard]] bool BuildList(int Level, HtmlSymbol ListKind, const TTokenSet& StopSet);
-  void BuildPreformatted();
+  // Preformatted text at list level Level, where the PRE stands.
+  void BuildPreformatted(int Level);
   // The tag just read inside PRE; true for /PRE.
-  bool PreformattedTag(std::string& Line);
+  bool PreformattedTag(std::string& Line, int Level);
   // Ends the source line: the open line section takes Line and joins the document, and a new
-  // one opens.
-  void NewPreformattedLine(std::string& Line);
+  // one opens. A marker on a line still empty goes on to the next.
+  void NewPreformattedLine(std::string& Line, int Level);
   // Hands the text gathered so far to the open line section.
-  void FlushLine(std::string& Line);
+  void FlushLine(std::string& Line, int Level);
   // BuilderTables.cpp
   // Reads the table whose start tag is current, and the token after its end.
   void BuildTable();
