@@ -47,11 +47,14 @@ bool TodayDoctype(std::string_view Declaration) {
   return Rest.empty() || StartsWithNoCase(Rest, "system");
 }
 
-// A STYLE attribute among a tag's attributes: the word after a blank, then "=".
+// A STYLE attribute among a tag's attributes: the word after a blank, then "=". Found by its
+// "y", rare in markup, so that long tags are passed over quickly.
 bool HasStyleAttribute(std::string_view Attributes) {
-  for (size_t I = 1; I + 5 <= Attributes.size(); ++I) {
-    if (!IsBlank(Attributes[I - 1]) || !StartsWithNoCase(Attributes.substr(I), "style")) continue;
-    const std::string_view After = SkipBlanks(Attributes.substr(I + 5));
+  for (size_t Y = 3; Y + 2 < Attributes.size(); ++Y) {
+    if ((Attributes[Y] | 0x20) != 'y' || !IsBlank(Attributes[Y - 3]) ||
+        !StartsWithNoCase(Attributes.substr(Y - 2), "style"))
+      continue;
+    const std::string_view After = SkipBlanks(Attributes.substr(Y + 3));
     if (!After.empty() && After.front() == '=') return true;
   }
   return false;
@@ -63,6 +66,7 @@ bool TodayMarkup(std::string_view Head) {
   bool DoctypeSeen = false;
   for (size_t At = Head.find('<'); At != std::string_view::npos; At = Head.find('<', At + 1)) {
     const std::string_view Rest = Head.substr(At + 1);
+    if (Rest.empty() || Rest.front() == '/') continue;  // an end tag holds no sheet
     if (Rest.starts_with("!--")) {
       const size_t End = Head.find("-->", At + 4);
       if (End == std::string_view::npos) return false;
