@@ -18,6 +18,8 @@
 #include "platform/RecordingPrinter.h"
 #include "platform/qt/QtPrinter.h"
 #include "tests/support/TestImages.h"
+#include "viewer/Htmlsubs/FormControls.h"
+#include "viewer/Htmlsubs/HtmlForm.h"
 #include "viewer/Htmlview/HTMLViewer.h"
 
 namespace vellora {
@@ -306,6 +308,66 @@ TEST_F(RecordedPrintTest, AColouredPageWithABackgroundPicturePrintsOnWhiteWithou
     }
   }
   EXPECT_EQ(Viewer->Document().Background & 0xFFFFFF, 0x0000FFu);  // the shown page keeps it
+}
+
+// Each control prints where its window stands, with what it shows now: the user's changes,
+// not the document's values; text after it goes on at its right edge.
+TEST_F(RecordedPrintTest, FormControlsPrintAsTheyShowWithTheirCurrentValues) {
+  Show(
+      "<HTML><BODY><FORM><P>A<INPUT NAME=e VALUE=given SIZE=5>B "
+      "<INPUT TYPE=password VALUE=abc> <INPUT TYPE=checkbox CHECKED><INPUT TYPE=checkbox>"
+      "<P><SELECT><OPTION>one<OPTION>two</SELECT> "
+      "<SELECT SIZE=2><OPTION>x1<OPTION>x2<OPTION SELECTED>x3</SELECT>"
+      "<P><TEXTAREA ROWS=2 COLS=5>t1\nt2</TEXTAREA> <INPUT TYPE=submit VALUE=Go>"
+      "</FORM></BODY></HTML>");
+  const auto& Controls = Viewer->Document().FormList.at(0)->Controls;
+  ASSERT_EQ(Controls.size(), 8u);
+  Controls[0]->Window->SetText("typed");
+  Controls[2]->Window->SetChecked(false);  // the first box unchecked, the second checked
+  Controls[3]->Window->SetChecked(true);
+  Controls[4]->Window->SetCurrentItem(1);
+  Viewer->PrintDocument(Printer, 1, 9999);
+  ASSERT_EQ(Printer.Pages().size(), 1u);
+  const auto& Calls = Printer.Pages()[0];
+  std::string All;
+  for (const std::string& Call : Calls) All += Call + "\n";
+
+  // What the windows show, and nothing else: no document value the user replaced, no mark of a
+  // control's place in the text.
+  for (const char* Shown : {"typed", "***", "two", "x2", "x3", "t1", "t2", "Go"})
+    EXPECT_NE(All.find(std::string("\"") + Shown + "\""), std::string::npos) << Shown;
+  for (const char* Gone : {"\"given\"", "\"abc\"", "\"one\"", "\"x1\"", "\\x02"})
+    EXPECT_EQ(All.find(Gone), std::string::npos) << Gone;
+
+  // The edit box: its frame from the end of "A" to the start of "B", its text inside.
+  const std::regex Word(R"re(^TextOut (-?\d+),(-?\d+) "(A|B) ?")re");
+  std::map<std::string, int> Left;
+  for (const std::string& Call : Calls)
+    if (std::smatch M; std::regex_search(Call, M, Word)) Left[M[3]] = std::stoi(M[1]);
+  ASSERT_EQ(Left.size(), 2u);
+  const std::string Frame = "Rectangle " + std::to_string(Left["A"] + 8) + ",";
+  const size_t Edit = All.find(Frame);
+  ASSERT_NE(Edit, std::string::npos) << All;
+  const int Right = std::stoi(All.substr(All.find(',', Edit + Frame.size()) + 1));
+  EXPECT_EQ(Right, Left["B"]);
+  EXPECT_LT(Edit, All.find("\"typed\""));
+
+  // The two check boxes (13 pixels square): a tick in the checked one only.
+  const std::regex Box(R"re(^Rectangle (\d+),(\d+),(\d+),(\d+) )re");
+  std::vector<size_t> Boxes;
+  for (size_t I = 0; I + 1 < Calls.size(); ++I)
+    if (std::smatch M; std::regex_search(Calls[I], M, Box) &&
+                       std::stoi(M[3]) - std::stoi(M[1]) == 13 &&
+                       std::stoi(M[4]) - std::stoi(M[2]) == 13)
+      Boxes.push_back(I);
+  ASSERT_EQ(Boxes.size(), 2u);
+  EXPECT_FALSE(Calls[Boxes[0] + 1].starts_with("MoveTo")) << Calls[Boxes[0] + 1];
+  EXPECT_TRUE(Calls[Boxes[1] + 1].starts_with("MoveTo")) << Calls[Boxes[1] + 1];
+  // The list scrolled to its selected item, on its highlight.
+  const size_t Highlight = All.find("FillRect");
+  ASSERT_NE(Highlight, std::string::npos);
+  EXPECT_LT(All.find("\"x2\""), Highlight);
+  EXPECT_LT(Highlight, All.find("\"x3\""));
 }
 
 TEST_F(RecordedPrintTest, APrintRequestWhileBusyDoesNothing) {
