@@ -197,7 +197,6 @@ TControlLook::TControlLook(const TControlLook& Source)
 
 TPrintedControl::TPrintedControl(const TControlBox& Shown, const TControlLook& ALook)
     : Look(ALook) {
-  TextPos = Shown.TextPos;
   OnBaseline = Shown.OnBaseline;
 }
 

@@ -35,7 +35,7 @@ struct TControlLook {
 
 class TPrintedControl : public TControlBox {
  public:
-  // Takes OnBaseline and TextPos from Shown.
+  // Sits on the baseline as Shown does.
   TPrintedControl(const TControlBox& Shown, const TControlLook& ALook);
 
   int Width() const override { return Look.Width; }

@@ -66,6 +66,7 @@ TSection::TSection(const TSection& Source, TSectionList& Master)
   for (const auto& Image : Source.Images()) Objects->Images.Add(Image->Duplicate());
   for (const TControlBox* Control : Source.Controls()) {
     Objects->CopiedControls.push_back(Control->PrintCopy());
+    Objects->CopiedControls.back()->TextPos = Control->TextPos;
     Objects->Controls.Add(Objects->CopiedControls.back().get());
   }
 }
