@@ -40,9 +40,10 @@ std::string Run(const std::string& Command) {
 // A word of a printed page, with its box in points from the page's top left.
 struct TWord {
   std::string Text;
-  double Top, Bottom;
+  double Top, Bottom, Left, Right;
 };
 struct TPrintedPage {
+  double Width = 0;
   double Height = 0;
   std::vector<TWord> Words;
   std::string Text() const {
@@ -55,15 +56,16 @@ struct TPrintedPage {
 std::vector<TPrintedPage> ReadPdf(const std::string& Pdf) {
   const std::string Xml = Run("pdftotext -bbox '" + Pdf + "' - 2>/dev/null");
   static const std::regex Tag(
-      R"re(<page width="[0-9.]+" height="([0-9.]+)">|<word xMin="[0-9.]+" yMin="([0-9.-]+)" )re"
-      R"re(xMax="[0-9.]+" yMax="([0-9.-]+)">([^<]*)</word>)re");
+      R"re(<page width="([0-9.]+)" height="([0-9.]+)">|<word xMin="([0-9.-]+)" )re"
+      R"re(yMin="([0-9.-]+)" xMax="([0-9.-]+)" yMax="([0-9.-]+)">([^<]*)</word>)re");
   std::vector<TPrintedPage> Pages;
   for (std::sregex_iterator It(Xml.begin(), Xml.end(), Tag), End; It != End; ++It) {
     const std::smatch& M = *It;
     if (M[1].matched)
-      Pages.push_back({std::stod(M[1]), {}});
+      Pages.push_back({std::stod(M[1]), std::stod(M[2]), {}});
     else if (!Pages.empty())
-      Pages.back().Words.push_back({M[4], std::stod(M[2]), std::stod(M[3])});
+      Pages.back().Words.push_back(
+          {M[7], std::stod(M[4]), std::stod(M[6]), std::stod(M[3]), std::stod(M[5])});
   }
   return Pages;
 }
@@ -175,6 +177,50 @@ TEST_F(PrintTest, APictureTallerThanAPageIsPrintedAcrossPagesAndTheTextGoesOn) {
   EXPECT_EQ(Pages.back().Text(), "after ");
 }
 
+// N words "<Prefix>0 <Prefix>1 ...", each unique.
+std::string Numbered(const std::string& Prefix, int N) {
+  std::string S;
+  for (int I = 0; I < N; ++I) S += (I ? " " : "") + Prefix + std::to_string(I);
+  return S;
+}
+
+// Lines and tables wider than the paper: each word whole on a page, none lost at its edge; a
+// document up to twice the paper's width shrinks onto one page, a wider one goes on to the
+// right on a page of its own.
+TEST_F(PrintTest, WideLinesAndTablesLoseNoWordAtThePapersEdge) {
+  std::string Cells;
+  for (int I = 0; I < 12; ++I) Cells += "<TD>cellword" + std::to_string(I) + "xx</TD>";
+  struct TCase {
+    const char* Name;
+    std::string Body;
+    std::vector<std::string> Words;
+    size_t Pages;
+  };
+  const TCase Cases[] = {
+      {"wide line", "<PRE>" + Numbered("w", 30) + "</PRE>", {"w0", "w29"}, 1},
+      {"wide table",
+       "<TABLE BORDER=1><TR>" + Cells + "</TR></TABLE>",
+       {"cellword0xx", "cellword11xx"},
+       1},
+      {"line beyond twice the paper",
+       "<PRE>" + Numbered("v", 70) + "</PRE>",
+       {"v0", "v35", "v69"},
+       2},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    Show("<HTML><BODY><P>before" + Case.Body + "<P>after</BODY></HTML>");
+    const auto Pages = Print();
+    EXPECT_EQ(Pages.size(), Case.Pages);
+    std::map<std::string, int> Whole;
+    for (const TPrintedPage& Page : Pages)
+      for (const TWord& W : Page.Words) Whole[W.Text] += W.Left >= 0 && W.Right <= Page.Width;
+    for (const std::string& Word : Case.Words) EXPECT_GE(Whole[Word], 1) << Word;
+    EXPECT_EQ(Whole["before"], 1);
+    EXPECT_EQ(Whole["after"], 1);
+  }
+}
+
 // The first page of a PDF as pixels, at 96 to the inch.
 QImage RenderFirstPage(const std::string& Pdf, const std::string& Prefix) {
   Run("pdftoppm -r 96 -f 1 -l 1 -singlefile -png '" + Pdf + "' '" + Prefix + "' 2>/dev/null");
@@ -269,6 +315,50 @@ TEST_F(RecordedPrintTest, PagesAreScaledFromScreenPixelsAndStartAtTheirTop) {
   EXPECT_EQ(Calls[2], "SetClipRect 0,0,480,480");
   EXPECT_EQ(Texts(Calls), std::vector<std::string>{"word"});
   EXPECT_FALSE(Printer.Printing());
+}
+
+// A preformatted line of 100 characters (600 pixels) on paper of 480: the paper stands for
+// 620 pixels, and the whole line is drawn.
+TEST_F(RecordedPrintTest, ADocumentWiderThanThePaperIsPrintedSmallerToFit) {
+  Show("<HTML><BODY><PRE>" + std::string(100, 'x') + "</PRE></BODY></HTML>");
+  Viewer->PrintDocument(Printer, 1, 9999);
+  ASSERT_EQ(Printer.Pages().size(), 1u);
+  const auto& Calls = Printer.Pages()[0];
+  ASSERT_GE(Calls.size(), 3u);
+  EXPECT_EQ(Calls[0], "SetScaling 59520,59520 92160,92160");
+  EXPECT_EQ(Calls[2], "SetClipRect 0,0,620,620");
+  std::string All;
+  for (const std::string& Call : Calls) All += Call + "\n";
+  EXPECT_NE(All.find("TextOutClipped 10,11 clip=10,0,610,14 \"" + std::string(100, 'x') + '"'),
+            std::string::npos)
+      << All;
+}
+
+// Beyond twice the paper's width, the band holding the wide line takes a second page that
+// goes on at its right (the paper stands for 960 pixels, 940 of them the document's); the
+// bands above it take one page each. A range of pages counts those pages too.
+TEST_F(RecordedPrintTest, WhatReachesBeyondTwiceThePaperGoesOnToTheRight) {
+  std::string Html = "<HTML><BODY><P>";
+  for (int I = 0; I < 60; ++I) Html += "f" + std::to_string(I) + "<BR>";
+  Show(Html + "</P><PRE>" + std::string(200, 'y') + "</PRE></BODY></HTML>");
+  Viewer->PrintDocument(Printer, 1, 9999);
+  const auto Pages = Printer.Pages();
+  ASSERT_EQ(Pages.size(), 3u);
+  const std::vector<std::string> Origins = {"SetWindowOrigin 0,0", "SetWindowOrigin 0,",
+                                            "SetWindowOrigin 940,"};
+  for (size_t I = 0; I < Pages.size(); ++I) {
+    ASSERT_GE(Pages[I].size(), 3u);
+    EXPECT_EQ(Pages[I][0], "SetScaling 92160,92160 92160,92160");
+    EXPECT_TRUE(Pages[I][1].starts_with(Origins[I])) << Pages[I][1];
+  }
+  EXPECT_EQ(Texts(Pages[0]).front(), "f0");
+  EXPECT_EQ(Texts(Pages[1]), Texts(Pages[2]));  // the same band, seen further right
+  EXPECT_TRUE(Pages[2][2].starts_with("SetClipRect 940,")) << Pages[2][2];
+  EXPECT_TRUE(Pages[2][2].find(",1900,") != std::string::npos) << Pages[2][2];
+
+  Viewer->PrintDocument(Printer, 3, 3);
+  ASSERT_EQ(Printer.Pages().size(), 1u);
+  EXPECT_EQ(Printer.Pages()[0], Pages[2]);
 }
 
 TEST_F(RecordedPrintTest, ATableThatStartsLowOnAPageMovesWholeToTheNext) {
