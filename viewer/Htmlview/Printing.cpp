@@ -53,10 +53,9 @@ class TPageDrawer {
   int Width() const { return Paper - PrintMargins; }
 
   // Draws the page from Top to Bottom, the Column'th from the left; the copy's PageBottom is
-  // then where the next begins. Columns after the first take up where the one before ended
-  // its content, its right margin's width before the paper's edge.
+  // then where the next begins.
   void Draw(TCanvas& Canvas, int Top, int Bottom, int Column) const {
-    const int Left = Column * Width();
+    const int Left = Column * Step();
     Canvas.SetScaling(WindowExtent, ViewportExtent);
     Canvas.SetWindowOrigin({Left, Top});
     // What lies beyond the paper's edges stays off it.
@@ -67,13 +66,17 @@ class TPageDrawer {
   // The pages side by side that a band whose drawing reaches Reach takes.
   int Columns(int Reach) const {
     int N = 1;
-    while ((N - 1) * Width() + Paper < Reach) ++N;
+    while ((N - 1) * Step() + Paper < Reach) ++N;
     return N;
   }
 
   int PageHeight = 1;
 
  private:
+  // How far each column starts right of the one before: its document width, so that the two
+  // overlap by the margins and a character cut at one's edge is whole on the other. Paper
+  // narrower than its margins still advances.
+  int Step() const { return std::max(1, Width()); }
   int LayOut(int ForPaper) {
     Paper = ForPaper;
     int MaxWidth = 0;
