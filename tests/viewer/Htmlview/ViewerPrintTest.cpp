@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QComboBox>
 #include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -21,6 +24,7 @@
 #include "viewer/Htmlsubs/FormControls.h"
 #include "viewer/Htmlsubs/HtmlForm.h"
 #include "viewer/Htmlview/HTMLViewer.h"
+#include "viewer/Htmlview/PaintPanel.h"
 
 namespace vellora {
 namespace {
@@ -219,6 +223,25 @@ TEST_F(PrintTest, WideLinesAndTablesLoseNoWordAtThePapersEdge) {
     EXPECT_EQ(Whole["before"], 1);
     EXPECT_EQ(Whole["after"], 1);
   }
+}
+
+// What the user typed and chose in the shown widgets is what the paper shows.
+TEST_F(PrintTest, FormControlsPrintWhatTheirWidgetsHold) {
+  Show(
+      "<HTML><BODY><FORM><P>Name <INPUT NAME=n VALUE=given> Size <SELECT NAME=s>"
+      "<OPTION>Small<OPTION>Medium</SELECT><P><TEXTAREA NAME=t>note</TEXTAREA>"
+      "<INPUT TYPE=submit VALUE=Order></FORM></BODY></HTML>");
+  Viewer->PaintPanel().grab();  // the widgets are made as the controls are first shown
+  auto* Edit = Viewer->PaintPanel().findChild<QLineEdit*>();
+  auto* Combo = Viewer->PaintPanel().findChild<QComboBox*>();
+  auto* Area = Viewer->PaintPanel().findChild<QPlainTextEdit*>();
+  ASSERT_TRUE(Edit && Combo && Area);
+  Edit->setText("typed");
+  Combo->setCurrentIndex(1);
+  Area->setPlainText("first\nsecond\n");
+  const auto Pages = Print();
+  ASSERT_EQ(Pages.size(), 1u);
+  EXPECT_EQ(Pages[0].Text(), "Name typed Size Medium first second Order ");
 }
 
 // The first page of a PDF as pixels, at 96 to the inch.
