@@ -72,7 +72,7 @@ class TDocumentWriter {
 
 void WriteDocument(TStyledInput& Out, size_t MarkupBytes, int Elements) {
   // A section holds 20 elements: div, h2, 2 paragraphs of 4 inline elements, a list of 5.
-  const size_t TextBytes = MarkupBytes / static_cast<size_t>(Elements) / 2;
+  const size_t TextBytes = MarkupBytes * 5 / 8 / static_cast<size_t>(Elements);
   TDocumentWriter W(Out, TextBytes);
   Out.Markup = "<!DOCTYPE html><html><head><title>Styled</title></head>";
   W.Open("body");

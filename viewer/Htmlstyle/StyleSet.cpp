@@ -94,12 +94,7 @@ void TStyleSet::Index(const TSelector& S, const TDeclarationList& D) {
   } else {
     FUniversal.push_back(Entry);
   }
-  if (SeesSiblings(S)) {
-    if (Key)
-      FSiblingKeys.insert(Key);
-    else
-      FUniversalSeesSiblings = true;
-  }
+  if (SeesSiblings(S)) FSiblingRules[Key].push_back(Entry.AncestorHashes);
 }
 
 void TStyleSet::Collect(const TBucket& Bucket, const TStyleElement& E,
@@ -120,16 +115,28 @@ void TStyleSet::Collect(const std::unordered_map<std::string, TBucket>& Map, con
   if (const auto It = Map.find(Key); It != Map.end()) Collect(It->second, E, Ancestors, Out);
 }
 
-bool TStyleSet::SameAsEarlierSibling(const TStyleElement& Element,
-                                     const TStyleElement& Earlier) const {
+bool TStyleSet::SameAsEarlierSibling(const TStyleElement& Element, const TStyleElement& Earlier,
+                                     const TAncestorFilter& Ancestors) const {
   if (Element.Tag != Earlier.Tag || Element.IsLink != Earlier.IsLink ||
-      Element.Attributes != Earlier.Attributes || FUniversalSeesSiblings)
+      Element.Attributes != Earlier.Attributes)
     return false;
-  if (FSiblingKeys.empty()) return true;
-  if (FSiblingKeys.contains(Element.TagHash)) return false;
-  if (!Element.Id.empty() && FSiblingKeys.contains(Element.IdHash)) return false;
+  if (FSiblingRules.empty()) return true;
+  // A rule that looks at siblings may only tell them apart when its ancestors can be there.
+  auto MayApply = [&](uint32_t Key) {
+    const auto It = FSiblingRules.find(Key);
+    if (It == FSiblingRules.end()) return false;
+    for (const std::array<uint32_t, 4>& Hashes : It->second) {
+      bool Possible = true;
+      for (size_t I = 0; I < Hashes.size() && Hashes[I] && Possible; ++I)
+        Possible = Ancestors.MightContain(Hashes[I]);
+      if (Possible) return true;
+    }
+    return false;
+  };
+  if (MayApply(0) || MayApply(Element.TagHash)) return false;
+  if (!Element.Id.empty() && MayApply(Element.IdHash)) return false;
   for (const uint32_t Class : Element.ClassHashes)
-    if (FSiblingKeys.contains(Class)) return false;
+    if (MayApply(Class)) return false;
   return true;
 }
 

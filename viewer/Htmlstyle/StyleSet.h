@@ -16,7 +16,6 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "viewer/Htmlstyle/AncestorFilter.h"
@@ -48,9 +47,11 @@ class TStyleSet {
   bool DependsOnWidth() const { return FDependsOnWidth; }
 
   // Whether Element, opened after its sibling Earlier was closed, has Earlier's style for
-  // certain: the same tag and attributes, and no rule that could apply to it looks at its
-  // place among its siblings or at the siblings before it. (Siblings share their ancestors.)
-  bool SameAsEarlierSibling(const TStyleElement& Element, const TStyleElement& Earlier) const;
+  // certain: the same tag and attributes, and no rule that could apply to it (by its bucket
+  // and its Ancestors) looks at its place among its siblings or at the siblings before it.
+  // Siblings share their ancestors, so every other rule treats them alike.
+  bool SameAsEarlierSibling(const TStyleElement& Element, const TStyleElement& Earlier,
+                            const TAncestorFilter& Ancestors) const;
 
   // The style of Element, whose parent's style is Parent (null for the root) and whose root's
   // is Root (null: Element is the root). StyleAttribute: its STYLE attribute's declarations;
@@ -78,9 +79,9 @@ class TStyleSet {
   TBucket FUniversal;
   uint32_t FRuleCount = 0;
   size_t FEarlierSiblingsSeen = 0;
-  // The keys (FeatureHash) of the buckets that hold a rule looking at siblings.
-  std::unordered_set<uint32_t> FSiblingKeys;
-  bool FUniversalSeesSiblings = false;
+  // The ancestors' hashes of the rules that look at siblings, by the FeatureHash of their
+  // bucket's key (0 for the universal rules).
+  std::unordered_map<uint32_t, std::vector<std::array<uint32_t, 4>>> FSiblingRules;
   bool FDependsOnWidth = false;
 
   void Index(const TSelector& S, const TDeclarationList& D);

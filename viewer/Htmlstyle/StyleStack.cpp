@@ -8,54 +8,68 @@ TStyleStack::TStyleStack(const TStyleSet& Styles) : FStyles(Styles) {
   FLevels.emplace_back();
 }
 
-const TComputedStyle& TStyleStack::Open(std::string Tag,
-                                        std::vector<std::pair<std::string, std::string>> Attributes,
-                                        bool IsLink) {
-  TLevel& Around = FLevels.back();
-  auto Element = std::make_unique<TStyleElement>();
-  Element->Tag = std::move(Tag);
-  Element->Attributes = std::move(Attributes);
+std::unique_ptr<TStyleElement> TStyleStack::TakeElement() {
+  if (FSpare.empty()) return std::make_unique<TStyleElement>();
+  std::unique_ptr<TStyleElement> Element = std::move(FSpare.back());
+  FSpare.pop_back();
+  return Element;
+}
+
+void TStyleStack::Release(std::unique_ptr<TStyleElement> Element) {
+  if (FSpare.size() < MaxSpare) FSpare.push_back(std::move(Element));
+}
+
+const TComputedStyle& TStyleStack::Open(
+    std::string_view Tag, const std::vector<std::pair<std::string, std::string>>& Attributes,
+    bool IsLink) {
+  TLevel& Around = FLevels[FDepth];
+  std::unique_ptr<TStyleElement> Element = TakeElement();
+  Element->Tag = Tag;
+  Element->Attributes = Attributes;
   Element->IsLink = IsLink;
   Element->TakeIdAndClasses();
   Element->Parent = Around.Element.get();
   Element->PreviousSibling = Around.Closed.empty() ? nullptr : Around.Closed.back().get();
   Element->SiblingIndex = ++Around.Children;
 
-  const TComputedStyle* Parent = FLevels.size() > 1 ? &Around.Style : nullptr;
-  const TComputedStyle* Root = FLevels.size() > 1 ? &FLevels[1].Style : nullptr;
-  if (!Around.Closed.empty() && FStyles.SameAsEarlierSibling(*Element, *Around.Closed.back())) {
-    FAncestors.Add(*Element);
-    TComputedStyle Style = Around.LastChildStyle;
-    FLevels.push_back({std::move(Element), std::move(Style), {}, 0, {}});
-    return FLevels.back().Style;
+  if (++FDepth == FLevels.size()) FLevels.emplace_back();
+  TLevel& Level = FLevels[FDepth];
+  if (!Around.Closed.empty() &&
+      FStyles.SameAsEarlierSibling(*Element, *Around.Closed.back(), FAncestors)) {
+    Level.Style = Around.LastChildStyle;
+  } else {
+    const TComputedStyle* Parent = FDepth > 1 ? &Around.Style : nullptr;
+    const TComputedStyle* Root = FDepth > 1 ? &FLevels[1].Style : nullptr;
+    TDeclarationList StyleAttribute;
+    if (const std::string* Text = Element->Attribute("style"))
+      StyleAttribute = ParseStyleAttribute(*Text);
+    Level.Style = FStyles.Compute(*Element, Parent, Root,
+                                  StyleAttribute.empty() ? nullptr : &StyleAttribute, &FAncestors);
   }
-  TDeclarationList StyleAttribute;
-  if (const std::string* Text = Element->Attribute("style"))
-    StyleAttribute = ParseStyleAttribute(*Text);
-  TComputedStyle Style = FStyles.Compute(
-      *Element, Parent, Root, StyleAttribute.empty() ? nullptr : &StyleAttribute, &FAncestors);
   FAncestors.Add(*Element);
-  FLevels.push_back({std::move(Element), std::move(Style), {}, 0, {}});
-  return FLevels.back().Style;
+  Level.Element = std::move(Element);
+  Level.Children = 0;
+  return Level.Style;
 }
 
 void TStyleStack::Close() {
-  if (FLevels.size() <= 1) return;
-  std::unique_ptr<TStyleElement> Element = std::move(FLevels.back().Element);
-  TComputedStyle Style = std::move(FLevels.back().Style);
-  FLevels.pop_back();
-  FAncestors.Remove(*Element);
-  TLevel& Around = FLevels.back();
-  Around.Closed.push_back(std::move(Element));
-  Around.LastChildStyle = std::move(Style);
+  if (FDepth == 0) return;
+  TLevel& Level = FLevels[FDepth--];
+  for (std::unique_ptr<TStyleElement>& Child : Level.Closed) Release(std::move(Child));
+  Level.Closed.clear();
+  FAncestors.Remove(*Level.Element);
+  TLevel& Around = FLevels[FDepth];
+  Around.Closed.push_back(std::move(Level.Element));
+  std::swap(Around.LastChildStyle, Level.Style);
   if (Around.Closed.size() > std::max<size_t>(FStyles.EarlierSiblingsSeen(), 1)) {
+    Release(std::move(Around.Closed.front()));
     Around.Closed.erase(Around.Closed.begin());
-    if (!Around.Closed.empty()) Around.Closed.front()->PreviousSibling = nullptr;
+    Around.Closed.front()->PreviousSibling = nullptr;
   }
 }
 
 const TComputedStyle* TStyleStack::Current() const {
-  return FLevels.size() > 1 ? &FLevels.back().Style : nullptr;
+  return FDepth > 0 ? &FLevels[FDepth].Style : nullptr;
 }
 
 }  // namespace vellora

@@ -10,6 +10,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -24,13 +25,13 @@ class TStyleStack {
   // Opens an element inside the innermost open one (one opened with none open is a root).
   // Tag and attribute names in lower case, values as written. The style stays valid until
   // the element closes.
-  const TComputedStyle& Open(std::string Tag,
-                             std::vector<std::pair<std::string, std::string>> Attributes,
+  const TComputedStyle& Open(std::string_view Tag,
+                             const std::vector<std::pair<std::string, std::string>>& Attributes,
                              bool IsLink = false);
   // Closes the innermost open element; nothing when none is open.
   void Close();
 
-  size_t Depth() const { return FLevels.size() - 1; }
+  size_t Depth() const { return FDepth; }
   // The innermost open element's style; null when none is open.
   const TComputedStyle* Current() const;
 
@@ -42,8 +43,19 @@ class TStyleStack {
     int Children = 0;
     TComputedStyle LastChildStyle;  // of Closed.back(), when there is one
   };
+  // Closed elements that no selector can reach any more, kept for the next ones to open, so
+  // that styling a document does not allocate for every element.
+  static constexpr size_t MaxSpare = 256;
+  std::unique_ptr<TStyleElement> TakeElement();
+  void Release(std::unique_ptr<TStyleElement> Element);
+
   const TStyleSet& FStyles;
-  std::deque<TLevel> FLevels;  // a deque, so that a style stays where it is while it is open
+  // Level 0 is the document around the roots, FDepth the innermost open element's. Levels stay
+  // when their elements close, for the next ones at that depth; a deque, so that a style stays
+  // where it is while its element is open.
+  std::deque<TLevel> FLevels;
+  size_t FDepth = 0;
+  std::vector<std::unique_ptr<TStyleElement>> FSpare;
   TAncestorFilter FAncestors;  // of the open elements
 };
 

@@ -87,9 +87,10 @@ TEST(CssTokenizer, EveryByteSequenceEndsAndTheEndRepeats) {
   std::string Bytes;
   for (int I = 0; I < 256; ++I) Bytes += static_cast<char>(I);
   Bytes += "\\";
-  TCssTokenizer Tokenizer(Bytes + Bytes);
+  Bytes += Bytes;
+  TCssTokenizer Tokenizer(Bytes);
   size_t Count = 0;
-  while (!Tokenizer.Next().Is(TCssTokenType::EndOfFile)) ASSERT_LT(++Count, 2 * Bytes.size());
+  while (!Tokenizer.Next().Is(TCssTokenType::EndOfFile)) ASSERT_LT(++Count, Bytes.size());
   EXPECT_TRUE(Tokenizer.Next().Is(TCssTokenType::EndOfFile));
 }
 
