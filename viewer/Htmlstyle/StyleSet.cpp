@@ -97,22 +97,44 @@ void TStyleSet::Index(const TSelector& S, const TDeclarationList& D) {
   if (SeesSiblings(S)) FSiblingRules[Key].push_back(Entry.AncestorHashes);
 }
 
+// The winning declaration of each property so far, by its rank in the cascade: importance,
+// then specificity (a STYLE attribute's above every selector's), then source order; of equal
+// rank the later. So no list of matching rules needs sorting.
+struct TStyleSet::TWinners {
+  const TDeclaration* Declarations[CssPropertyCount] = {};
+  uint64_t Ranks[CssPropertyCount] = {};
+
+  void Take(const TDeclarationList& List, uint32_t Specificity, uint32_t Order) {
+    const uint64_t Rank = uint64_t{Specificity} << 32 | Order;
+    for (const TDeclaration& D : List) {
+      const auto P = static_cast<size_t>(D.Property);
+      const uint64_t R = Rank | uint64_t{D.Important} << 63;
+      if (!Declarations[P] || R >= Ranks[P]) {
+        Declarations[P] = &D;
+        Ranks[P] = R;
+      }
+    }
+  }
+};
+
+// Above the specificity of every selector (at most 1023 of each kind).
+constexpr uint32_t StyleAttributeSpecificity = 1u << 30;
+
 void TStyleSet::Collect(const TBucket& Bucket, const TStyleElement& E,
-                        const TAncestorFilter* Ancestors,
-                        std::vector<const TRuleEntry*>& Out) const {
+                        const TAncestorFilter* Ancestors, TWinners& Winners) const {
   for (const TRuleEntry& R : Bucket) {
     bool Possible = true;
     if (Ancestors)
       for (size_t I = 0; I < R.AncestorHashes.size() && R.AncestorHashes[I] && Possible; ++I)
         Possible = Ancestors->MightContain(R.AncestorHashes[I]);
-    if (Possible && Matches(*R.Selector, E)) Out.push_back(&R);
+    if (Possible && Matches(*R.Selector, E)) Winners.Take(*R.Declarations, R.Specificity, R.Order);
   }
 }
 
 void TStyleSet::Collect(const std::unordered_map<std::string, TBucket>& Map, const std::string& Key,
                         const TStyleElement& E, const TAncestorFilter* Ancestors,
-                        std::vector<const TRuleEntry*>& Out) const {
-  if (const auto It = Map.find(Key); It != Map.end()) Collect(It->second, E, Ancestors, Out);
+                        TWinners& Winners) const {
+  if (const auto It = Map.find(Key); It != Map.end()) Collect(It->second, E, Ancestors, Winners);
 }
 
 bool TStyleSet::SameAsEarlierSibling(const TStyleElement& Element, const TStyleElement& Earlier,
@@ -144,37 +166,21 @@ TComputedStyle TStyleSet::Compute(const TStyleElement& Element, const TComputedS
                                   const TComputedStyle* Root,
                                   const TDeclarationList* StyleAttribute,
                                   const TAncestorFilter* Ancestors) const {
-  // Kept between calls: styling a document must not allocate for every element.
-  thread_local std::vector<const TRuleEntry*> Matched;
-  Matched.clear();
+  TWinners Winners;
   if (FRuleCount > 0) {
-    if (!Element.Id.empty()) Collect(FById, Element.Id, Element, Ancestors, Matched);
+    if (!Element.Id.empty()) Collect(FById, Element.Id, Element, Ancestors, Winners);
     for (size_t I = 0; I < Element.Classes.size(); ++I) {
       // A class written twice on the element is looked up once.
       const std::string& Class = Element.Classes[I];
       if (std::find(Element.Classes.begin(), Element.Classes.begin() + I, Class) ==
           Element.Classes.begin() + I)
-        Collect(FByClass, Class, Element, Ancestors, Matched);
+        Collect(FByClass, Class, Element, Ancestors, Winners);
     }
-    Collect(FByTag, Element.Tag, Element, Ancestors, Matched);
-    Collect(FUniversal, Element, Ancestors, Matched);
-    // Two selectors of one rule tie; they carry the same declarations.
-    std::sort(Matched.begin(), Matched.end(), [](const TRuleEntry* A, const TRuleEntry* B) {
-      return A->Specificity != B->Specificity ? A->Specificity < B->Specificity
-                                              : A->Order < B->Order;
-    });
+    Collect(FByTag, Element.Tag, Element, Ancestors, Winners);
+    Collect(FUniversal, Element, Ancestors, Winners);
   }
-  const TDeclaration* Winners[CssPropertyCount] = {};
-  const TDeclaration* ImportantWinners[CssPropertyCount] = {};
-  auto Take = [&](const TDeclarationList& List) {
-    for (const TDeclaration& D : List)
-      (D.Important ? ImportantWinners : Winners)[static_cast<size_t>(D.Property)] = &D;
-  };
-  for (const TRuleEntry* R : Matched) Take(*R->Declarations);
-  if (StyleAttribute) Take(*StyleAttribute);
-  for (size_t I = 0; I < CssPropertyCount; ++I)
-    if (ImportantWinners[I]) Winners[I] = ImportantWinners[I];
-  return ResolveStyle(Winners, Parent, Root, FInitial, FContext);
+  if (StyleAttribute) Winners.Take(*StyleAttribute, StyleAttributeSpecificity, 0);
+  return ResolveStyle(Winners.Declarations, Parent, Root, FInitial, FContext);
 }
 
 }  // namespace vellora

@@ -71,6 +71,7 @@ class TStyleSet {
     std::array<uint32_t, 4> AncestorHashes;
   };
   using TBucket = std::vector<TRuleEntry>;
+  struct TWinners;
 
   TMediaContext FContext;
   TComputedStyle FInitial;
@@ -86,10 +87,9 @@ class TStyleSet {
 
   void Index(const TSelector& S, const TDeclarationList& D);
   void Collect(const TBucket& Bucket, const TStyleElement& E, const TAncestorFilter* Ancestors,
-               std::vector<const TRuleEntry*>& Out) const;
+               TWinners& Winners) const;
   void Collect(const std::unordered_map<std::string, TBucket>& Map, const std::string& Key,
-               const TStyleElement& E, const TAncestorFilter* Ancestors,
-               std::vector<const TRuleEntry*>& Out) const;
+               const TStyleElement& E, const TAncestorFilter* Ancestors, TWinners& Winners) const;
 };
 
 }  // namespace vellora
