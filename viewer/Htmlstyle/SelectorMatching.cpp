@@ -98,11 +98,13 @@ bool CompoundMatches(const TCompoundSelector& C, const TStyleElement& E) {
 }
 
 TResult MatchFrom(const std::vector<TCompoundSelector>& Compounds, size_t I,
-                  const TStyleElement& E) {
-  const TCompoundSelector& C = Compounds[I];
-  if (!CompoundMatches(C, E)) return TResult::RestartFromLaterSibling;
+                  const TStyleElement& E);
+
+// The compounds left of compound I, which E matches.
+TResult MatchLeftOf(const std::vector<TCompoundSelector>& Compounds, size_t I,
+                    const TStyleElement& E) {
   if (I == 0) return TResult::Matched;
-  const TCombinator Combinator = C.Combinator;
+  const TCombinator Combinator = Compounds[I].Combinator;
   const bool Sibling =
       Combinator == TCombinator::NextSibling || Combinator == TCombinator::LaterSibling;
   const TStyleElement* Next = Sibling ? E.PreviousSibling : E.Parent;
@@ -117,11 +119,23 @@ TResult MatchFrom(const std::vector<TCompoundSelector>& Compounds, size_t I,
   return Sibling ? TResult::RestartFromDescendant : TResult::NotMatchedGlobally;
 }
 
+TResult MatchFrom(const std::vector<TCompoundSelector>& Compounds, size_t I,
+                  const TStyleElement& E) {
+  if (!CompoundMatches(Compounds[I], E)) return TResult::RestartFromLaterSibling;
+  return MatchLeftOf(Compounds, I, E);
+}
+
 }  // namespace
 
 bool Matches(const TSelector& Selector, const TStyleElement& Element) {
   return !Selector.Compounds.empty() &&
          MatchFrom(Selector.Compounds, Selector.Compounds.size() - 1, Element) == TResult::Matched;
+}
+
+bool MatchesGivenSubject(const TSelector& Selector, const TStyleElement& Element) {
+  return !Selector.Compounds.empty() &&
+         MatchLeftOf(Selector.Compounds, Selector.Compounds.size() - 1, Element) ==
+             TResult::Matched;
 }
 
 }  // namespace vellora

@@ -61,5 +61,7 @@ std::optional<std::vector<TSelector>> ParseSelectorList(TTokenSpan Tokens);
 
 // Whether Element is the subject of Selector.
 bool Matches(const TSelector& Selector, const TStyleElement& Element);
+// The same when Element is known to match the last compound.
+bool MatchesGivenSubject(const TSelector& Selector, const TStyleElement& Element);
 
 }  // namespace vellora

@@ -80,7 +80,13 @@ void TStyleSet::Index(const TSelector& S, const TDeclarationList& D) {
   const TCompoundSelector& Subject = S.Compounds.back();
   if (Subject.NeverMatches) return;
   FEarlierSiblingsSeen = std::max(FEarlierSiblingsSeen, vellora::EarlierSiblingsSeen(S));
-  const TRuleEntry Entry{&S, &D, S.Specificity, FRuleCount, AncestorHashes(S)};
+  // Looked up by its key, an element matches a last compound of that key alone.
+  const bool Keyed = !Subject.Ids.empty() || !Subject.Classes.empty() || !Subject.Tag.empty();
+  const size_t Simple = Subject.Ids.size() + Subject.Classes.size() + !Subject.Tag.empty() +
+                        Subject.Attributes.size() + Subject.PseudoClasses.size() +
+                        Subject.Negations.size();
+  const TRuleEntry Entry{
+      &S, &D, S.Specificity, FRuleCount, AncestorHashes(S), Simple == (Keyed ? 1u : 0u)};
   uint32_t Key = 0;
   if (!Subject.Ids.empty()) {
     FById[Subject.Ids[0]].push_back(Entry);
@@ -127,7 +133,9 @@ void TStyleSet::Collect(const TBucket& Bucket, const TStyleElement& E,
     if (Ancestors)
       for (size_t I = 0; I < R.AncestorHashes.size() && R.AncestorHashes[I] && Possible; ++I)
         Possible = Ancestors->MightContain(R.AncestorHashes[I]);
-    if (Possible && Matches(*R.Selector, E)) Winners.Take(*R.Declarations, R.Specificity, R.Order);
+    if (Possible &&
+        (R.SubjectIsKey ? MatchesGivenSubject(*R.Selector, E) : Matches(*R.Selector, E)))
+      Winners.Take(*R.Declarations, R.Specificity, R.Order);
   }
 }
 

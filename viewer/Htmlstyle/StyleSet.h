@@ -69,6 +69,8 @@ class TStyleSet {
     uint32_t Order;
     // Features that ancestors must have (FeatureHash; 0 for none), the nearest first.
     std::array<uint32_t, 4> AncestorHashes;
+    // The last compound is its bucket's key alone, which an element looked up by it has.
+    bool SubjectIsKey;
   };
   using TBucket = std::vector<TRuleEntry>;
   struct TWinners;
