@@ -141,8 +141,9 @@ std::string TCssTokenizer::ConsumeName() {
       Name += ReplacementCharacter;
       ++FPos;
     } else if (IsName(C)) {
-      Name += static_cast<char>(C);
-      ++FPos;
+      const size_t Start = FPos;
+      while (At(0) > 0 && IsName(At(0))) ++FPos;
+      Name.append(FText.substr(Start, FPos - Start));
     } else if (StartsEscape(0)) {
       ++FPos;
       AppendEscape(Name);

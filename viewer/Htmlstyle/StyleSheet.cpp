@@ -20,6 +20,9 @@ class TSheetParser {
   TStyleSheet& FSheet;
   TCssToken FToken;
   bool FImportsAllowed = true;
+  // The tokens of the rule's selector or the at-rule's prelude being read, and of the
+  // declaration being read: kept, so that reading a sheet does not allocate for every rule.
+  std::vector<TCssToken> FPrelude, FDeclaration;
 
   const TCssToken& Next() {
     FToken = FTokenizer.Next();
@@ -43,12 +46,12 @@ class TSheetParser {
 
   // Tokens up to a "{" or (Semicolon) a ";" at this level, or the end (or a "}" closing the
   // block around, when Nested). The token that ends them is left in FToken.
-  void Prelude(std::vector<TCssToken>& Out, bool StopAtSemicolon, bool Nested) {
+  void Prelude(std::vector<TCssToken>* Out, bool StopAtSemicolon, bool Nested) {
     for (;;) {
       if (FToken.Is(T::EndOfFile) || FToken.Is(T::LeftCurly) ||
           (StopAtSemicolon && FToken.Is(T::Semicolon)) || (Nested && FToken.Is(T::RightCurly)))
         return;
-      Component(&Out);
+      Component(Out);
       Next();
     }
   }
@@ -68,9 +71,10 @@ class TSheetParser {
   // ended the block around (or the text).
   bool AtRule(bool TopLevel, int Media, int Depth) {
     const std::string Name = AsciiLower(FToken.Value);
-    std::vector<TCssToken> Prelude;
+    std::vector<TCssToken>& Prelude = FPrelude;
+    Prelude.clear();
     Next();
-    this->Prelude(Prelude, true, !TopLevel);
+    this->Prelude(&Prelude, true, !TopLevel);
     if (!FToken.Is(T::LeftCurly)) {  // a statement: ";", or the end
       if (Name == "import" && TopLevel && FImportsAllowed) Import(Prelude);
       return !FToken.Is(T::Semicolon);
@@ -106,8 +110,9 @@ class TSheetParser {
 
   bool QualifiedRule(int Media, bool Nested) {
     FImportsAllowed = false;
-    std::vector<TCssToken> Prelude;
-    this->Prelude(Prelude, false, Nested);
+    std::vector<TCssToken>& Prelude = FPrelude;
+    Prelude.clear();
+    this->Prelude(&Prelude, false, Nested);
     if (!FToken.Is(T::LeftCurly)) return true;  // the end, or the end of the block around
     TStyleRule Rule;
     Rule.Media = Media;
@@ -125,14 +130,13 @@ class TSheetParser {
 
   // Declarations up to the "}" that closes the block (or the end of the text).
   void DeclarationList(TDeclarationList& Out) {
-    std::vector<TCssToken> Declaration;
+    std::vector<TCssToken>& Declaration = FDeclaration;
     for (Next();; Next()) {
       if (FToken.Is(T::EndOfFile) || FToken.Is(T::RightCurly)) return;
       if (FToken.Is(T::Whitespace) || FToken.Is(T::Semicolon)) continue;
       if (FToken.Is(T::AtKeyword)) {
-        std::vector<TCssToken> Ignored;
         Next();
-        Prelude(Ignored, true, true);
+        Prelude(nullptr, true, true);
         if (FToken.Is(T::LeftCurly))
           Component(nullptr);
         else if (!FToken.Is(T::Semicolon))
