@@ -88,15 +88,22 @@ void TStyleSet::Index(const TSelector& S, const TDeclarationList& D) {
   const TRuleEntry Entry{
       &S, &D, S.Specificity, FRuleCount, AncestorHashes(S), Simple == (Keyed ? 1u : 0u)};
   uint32_t Key = 0;
+  std::string KeyName;
   if (!Subject.Ids.empty()) {
-    FById[Subject.Ids[0]].push_back(Entry);
     Key = Subject.IdHashes[0];
+    KeyName = static_cast<char>(TFeatureKind::Id) + Subject.Ids[0];
   } else if (!Subject.Classes.empty()) {
-    FByClass[Subject.Classes[0]].push_back(Entry);
     Key = Subject.ClassHashes[0];
+    KeyName = static_cast<char>(TFeatureKind::Class) + Subject.Classes[0];
   } else if (!Subject.Tag.empty()) {
-    FByTag[Subject.Tag].push_back(Entry);
     Key = Subject.TagHash;
+    KeyName = static_cast<char>(TFeatureKind::Tag) + Subject.Tag;
+  }
+  if (Key) {
+    auto [From, To] = FByKey.equal_range(Key);
+    while (From != To && From->second.Key != KeyName) ++From;
+    if (From == To) From = FByKey.emplace(Key, TKeyedBucket{KeyName, {}});
+    From->second.Entries.push_back(Entry);
   } else {
     FUniversal.push_back(Entry);
   }
@@ -139,10 +146,16 @@ void TStyleSet::Collect(const TBucket& Bucket, const TStyleElement& E,
   }
 }
 
-void TStyleSet::Collect(const std::unordered_map<std::string, TBucket>& Map, const std::string& Key,
+void TStyleSet::Collect(TFeatureKind Kind, uint32_t Hash, const std::string& Name,
                         const TStyleElement& E, const TAncestorFilter* Ancestors,
                         TWinners& Winners) const {
-  if (const auto It = Map.find(Key); It != Map.end()) Collect(It->second, E, Ancestors, Winners);
+  const auto [From, To] = FByKey.equal_range(Hash);
+  for (auto It = From; It != To; ++It) {
+    const std::string& Key = It->second.Key;
+    if (Key.size() == Name.size() + 1 && Key[0] == static_cast<char>(Kind) &&
+        std::string_view(Key).substr(1) == Name)
+      Collect(It->second.Entries, E, Ancestors, Winners);
+  }
 }
 
 bool TStyleSet::SameAsEarlierSibling(const TStyleElement& Element, const TStyleElement& Earlier,
@@ -176,15 +189,16 @@ TComputedStyle TStyleSet::Compute(const TStyleElement& Element, const TComputedS
                                   const TAncestorFilter* Ancestors) const {
   TWinners Winners;
   if (FRuleCount > 0) {
-    if (!Element.Id.empty()) Collect(FById, Element.Id, Element, Ancestors, Winners);
+    if (!Element.Id.empty())
+      Collect(TFeatureKind::Id, Element.IdHash, Element.Id, Element, Ancestors, Winners);
     for (size_t I = 0; I < Element.Classes.size(); ++I) {
       // A class written twice on the element is looked up once.
       const std::string& Class = Element.Classes[I];
       if (std::find(Element.Classes.begin(), Element.Classes.begin() + I, Class) ==
           Element.Classes.begin() + I)
-        Collect(FByClass, Class, Element, Ancestors, Winners);
+        Collect(TFeatureKind::Class, Element.ClassHashes[I], Class, Element, Ancestors, Winners);
     }
-    Collect(FByTag, Element.Tag, Element, Ancestors, Winners);
+    Collect(TFeatureKind::Tag, Element.TagHash, Element.Tag, Element, Ancestors, Winners);
     Collect(FUniversal, Element, Ancestors, Winners);
   }
   if (StyleAttribute) Winners.Take(*StyleAttribute, StyleAttributeSpecificity, 0);

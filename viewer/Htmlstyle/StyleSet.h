@@ -78,7 +78,13 @@ class TStyleSet {
   TMediaContext FContext;
   TComputedStyle FInitial;
   std::vector<std::shared_ptr<const TStyleSheet>> FSheets;
-  std::unordered_map<std::string, TBucket> FById, FByClass, FByTag;
+  // The rules by the FeatureHash of their last compound's ID, else first class, else tag;
+  // names whose hashes agree share a hash, told apart by Key (the kind and the name).
+  struct TKeyedBucket {
+    std::string Key;
+    TBucket Entries;
+  };
+  std::unordered_multimap<uint32_t, TKeyedBucket> FByKey;
   TBucket FUniversal;
   uint32_t FRuleCount = 0;
   size_t FEarlierSiblingsSeen = 0;
@@ -90,8 +96,8 @@ class TStyleSet {
   void Index(const TSelector& S, const TDeclarationList& D);
   void Collect(const TBucket& Bucket, const TStyleElement& E, const TAncestorFilter* Ancestors,
                TWinners& Winners) const;
-  void Collect(const std::unordered_map<std::string, TBucket>& Map, const std::string& Key,
-               const TStyleElement& E, const TAncestorFilter* Ancestors, TWinners& Winners) const;
+  void Collect(TFeatureKind Kind, uint32_t Hash, const std::string& Name, const TStyleElement& E,
+               const TAncestorFilter* Ancestors, TWinners& Winners) const;
 };
 
 }  // namespace vellora
