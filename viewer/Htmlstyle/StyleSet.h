@@ -36,8 +36,6 @@ class TStyleSet {
   void AddSheet(std::shared_ptr<const TStyleSheet> Sheet,
                 const std::vector<TMediaList>& Media = {});
 
-  bool Empty() const { return FRuleCount == 0; }
-  const TMediaContext& Context() const { return FContext; }
   // How many earlier siblings of an element the selectors can look at: as many "+" as follow
   // each other, all of them (SIZE_MAX) for "~" and :first-of-type. So many are kept while
   // their parent is open.

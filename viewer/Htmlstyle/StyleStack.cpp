@@ -68,8 +68,4 @@ void TStyleStack::Close() {
   }
 }
 
-const TComputedStyle* TStyleStack::Current() const {
-  return FDepth > 0 ? &FLevels[FDepth].Style : nullptr;
-}
-
 }  // namespace vellora

@@ -31,10 +31,6 @@ class TStyleStack {
   // Closes the innermost open element; nothing when none is open.
   void Close();
 
-  size_t Depth() const { return FDepth; }
-  // The innermost open element's style; null when none is open.
-  const TComputedStyle* Current() const;
-
  private:
   struct TLevel {
     std::unique_ptr<TStyleElement> Element;  // null for the document around the roots

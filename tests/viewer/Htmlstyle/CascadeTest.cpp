@@ -194,6 +194,26 @@ TEST(Cascade, LikeSiblingsShareOnlyWhatNoRuleTellsApart) {
   }
 }
 
+TEST(Cascade, ATablesFrameNeedsABorderStyle) {
+  const struct {
+    const char* Sheet;
+    double Frame;
+  } Cases[] = {
+      {"table { border: 2px solid }", 2},
+      {"table { border: thick double red }", 5},
+      {"table { border-width: 2px }", 0},
+      {"table { border-style: solid }", 3},
+      {"table { border: 2px solid } table { border-style: hidden }", 0},
+      {"", 0},
+  };
+  for (const auto& C : Cases) {
+    TStyleSet Styles({});
+    Styles.AddSheet(std::make_shared<const TStyleSheet>(ParseStyleSheet(C.Sheet)));
+    TStyleStack Stack(Styles);
+    EXPECT_EQ(Stack.Open("table", {}).FrameWidth(), C.Frame) << C.Sheet;
+  }
+}
+
 TEST(Cascade, AnOpenElementsStyleStaysWhereItIs) {
   TStyleSet Styles({});
   Styles.AddSheet(std::make_shared<const TStyleSheet>(ParseStyleSheet("p { color: red }")));
