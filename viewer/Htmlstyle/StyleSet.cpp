@@ -183,6 +183,13 @@ bool TStyleSet::SameAsEarlierSibling(const TStyleElement& Element, const TStyleE
   return true;
 }
 
+TComputedStyle TStyleSet::ComputeUnmatched(const TComputedStyle* Parent, const TComputedStyle* Root,
+                                           const TDeclarationList* StyleAttribute) const {
+  TWinners Winners;
+  if (StyleAttribute) Winners.Take(*StyleAttribute, StyleAttributeSpecificity, 0);
+  return ResolveStyle(Winners.Declarations, Parent, Root, FInitial, FContext);
+}
+
 TComputedStyle TStyleSet::Compute(const TStyleElement& Element, const TComputedStyle* Parent,
                                   const TComputedStyle* Root,
                                   const TDeclarationList* StyleAttribute,

@@ -51,6 +51,11 @@ class TStyleSet {
   bool SameAsEarlierSibling(const TStyleElement& Element, const TStyleElement& Earlier,
                             const TAncestorFilter& Ancestors) const;
 
+  // The style of an element that no rule is matched against: what it inherits, and its STYLE
+  // attribute's declarations.
+  TComputedStyle ComputeUnmatched(const TComputedStyle* Parent, const TComputedStyle* Root,
+                                  const TDeclarationList* StyleAttribute) const;
+
   // The style of Element, whose parent's style is Parent (null for the root) and whose root's
   // is Root (null: Element is the root). StyleAttribute: its STYLE attribute's declarations;
   // Ancestors: the filter of Element's ancestors, when the caller keeps one.

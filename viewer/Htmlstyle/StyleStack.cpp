@@ -34,17 +34,19 @@ const TComputedStyle& TStyleStack::Open(
 
   if (++FDepth == FLevels.size()) FLevels.emplace_back();
   TLevel& Level = FLevels[FDepth];
-  if (!Around.Closed.empty() &&
+  const TComputedStyle* Parent = FDepth > 1 ? &Around.Style : nullptr;
+  const TComputedStyle* Root = FDepth > 1 ? &FLevels[1].Style : nullptr;
+  const bool Matched = FDepth <= MaxMatchedDepth;
+  if (Matched && !Around.Closed.empty() &&
       FStyles.SameAsEarlierSibling(*Element, *Around.Closed.back(), FAncestors)) {
     Level.Style = Around.LastChildStyle;
   } else {
-    const TComputedStyle* Parent = FDepth > 1 ? &Around.Style : nullptr;
-    const TComputedStyle* Root = FDepth > 1 ? &FLevels[1].Style : nullptr;
     TDeclarationList StyleAttribute;
     if (const std::string* Text = Element->Attribute("style"))
       StyleAttribute = ParseStyleAttribute(*Text);
-    Level.Style = FStyles.Compute(*Element, Parent, Root,
-                                  StyleAttribute.empty() ? nullptr : &StyleAttribute, &FAncestors);
+    const TDeclarationList* Declarations = StyleAttribute.empty() ? nullptr : &StyleAttribute;
+    Level.Style = Matched ? FStyles.Compute(*Element, Parent, Root, Declarations, &FAncestors)
+                          : FStyles.ComputeUnmatched(Parent, Root, Declarations);
   }
   FAncestors.Add(*Element);
   Level.Element = std::move(Element);

@@ -18,6 +18,11 @@
 
 namespace vellora {
 
+// Elements deeper than this are not matched against the rules: they inherit, and take their
+// STYLE attributes. Matching walks ancestors, so without a bound a document nested 100 000
+// deep would take time that grows with the square of its depth; no real page nests so deep.
+constexpr size_t MaxMatchedDepth = 512;
+
 class TStyleStack {
  public:
   explicit TStyleStack(const TStyleSet& Styles);

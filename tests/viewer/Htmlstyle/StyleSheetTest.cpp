@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/viewer/Htmlstyle/StyleFixture.h"
+#include "viewer/Htmlstyle/StyleStack.h"
 
 namespace vellora {
 namespace {
@@ -110,6 +111,27 @@ TEST(StyleSheet, HostileSheetsStayBounded) {
   EXPECT_EQ(
       StyleOf("p { color: \\110000; margin-left: 1e999px; font-size: 1e308em }" + Tail, "<p>", "p"),
       "color=#ff0000 font-size=1000000px");
+}
+
+// Matching walks ancestors; below MaxMatchedDepth elements only inherit (and take their STYLE
+// attributes), so a document nested 100 000 deep is styled in time that grows with its depth.
+TEST(StyleSheet, DeepDocumentsAreMatchedToABoundedDepth) {
+  TStyleSet Styles({});
+  Styles.AddSheet(std::make_shared<const TStyleSheet>(
+      ParseStyleSheet(".x > div div { color: red } div div { font-weight: bold }")));
+  TStyleStack Stack(Styles);
+  Stack.Open("div", {{"class", "x"}});
+  const std::vector<std::pair<std::string, std::string>> None,
+      Centred = {{"style", "text-align: center"}};
+  std::vector<std::string> Seen;
+  for (size_t Depth = 2; Depth <= 100'000; ++Depth) {
+    const TComputedStyle& S = Stack.Open("div", Depth == 99'999 ? Centred : None);
+    if (Depth == 3 || Depth == MaxMatchedDepth || Depth == MaxMatchedDepth + 1 || Depth == 99'999)
+      Seen.push_back(DescribeStyle(S) + (S.Color == RGB(255, 0, 0) ? " (red)" : ""));
+  }
+  EXPECT_EQ(Seen, (std::vector<std::string>{"color=#ff0000 font-weight=700 (red)",
+                                            "color=#ff0000 font-weight=700 (red)", "- (red)",
+                                            "text-align=center (red)"}));
 }
 
 }  // namespace
