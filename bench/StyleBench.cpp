@@ -1,85 +1,116 @@
-// The style work of a document of today beside the document's own load and layout: a 1 MB
-// document of 20000 elements with a sheet of 2000 rules (about 100 KB). The sheet is parsed,
-// its rules indexed for the medium, and every element styled as the builder opens it; load and
-// layout is the same markup read and laid out 800 wide on the screen's fonts without a sheet.
-// The summary holds the style work to at most the load and layout.
+// The style work of documents of today beside the documents' own load and layout:
+//   generated - 1 MB of markup, 20000 elements, a sheet of 2000 rules (about 120 KB), the mix
+//               of the manuals' sheets on this system (StyleInputs);
+//   python    - Python's library/stdtypes.html (python3-doc) with the sheets it links.
+// The style work is all of it: each sheet read and parsed, its rules indexed for the screen, and
+// every element styled as the builder opens it (the elements are read from the markup first,
+// outside the measurement). Load and layout is the same markup read and laid out 800 wide on the
+// screen's fonts without a sheet. The summary holds the style work to at most the load and
+// layout.
 
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
+
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <memory>
+#include <sstream>
 
+#include "bench/ElementEvents.h"
 #include "bench/StyleInputs.h"
 #include "platform/Canvas.h"
 #include "platform/StringList.h"
 #include "tools/htmlinspect/DocumentDump.h"
 #include "tools/htmlinspect/Render.h"
 #include "viewer/Htmlparse/Builder.h"
+#include "viewer/Htmlstyle/SheetSources.h"
 #include "viewer/Htmlstyle/StyleStack.h"
 #include "viewer/Htmlsubs/SectionList.h"
 
 namespace vellora {
 namespace {
 
-const TStyledInput& Input() {
-  static const TStyledInput I = GenerateStyledInput(1 << 20, 20000, 2000);
-  return I;
+constexpr const char* PythonPage = "/usr/share/doc/python3-doc/html/library/stdtypes.html";
+
+struct TPage {
+  std::string Markup;
+  TPageElements Elements;
+  std::string Sheet;      // the generated page's, read from memory
+  std::string Directory;  // what the page's links are relative to
+  bool Missing = false;
+};
+
+const TPage& Generated() {
+  static const TPage Page = [] {
+    const TStyledInput Input = GenerateStyledInput(1 << 20, 20000, 2000);
+    TPage P{Input.Markup, ReadElementEvents(Input.Markup), Input.Sheet, ".", false};
+    return P;
+  }();
+  return Page;
+}
+
+const TPage& Python() {
+  static const TPage Page = [] {
+    TPage P;
+    std::ifstream File(PythonPage, std::ios::binary);
+    std::stringstream Text;
+    Text << File.rdbuf();
+    P.Markup = Text.str();
+    P.Missing = P.Markup.empty();
+    P.Elements = ReadElementEvents(P.Markup);
+    P.Directory = std::string(PythonPage).substr(0, std::string(PythonPage).rfind('/'));
+    return P;
+  }();
+  return Page;
 }
 
 const TMediaContext Screen{TMedium::Screen, 800, 16};
 
-void StyleAll(const TStyleSet& Styles, benchmark::State& State) {
+void StyleElements(const TStyleSet& Styles, const TPage& Page, benchmark::State& State) {
   TStyleStack Stack(Styles);
   double Hidden = 0;
-  for (const TElementEvent& E : Input().Events) {
+  for (const TElementEvent& E : Page.Elements.Events) {
     if (!E.Opens) {
       Stack.Close();
       continue;
     }
-    const TComputedStyle& S = Stack.Open(E.Tag, E.Attributes, E.IsLink);
-    Hidden += S.Display == TCssDisplay::None;
+    Hidden += Stack.Open(E.Tag, E.Attributes, E.IsLink).Display == TCssDisplay::None;
   }
+  State.counters["elements"] = Page.Elements.Elements;
+  State.counters["rules"] = static_cast<double>(Styles.RuleCount());
   State.counters["hidden"] = Hidden;
 }
 
-void BM_SheetParse(benchmark::State& State) {
-  for (auto _ : State) benchmark::DoNotOptimize(ParseStyleSheet(Input().Sheet));
-  State.counters["rules"] = ParseStyleSheet(Input().Sheet).Rules.size();
-  State.SetBytesProcessed(static_cast<int64_t>(State.iterations() * Input().Sheet.size()));
+// Every sheet of the page, read anew (a cache of its own each time), in document order.
+void AddSheets(TStyleSet& Styles, const TPage& Page) {
+  TSheetCache Cache;
+  if (!Page.Sheet.empty())
+    Styles.AddSheet(std::make_shared<const TStyleSheet>(ParseStyleSheet(Page.Sheet)));
+  for (const std::string& Href : Page.Elements.LinkedSheets) {
+    const std::string Path = ResolveLocalSheet(Href, Page.Directory);
+    const size_t Slash = Path.rfind('/');
+    AddSheetAndImports(Styles, Cache.Load(Path), {}, Path, Path.substr(0, Slash), Cache);
+  }
+  for (const std::string& Text : Page.Elements.StyleTexts)
+    AddSheetAndImports(Styles, std::make_shared<const TStyleSheet>(ParseStyleSheet(Text)), {}, "",
+                       Page.Directory, Cache);
 }
-BENCHMARK(BM_SheetParse)->Unit(benchmark::kMillisecond);
 
-void BM_StyleElements(benchmark::State& State) {
-  const auto Sheet = std::make_shared<const TStyleSheet>(ParseStyleSheet(Input().Sheet));
+void BM_StyleWork(benchmark::State& State, const TPage& (*Page)()) {
+  if (Page().Missing) return State.SkipWithError("the page is not installed (python3-doc)");
   for (auto _ : State) {
     TStyleSet Styles(Screen);
-    Styles.AddSheet(Sheet);
-    StyleAll(Styles, State);
-  }
-  State.counters["elements"] = Input().Elements;
-}
-BENCHMARK(BM_StyleElements)->Unit(benchmark::kMillisecond);
-
-// The stack alone: elements made and styled with no rule to match.
-void BM_StyleElementsWithoutRules(benchmark::State& State) {
-  for (auto _ : State) StyleAll(TStyleSet(Screen), State);
-}
-BENCHMARK(BM_StyleElementsWithoutRules)->Unit(benchmark::kMillisecond);
-
-// All of it: what a document with this sheet costs beyond its load and layout.
-void BM_StyleWork(benchmark::State& State) {
-  for (auto _ : State) {
-    TStyleSet Styles(Screen);
-    Styles.AddSheet(std::make_shared<const TStyleSheet>(ParseStyleSheet(Input().Sheet)));
-    StyleAll(Styles, State);
+    AddSheets(Styles, Page());
+    StyleElements(Styles, Page(), State);
   }
 }
-BENCHMARK(BM_StyleWork)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StyleWork, generated, Generated)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StyleWork, python, Python)->Unit(benchmark::kMillisecond);
 
-void BM_LoadAndLayout(benchmark::State& State) {
-  const std::string& Html = Input().Markup;
+void BM_LoadAndLayout(benchmark::State& State, const TPage& (*Page)()) {
+  if (Page().Missing) return State.SkipWithError("the page is not installed (python3-doc)");
+  const std::string& Html = Page().Markup;
   for (auto _ : State) {
     TSectionList Doc;
     TStringList Names;
@@ -91,7 +122,30 @@ void BM_LoadAndLayout(benchmark::State& State) {
   }
   State.counters["bytes"] = static_cast<double>(Html.size());
 }
-BENCHMARK(BM_LoadAndLayout)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadAndLayout, generated, Generated)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadAndLayout, python, Python)->Unit(benchmark::kMillisecond);
+
+// The parts of the generated page's style work: the sheet, the styling with the rules, and the
+// stack alone with no rule to match.
+void BM_SheetParse(benchmark::State& State) {
+  for (auto _ : State) benchmark::DoNotOptimize(ParseStyleSheet(Generated().Sheet));
+  State.counters["rules"] = ParseStyleSheet(Generated().Sheet).Rules.size();
+  State.SetBytesProcessed(static_cast<int64_t>(State.iterations() * Generated().Sheet.size()));
+}
+BENCHMARK(BM_SheetParse)->Unit(benchmark::kMillisecond);
+
+void BM_StyleElements(benchmark::State& State) {
+  TStyleSet Styles(Screen);
+  AddSheets(Styles, Generated());
+  for (auto _ : State) StyleElements(Styles, Generated(), State);
+}
+BENCHMARK(BM_StyleElements)->Unit(benchmark::kMillisecond);
+
+void BM_StyleElementsWithoutRules(benchmark::State& State) {
+  const TStyleSet Styles(Screen);
+  for (auto _ : State) StyleElements(Styles, Generated(), State);
+}
+BENCHMARK(BM_StyleElementsWithoutRules)->Unit(benchmark::kMillisecond);
 
 class TStyleSummary : public benchmark::ConsoleReporter {
  public:
@@ -101,22 +155,25 @@ class TStyleSummary : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(Runs);
     for (const Run& R : Runs)
       if (!R.error_occurred && R.run_type == Run::RT_Iteration)
-        Seconds[R.run_name.function_name] = R.GetAdjustedRealTime() / 1e3;
+        Seconds[R.benchmark_name()] = R.GetAdjustedRealTime() / 1e3;
   }
 
   void Print() const {
-    const double Style = Seconds.count("BM_StyleWork") ? Seconds.at("BM_StyleWork") : 0;
-    const double Load = Seconds.count("BM_LoadAndLayout") ? Seconds.at("BM_LoadAndLayout") : 0;
-    std::printf("\n%.1f KB of sheet (%d rules), %.1f MB of markup (%d elements):\n",
-                Input().Sheet.size() / 1024.0, Input().Rules, Input().Markup.size() / 1048576.0,
-                Input().Elements);
-    std::printf("  style work %.1f ms, load + layout %.1f ms", Style * 1e3, Load * 1e3);
-    if (Style > 0 && Load > 0)
-      std::printf(": ratio %.2f (target <= 1) %s", Style / Load, Style <= Load ? "met" : "MISSED");
-    std::printf("\n");
+    std::printf("\nStyle work beside load + layout (target: at most 1):\n");
+    for (const char* Page : {"generated", "python"}) {
+      const double Style = Find(std::string("BM_StyleWork/") + Page);
+      const double Load = Find(std::string("BM_LoadAndLayout/") + Page);
+      if (Style <= 0 || Load <= 0) continue;
+      std::printf("  %-10s style %6.2f ms, load + layout %6.2f ms: %.2f %s\n", Page, Style * 1e3,
+                  Load * 1e3, Style / Load, Style <= Load ? "met" : "MISSED");
+    }
   }
 
  private:
+  double Find(const std::string& Name) const {
+    const auto It = Seconds.find(Name);
+    return It == Seconds.end() ? 0 : It->second;
+  }
   std::map<std::string, double> Seconds;
 };
 

@@ -29,26 +29,20 @@ class TDocumentWriter {
   TDocumentWriter(TStyledInput& Out, size_t TextBytesPerElement)
       : FOut(Out), FTextBytes(TextBytesPerElement) {}
 
+  int Elements() const { return FElements; }
+
   void Open(const std::string& Tag, bool Link = false) {
-    TElementEvent E{true, Tag, {}, Link};
-    if (FRandom.Below(3) == 0) {
-      std::string Classes = ClassName(FRandom.Below(ClassCount));
-      if (FRandom.Below(3) == 0) Classes += " " + ClassName(FRandom.Below(ClassCount));
-      E.Attributes.emplace_back("class", Classes);
-    }
-    if (++FOut.Elements % IdEvery == 0)
-      E.Attributes.emplace_back("id", "s" + std::to_string(FOut.Elements));
-    if (Link)
-      E.Attributes.emplace_back("href", "page" + std::to_string(FRandom.Below(50)) + ".html");
     FOut.Markup += "<" + Tag;
-    for (const auto& [Name, Value] : E.Attributes) FOut.Markup += " " + Name + "=\"" + Value + "\"";
+    if (FRandom.Below(3) == 0) {
+      FOut.Markup += " class=\"" + ClassName(FRandom.Below(ClassCount));
+      if (FRandom.Below(3) == 0) FOut.Markup += " " + ClassName(FRandom.Below(ClassCount));
+      FOut.Markup += "\"";
+    }
+    if (++FElements % IdEvery == 0) FOut.Markup += " id=\"s" + std::to_string(FElements) + "\"";
+    if (Link) FOut.Markup += " href=\"page" + std::to_string(FRandom.Below(50)) + ".html\"";
     FOut.Markup += ">";
-    FOut.Events.push_back(std::move(E));
   }
-  void Close(const std::string& Tag) {
-    FOut.Markup += "</" + Tag + ">";
-    FOut.Events.push_back({false, {}, {}, false});
-  }
+  void Close(const std::string& Tag) { FOut.Markup += "</" + Tag + ">"; }
   void Text() {
     static constexpr const char* Words[] = {"the",  "style", "of",   "each",  "element", "comes",
                                             "from", "rules", "that", "match", "it",      "page"};
@@ -68,6 +62,7 @@ class TDocumentWriter {
   TStyledInput& FOut;
   size_t FTextBytes;
   TRandom FRandom;
+  int FElements = 0;
 };
 
 void WriteDocument(TStyledInput& Out, size_t MarkupBytes, int Elements) {
@@ -76,7 +71,7 @@ void WriteDocument(TStyledInput& Out, size_t MarkupBytes, int Elements) {
   TDocumentWriter W(Out, TextBytes);
   Out.Markup = "<!DOCTYPE html><html><head><title>Styled</title></head>";
   W.Open("body");
-  while (Out.Elements + 20 <= Elements) {
+  while (W.Elements() + 20 <= Elements) {
     W.Open("div");
     W.Leaf("h2");
     for (int P = 0; P < 2; ++P) {

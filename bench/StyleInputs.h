@@ -1,26 +1,14 @@
 #pragma once
 // Generated input for the style benchmark: a document of today and its sheet, deterministic so
-// runs compare. The document is given twice: as markup for the reader, and as the elements the
-// builder would open and close, with their attributes, for the style stack.
+// runs compare.
 
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace vellora {
 
-struct TElementEvent {
-  bool Opens = true;  // else closes the innermost open element
-  std::string Tag;
-  std::vector<std::pair<std::string, std::string>> Attributes;
-  bool IsLink = false;
-};
-
 struct TStyledInput {
   std::string Markup;
-  std::vector<TElementEvent> Events;
   std::string Sheet;
-  int Elements = 0;
   int Rules = 0;
 };
 

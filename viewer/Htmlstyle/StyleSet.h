@@ -36,6 +36,8 @@ class TStyleSet {
   void AddSheet(std::shared_ptr<const TStyleSheet> Sheet,
                 const std::vector<TMediaList>& Media = {});
 
+  // The rules added whose media hold.
+  size_t RuleCount() const { return FRuleCount; }
   // How many earlier siblings of an element the selectors can look at: as many "+" as follow
   // each other, all of them (SIZE_MAX) for "~" and :first-of-type. So many are kept while
   // their parent is open.
