@@ -13,13 +13,9 @@ namespace {
 enum class TResult { Matched, RestartFromLaterSibling, RestartFromDescendant, NotMatchedGlobally };
 
 bool HasWord(std::string_view List, std::string_view Word) {
-  constexpr std::string_view Blanks = " \t\n\r\f";
-  for (size_t Start = List.find_first_not_of(Blanks); Start != std::string_view::npos;) {
-    const size_t End = std::min(List.find_first_of(Blanks, Start), List.size());
-    if (List.substr(Start, End - Start) == Word) return true;
-    Start = List.find_first_not_of(Blanks, End);
-  }
-  return false;
+  bool Found = false;
+  ForEachWord(List, [&](std::string_view W) { Found = Found || W == Word; });
+  return Found;
 }
 
 bool AttributeMatches(const TAttributeSelector& A, const TStyleElement& E) {

@@ -22,14 +22,10 @@ void TStyleElement::TakeIdAndClasses() {
   ClassHashes.clear();
   const std::string* ClassValue = Attribute("class");
   if (!ClassValue) return;
-  constexpr std::string_view Blanks = " \t\n\r\f";
-  const std::string_view Text = *ClassValue;
-  for (size_t Start = Text.find_first_not_of(Blanks); Start != std::string_view::npos;) {
-    const size_t End = std::min(Text.find_first_of(Blanks, Start), Text.size());
-    Classes.emplace_back(Text.substr(Start, End - Start));
-    ClassHashes.push_back(FeatureHash(TFeatureKind::Class, Classes.back()));
-    Start = Text.find_first_not_of(Blanks, End);
-  }
+  ForEachWord(*ClassValue, [this](std::string_view Word) {
+    Classes.emplace_back(Word);
+    ClassHashes.push_back(FeatureHash(TFeatureKind::Class, Word));
+  });
 }
 
 const std::string* TStyleElement::Attribute(std::string_view Name) const {

@@ -17,6 +17,18 @@ namespace vellora {
 enum class TFeatureKind : char { Tag = 't', Id = 'i', Class = 'c' };
 uint32_t FeatureHash(TFeatureKind Kind, std::string_view Name);
 
+// Calls Take with each word of Text, as CLASS and the "~=" selector part it: at blanks.
+template <typename F>
+void ForEachWord(std::string_view Text, F&& Take) {
+  auto Blank = [](char C) { return C == ' ' || C == '\t' || C == '\n' || C == '\r' || C == '\f'; };
+  for (size_t I = 0; I < Text.size();) {
+    while (I < Text.size() && Blank(Text[I])) ++I;
+    const size_t Start = I;
+    while (I < Text.size() && !Blank(Text[I])) ++I;
+    if (I > Start) Take(Text.substr(Start, I - Start));
+  }
+}
+
 struct TStyleElement {
   std::string Tag;  // lower case
   // Names in lower case, values as written (UTF-8); the first of a name counts.
