@@ -56,6 +56,22 @@ TEST(Headless, PrintsAndPaintsAFileWithoutADisplay) {
   EXPECT_EQ(QImage(QString::fromStdString(Dir / "narrow.png")).width(), 300);
 }
 
+// A long page 20000 pixels wide would need gigabytes: refused before any picture is made, as
+// the inspector refuses it.
+TEST(Headless, RefusesAPictureTooLarge) {
+  TTempDir Dir;
+  std::string Long = "<P>top";
+  for (int I = 0; I < 3000; ++I) Long += "<BR>";
+  const std::string File = Dir.Write("long.htm", Long);
+  const TRun Wide = Vellora("--render '" + Dir / "wide.png" + "' --width 20000 '" + File + "'");
+  EXPECT_EQ(Wide.Status, 2);
+  EXPECT_NE(Wide.Output.find("is larger than PNG or memory allows (at most 1000000 pixels a "
+                             "side and 1024 MiB)"),
+            std::string::npos)
+      << Wide.Output;
+  EXPECT_FALSE(std::filesystem::exists(Dir / "wide.png"));
+}
+
 TEST(Headless, AFileThatCannotBeReadFailsWithItsError) {
   TTempDir Dir;
   for (const char* Command : {"--print", "--render"}) {
