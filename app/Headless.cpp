@@ -107,7 +107,8 @@ void RenderToPng(THTMLViewer& Viewer, int Width, const std::string& Out) {
   const int Frame = Viewer.height() - Box.ClientHeight();
   const int Height = std::clamp(Box.VertRange() + Box.ClientHeight() + Frame, 1, MaxRenderHeight);
   if (!PictureFits(Width, Height))
-    throw EOutOfResources(PictureTooLargeText(Width, Height) + "; paint it narrower with --width N");
+    throw EOutOfResources(PictureTooLargeText(Width, Height) +
+                          "; paint it narrower with --width N");
   Viewer.resize(Width, Height);
   // Shown (on no screen), so that the form controls are laid out as a window shows them.
   Viewer.setAttribute(Qt::WA_DontShowOnScreen);

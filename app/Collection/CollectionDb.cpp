@@ -14,14 +14,29 @@ namespace {
 // Title and headings rank above link texts, and those above the body.
 constexpr const char* RankFunction = "bm25(10.0, 5.0, 1.0, 2.0)";
 
+// Damage and a lock held elsewhere are told apart from the other failures: only damage is
+// mended by making the index anew, and a lock only means waiting for the other run.
+[[noreturn]] void Raise(int Result, const std::string& Message) {
+  switch (Result & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+      throw ECollectionDamaged(Message);
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      throw ECollectionBusy();
+    default:
+      throw ECollectionError(Message);
+  }
+}
+
 // One prepared statement, finalized when it goes.
 class TStatement {
  public:
   TStatement(sqlite3* Db, const char* Sql) : Db(Db) {
-    if (sqlite3_prepare_v2(Db, Sql, -1, &Stmt, nullptr) != SQLITE_OK) {
+    if (const int Result = sqlite3_prepare_v2(Db, Sql, -1, &Stmt, nullptr); Result != SQLITE_OK) {
       const std::string Message = sqlite3_errmsg(Db);
       sqlite3_finalize(Stmt);
-      throw ECollectionError("The collection index cannot be read: " + Message);
+      Raise(Result, "The collection index cannot be read: " + Message);
     }
   }
   ~TStatement() { sqlite3_finalize(Stmt); }
@@ -37,7 +52,7 @@ class TStatement {
     return *this;
   }
   // True while there is a row. An FTS5 query that is not understood raises EQueryError when
-  // Query is set, every other failure ECollectionError.
+  // Query is set, every other failure an ECollectionError (Raise).
   bool Step(bool Query = false) {
     const int Result = sqlite3_step(Stmt);
     if (Result == SQLITE_ROW) return true;
@@ -48,7 +63,7 @@ class TStatement {
       throw EQueryError("The search is not understood (" + Message +
                         "). Write words, \"a phrase\", a prefix* and AND, OR, NOT.");
     }
-    throw ECollectionError("The collection index failed: " + Message);
+    Raise(Result, "The collection index failed: " + Message);
   }
   std::string Text(int Column) const {
     const auto* Bytes = reinterpret_cast<const char*>(sqlite3_column_text(Stmt, Column));
@@ -73,8 +88,8 @@ void RemoveDatabaseFiles(const std::string& FileName) {
 TCollectionDb::TCollectionDb(const std::string& AFileName) : FileName(AFileName) {
   try {
     Open();
-  } catch (const ECollectionError&) {
-    // Damaged, no database, or another version's: what it held can be read again.
+  } catch (const ECollectionDamaged&) {
+    // What it held can be read again. Any other failure (busy, unwritable) leaves it alone.
     Reset();
     FRebuilt = true;
   }
@@ -96,11 +111,12 @@ void TCollectionDb::Reset() {
 }
 
 void TCollectionDb::Open() {
-  if (sqlite3_open_v2(FileName.c_str(), &Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-      SQLITE_OK) {
+  if (const int Result = sqlite3_open_v2(FileName.c_str(), &Db,
+                                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+      Result != SQLITE_OK) {
     const std::string Message = Db ? sqlite3_errmsg(Db) : "out of memory";
     Close();
-    throw ECollectionError("The collection index " + FileName + " cannot be opened: " + Message);
+    Raise(Result, "The collection index " + FileName + " cannot be opened: " + Message);
   }
   // The worker writes while the window reads; a reader waits a little rather than fail.
   sqlite3_busy_timeout(Db, 5000);
@@ -109,26 +125,31 @@ void TCollectionDb::Open() {
     Exec("PRAGMA synchronous=NORMAL");
     // Merging the index segments of a large run reads them again: keep them in memory.
     Exec("PRAGMA cache_size=-65536");
-    TStatement Version(Db, "PRAGMA user_version");
-    Version.Step();
-    const int64_t Found = Version.Int(0);
-    if (Found == 0) {
-      CreateSchema();
-    } else if (Found != SchemaVersion) {
-      Fail("made by another version");
-    } else {
-      // Reading both tables finds a damaged file now rather than in the middle of a search.
-      TStatement Check(Db, "SELECT (SELECT count(*) FROM files), (SELECT count(*) FROM text)");
-      Check.Step();
-    }
+    if (UserVersion() == 0) CreateSchema();
+    if (UserVersion() != SchemaVersion)
+      throw ECollectionDamaged("The collection index " + FileName + " was made by another version");
+    // Reading both tables finds a damaged file now rather than in the middle of a search.
+    TStatement Check(Db, "SELECT (SELECT count(*) FROM files), (SELECT count(*) FROM text)");
+    Check.Step();
   } catch (const ECollectionError&) {
     Close();
     throw;
   }
 }
 
+int64_t TCollectionDb::UserVersion() const {
+  TStatement Version(Db, "PRAGMA user_version");
+  Version.Step();
+  return Version.Int(0);
+}
+
 void TCollectionDb::CreateSchema() {
-  Exec("BEGIN");
+  // Holding the write lock, look again: another run opening the new file may have made it.
+  Exec("BEGIN IMMEDIATE");
+  if (UserVersion() != 0) {
+    Exec("COMMIT");
+    return;
+  }
   Exec(
       "CREATE TABLE files(id INTEGER PRIMARY KEY, path TEXT NOT NULL UNIQUE, "
       "title TEXT NOT NULL, size INTEGER NOT NULL, mtime INTEGER NOT NULL)");
@@ -143,15 +164,15 @@ void TCollectionDb::CreateSchema() {
 
 void TCollectionDb::Exec(const char* Sql) const {
   char* Error = nullptr;
-  if (sqlite3_exec(Db, Sql, nullptr, nullptr, &Error) != SQLITE_OK) {
+  if (const int Result = sqlite3_exec(Db, Sql, nullptr, nullptr, &Error); Result != SQLITE_OK) {
     const std::string Message = Error ? Error : sqlite3_errmsg(Db);
     sqlite3_free(Error);
-    Fail(Message);
+    Fail(Result, Message);
   }
 }
 
-void TCollectionDb::Fail(const std::string& What) const {
-  throw ECollectionError("The collection index " + FileName + " failed: " + What);
+void TCollectionDb::Fail(int Result, const std::string& What) const {
+  Raise(Result, "The collection index " + FileName + " failed: " + What);
 }
 
 std::unordered_map<std::string, TIndexedFile> TCollectionDb::Files() const {
@@ -181,7 +202,7 @@ void TCollectionDb::Store(const std::string& Path, const TIndexedFile& Stat,
                   "ON CONFLICT(path) DO UPDATE SET title = ?2, size = ?3, mtime = ?4 "
                   "RETURNING id");
   File.Bind(1, Path).Bind(2, Text.Title).Bind(3, Stat.Size).Bind(4, Stat.ModTime);
-  if (!File.Step()) Fail("no row stored for " + Path);
+  if (!File.Step()) Fail(SQLITE_ERROR, "no row stored for " + Path);
   const int64_t Id = File.Int(0);
   File.Step();  // past the one row RETURNING gives: the statement completes
   TStatement Words(Db,

@@ -24,10 +24,26 @@ class EQueryError : public Exception {
   using Exception::Exception;
 };
 
-// The database failed under us: damaged, or not writable. The index can be rebuilt (Reset).
+// The database failed under us: not writable, out of room, or one of the two below.
 class ECollectionError : public Exception {
  public:
   using Exception::Exception;
+};
+
+// The file is damaged, no database or another version's: only then is the index rebuilt (Reset).
+class ECollectionDamaged : public ECollectionError {
+ public:
+  using ECollectionError::ECollectionError;
+};
+
+// Another connection kept the index locked for longer than a connection waits: another run is
+// writing it. Nothing is lost; the run can be made again when that one is done.
+class ECollectionBusy : public ECollectionError {
+ public:
+  ECollectionBusy()
+      : ECollectionError(
+            "The collection is being indexed by another run; try again when that "
+            "run is done.") {}
 };
 
 struct TIndexedFile {
@@ -52,7 +68,8 @@ class TCollectionDb {
 
   // Opens the index at FileName, making it when missing. A file that is no database, is
   // damaged or comes from another version is replaced by an empty index (Rebuilt tells).
-  // Raises ECollectionError when no index can be made there at all.
+  // Raises ECollectionError when no index can be had there (ECollectionBusy while another
+  // connection holds it), and leaves the file as it is.
   explicit TCollectionDb(const std::string& FileName);
   ~TCollectionDb();
   TCollectionDb(const TCollectionDb&) = delete;
@@ -83,9 +100,10 @@ class TCollectionDb {
  private:
   void Open();
   void Close();
+  int64_t UserVersion() const;
   void CreateSchema();
   void Exec(const char* Sql) const;
-  [[noreturn]] void Fail(const std::string& What) const;
+  [[noreturn]] void Fail(int Result, const std::string& What) const;
 
   std::string FileName;
   sqlite3* Db = nullptr;

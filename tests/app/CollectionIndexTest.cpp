@@ -199,6 +199,52 @@ TEST_F(CollectionTest, AQueryThatIsNotUnderstoodSaysSo) {
   }
 }
 
+// Another connection holding the write lock, as a run writing the index does.
+class TWriteLock {
+ public:
+  explicit TWriteLock(const std::string& File) {
+    sqlite3_open(File.c_str(), &Db);
+    EXPECT_EQ(sqlite3_exec(Db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  }
+  ~TWriteLock() { sqlite3_close(Db); }  // rolls back
+
+ private:
+  sqlite3* Db = nullptr;
+};
+
+bool IsBusyMessage(const std::string& Message) {
+  return Message.starts_with("The collection is being indexed by another run");
+}
+
+// A run that cannot get the lock another holds waits, then fails and keeps every row; opening
+// the index meanwhile makes nothing anew, a new one is not made over the other's lock either.
+TEST_F(CollectionTest, ALockAnotherRunHoldsFailsTheRunAndKeepsTheIndex) {
+  WriteFile(Root / "a.htm", Page("Alpha", "<P>apple"));
+  WriteFile(Root / "b.htm", Page("Beta", "<P>banana"));
+  TCollectionDb Db(DbFile);
+  Index(Db);
+  WriteFile(Root / "c.htm", Page("Gamma", "<P>cherry"));
+  {
+    TWriteLock Other(DbFile);
+    TCollectionDb Again(DbFile);
+    EXPECT_FALSE(Again.Rebuilt());
+    try {
+      Index(Again);
+      ADD_FAILURE() << "the run took the index another holds";
+    } catch (const ECollectionBusy& Busy) {
+      EXPECT_TRUE(IsBusyMessage(Busy.Message)) << Busy.Message;
+    }
+    EXPECT_EQ(Paths(Again.Search("apple")), std::vector<std::string>{"a.htm"});
+  }
+  EXPECT_EQ(Db.FileCount(), 2);
+  EXPECT_EQ(Index(Db).Read, 1);
+
+  const std::string Fresh = Dir / "FRESH.DB";
+  TWriteLock Maker(Fresh);
+  EXPECT_THROW(TCollectionDb{Fresh}, ECollectionBusy);
+  EXPECT_TRUE(fs::exists(Fresh));
+}
+
 std::string CorruptPages(const std::string& File) {
   std::ifstream In(File, std::ios::binary);
   std::string Bytes((std::istreambuf_iterator<char>(In)), {});

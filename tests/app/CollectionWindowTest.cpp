@@ -1,6 +1,9 @@
 // The collection in the window: the Search menu's two items and the access right that
 // withholds them, the directories the collection holds, the collection dialog indexing in its
-// worker thread, and the search dialog whose chosen file opens with its match selected.
+// worker thread (and leaving an index another run holds alone), and the search dialog whose
+// chosen file opens with its match selected.
+#include <sqlite3.h>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -109,6 +112,25 @@ TEST_F(CollectionWindowTest, TheDialogAddsDirectoriesAndIndexesThemInItsWorker) 
                              Dialog.close();
                            });
   EXPECT_EQ(AddedDirectories(), std::vector<std::string>{});
+
+  // With the directory gone from the collection a run would take its files out; while another
+  // run holds the index, this one fails instead, and the files stay.
+  sqlite3* Other = nullptr;
+  sqlite3_open(CollectionDbFile().c_str(), &Other);
+  ASSERT_EQ(sqlite3_exec(Other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  RunModal<TFM_Collection>(
+      [&] { Window->MNU_Collection->trigger(); },
+      [&](TFM_Collection& Dialog) {
+        Dialog.BT_Index->click();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !Dialog.Worker.Running(); }, 20000));
+        EXPECT_TRUE(
+            Dialog.LB_Summary->text().startsWith("The collection is being indexed by another run"))
+            << Dialog.LB_Summary->text().toStdString();
+        EXPECT_EQ(Dialog.PB_Index->value(), 0);
+        Dialog.close();
+      });
+  sqlite3_close(Other);
+  EXPECT_EQ(TCollectionDb(CollectionDbFile()).FileCount(), 2);
 }
 
 TEST_F(CollectionWindowTest, OpeningAResultShowsItsFileWithTheMatchSelected) {

@@ -2,6 +2,7 @@
 // without DISPLAY or a chosen Qt platform.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QImage>
 #include <cstdio>
@@ -134,6 +135,28 @@ TEST(Headless, IndexesAndSearchesTheCollection) {
   EXPECT_EQ(Bad.Status, 2);
   EXPECT_TRUE(Holds(Bad, "The search is not understood")) << Bad.Output;
   EXPECT_EQ(Copied(Dir, "--index").Status, 2);
+}
+
+// While another process writes the index, a second run waits, then fails with status 2 and
+// leaves the index whole.
+TEST(Headless, ASecondIndexerFailsAndKeepsTheIndex) {
+  TTempDir Dir;
+  std::filesystem::create_directories(Dir / "docs");
+  std::filesystem::create_directories(Dir / "small");
+  Dir.Write("docs/a.htm", "<TITLE>Apples</TITLE><P>An apple a day");
+  Dir.Write("docs/b.htm", "<TITLE>Pears</TITLE><P>a pear");
+  ASSERT_EQ(Copied(Dir, "--index '" + Dir / "docs" + "'").Status, 0);
+  Dir.Write("small/c.htm", "<TITLE>Plums</TITLE><P>a plum");
+  sqlite3* Writer = nullptr;
+  sqlite3_open((Dir / "prog/COLLECTION.DB").c_str(), &Writer);
+  ASSERT_EQ(sqlite3_exec(Writer, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  const TRun Second = Copied(Dir, "--index '" + Dir / "small" + "'");
+  sqlite3_close(Writer);
+  EXPECT_EQ(Second.Status, 2) << Second.Output;
+  EXPECT_TRUE(Holds(Second, "vellora: The collection is being indexed by another run"))
+      << Second.Output;
+  EXPECT_TRUE(Holds(Copied(Dir, "--search apple"), "Apples"));
+  EXPECT_TRUE(Holds(Copied(Dir, "--search pear"), "Pears"));
 }
 
 TEST(Headless, VersionAndUnknownOptions) {
