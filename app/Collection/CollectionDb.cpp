@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <system_error>
 
@@ -14,10 +15,18 @@ namespace {
 // Title and headings rank above link texts, and those above the body.
 constexpr const char* RankFunction = "bm25(10.0, 5.0, 1.0, 2.0)";
 
+// A statement stopped by the progress handler of a bounded search.
+class EInterrupted : public ECollectionError {
+ public:
+  EInterrupted() : ECollectionError("interrupted") {}
+};
+
 // Damage and a lock held elsewhere are told apart from the other failures: only damage is
 // mended by making the index anew, and a lock only means waiting for the other run.
 [[noreturn]] void Raise(int Result, const std::string& Message) {
   switch (Result & 0xff) {
+    case SQLITE_INTERRUPT:
+      throw EInterrupted();
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
       throw ECollectionDamaged(Message);
@@ -65,6 +74,8 @@ class TStatement {
     }
     Raise(Result, "The collection index failed: " + Message);
   }
+  // Ready to be stepped again with new bindings.
+  void Reset() { sqlite3_reset(Stmt); }
   std::string Text(int Column) const {
     const auto* Bytes = reinterpret_cast<const char*>(sqlite3_column_text(Stmt, Column));
     return Bytes ? std::string(Bytes, static_cast<size_t>(sqlite3_column_bytes(Stmt, Column)))
@@ -76,6 +87,37 @@ class TStatement {
   sqlite3* Db;
   sqlite3_stmt* Stmt = nullptr;
 };
+
+// While it lives, the connection's statements stop (SQLITE_INTERRUPT) once the bound's time has
+// passed or its Cancel flag is set; SQLite asks every thousand steps of its machine.
+class TBoundedSearch {
+ public:
+  TBoundedSearch(sqlite3* ADb, const TSearchBound& Bound)
+      : Db(ADb), Deadline(std::chrono::steady_clock::now() + Bound.Time), Cancel(Bound.Cancel) {
+    sqlite3_progress_handler(Db, 1000, &TBoundedSearch::Stop, this);
+  }
+  ~TBoundedSearch() { sqlite3_progress_handler(Db, 0, nullptr, nullptr); }
+  TBoundedSearch(const TBoundedSearch&) = delete;
+  TBoundedSearch& operator=(const TBoundedSearch&) = delete;
+
+  bool Cancelled() const { return Cancel && Cancel->load(); }
+  bool Over() const { return Cancelled() || std::chrono::steady_clock::now() >= Deadline; }
+
+ private:
+  static int Stop(void* Self) { return static_cast<TBoundedSearch*>(Self)->Over() ? 1 : 0; }
+
+  sqlite3* Db;
+  std::chrono::steady_clock::time_point Deadline;
+  const std::atomic<bool>* Cancel;
+};
+
+// A snippet is one line, without the blanks a heading's line starts with: headings and links
+// are kept a line each.
+std::string OneLine(std::string Snippet) {
+  std::replace(Snippet.begin(), Snippet.end(), '\n', ' ');
+  Snippet.erase(0, Snippet.find_first_not_of(" \t"));
+  return Snippet;
+}
 
 void RemoveDatabaseFiles(const std::string& FileName) {
   std::error_code Ignored;
@@ -219,25 +261,40 @@ void TCollectionDb::Remove(const std::string& Path) {
   File.Bind(1, Path).Step();
 }
 
-std::vector<TSearchHit> TCollectionDb::Search(const std::string& Query, int Limit) const {
-  // The index ranks the matches itself and hands over the best in order, so the snippets are
-  // made for those alone; then their files.
-  TStatement Select(Db,
-                    "SELECT f.id, f.path, f.title, m.snip FROM "
-                    "(SELECT rowid, rank, snippet(text, -1, char(2), char(3), '\xE2\x80\xA6', 16)"
-                    " AS snip FROM text WHERE text MATCH ?1 ORDER BY rank LIMIT ?2) AS m "
-                    "JOIN files AS f ON f.id = m.rowid ORDER BY m.rank");
-  Select.Bind(1, Query).Bind(2, static_cast<int64_t>(Limit));
-  std::vector<TSearchHit> Hits;
-  while (Select.Step(true)) {
-    TSearchHit Hit{Select.Int(0), Select.Text(1), Select.Text(2), Select.Text(3)};
-    // Headings and links are kept a line each; a snippet is one line, without the blanks a
-    // heading's line starts with.
-    std::replace(Hit.Snippet.begin(), Hit.Snippet.end(), '\n', ' ');
-    Hit.Snippet.erase(0, Hit.Snippet.find_first_not_of(" \t"));
-    Hits.push_back(std::move(Hit));
+std::string TooBroadMessage(size_t Found) {
+  const std::string Seconds = std::to_string(TSearchBound{}.Time.count() / 1000);
+  return "The search was too broad and stopped after " + Seconds + " seconds" +
+         (Found ? "; the files it found by then are listed" : "") +
+         ". More words, or a longer prefix, narrow it.";
+}
+
+TSearchResult TCollectionDb::Search(const std::string& Query, int Limit,
+                                    const TSearchBound& Bound) const {
+  TSearchResult Result;
+  const TBoundedSearch Watch(Db, Bound);
+  try {
+    // The index ranks the matches itself and hands over the best in order, with their files.
+    TStatement Ranked(Db,
+                      "SELECT f.id, f.path, f.title FROM "
+                      "(SELECT rowid, rank FROM text WHERE text MATCH ?1 ORDER BY rank LIMIT ?2)"
+                      " AS m JOIN files AS f ON f.id = m.rowid ORDER BY m.rank");
+    Ranked.Bind(1, Query).Bind(2, static_cast<int64_t>(Limit));
+    while (Ranked.Step(true))
+      Result.Hits.push_back({Ranked.Int(0), Ranked.Text(1), Ranked.Text(2), {}});
+    TStatement Snippet(Db,
+                       "SELECT snippet(text, -1, char(2), char(3), '\xE2\x80\xA6', 16) FROM text "
+                       "WHERE text MATCH ?1 AND rowid = ?2");
+    for (TSearchHit& Hit : Result.Hits) {
+      if (Watch.Over()) throw EInterrupted();
+      Snippet.Reset();
+      Snippet.Bind(1, Query).Bind(2, Hit.Id);
+      if (Snippet.Step(true)) Hit.Snippet = OneLine(Snippet.Text(0));
+    }
+  } catch (const EInterrupted&) {
+    Result.Cancelled = Watch.Cancelled();
+    Result.TooBroad = !Result.Cancelled;
   }
-  return Hits;
+  return Result;
 }
 
 std::string TCollectionDb::FirstMatch(int64_t Id, const std::string& Query) const {
