@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "app/Collection/DocumentText.h"
+#include "app/Collection/Snippet.h"
 
 namespace vellora {
 namespace {
@@ -76,11 +77,13 @@ class TStatement {
   }
   // Ready to be stepped again with new bindings.
   void Reset() { sqlite3_reset(Stmt); }
-  std::string Text(int Column) const {
+  // Valid until the statement steps again.
+  std::string_view View(int Column) const {
     const auto* Bytes = reinterpret_cast<const char*>(sqlite3_column_text(Stmt, Column));
-    return Bytes ? std::string(Bytes, static_cast<size_t>(sqlite3_column_bytes(Stmt, Column)))
-                 : std::string();
+    return Bytes ? std::string_view(Bytes, static_cast<size_t>(sqlite3_column_bytes(Stmt, Column)))
+                 : std::string_view();
   }
+  std::string Text(int Column) const { return std::string(View(Column)); }
   int64_t Int(int Column) const { return sqlite3_column_int64(Stmt, Column); }
 
  private:
@@ -281,14 +284,24 @@ TSearchResult TCollectionDb::Search(const std::string& Query, int Limit,
     Ranked.Bind(1, Query).Bind(2, static_cast<int64_t>(Limit));
     while (Ranked.Step(true))
       Result.Hits.push_back({Ranked.Int(0), Ranked.Text(1), Ranked.Text(2), {}});
-    TStatement Snippet(Db,
+    // The snippets are found beside the index (Snippet.h); the index's own is asked only for
+    // a file where no word is found so, as one matched through its letters' accents.
+    const TQueryTerms Terms = QueryTerms(Query);
+    TStatement Columns(Db, "SELECT body, headings, links, title FROM text WHERE rowid = ?1");
+    TStatement Indexed(Db,
                        "SELECT snippet(text, -1, char(2), char(3), '\xE2\x80\xA6', 16) FROM text "
                        "WHERE text MATCH ?1 AND rowid = ?2");
     for (TSearchHit& Hit : Result.Hits) {
       if (Watch.Over()) throw EInterrupted();
-      Snippet.Reset();
-      Snippet.Bind(1, Query).Bind(2, Hit.Id);
-      if (Snippet.Step(true)) Hit.Snippet = OneLine(Snippet.Text(0));
+      Columns.Reset();
+      if (Columns.Bind(1, Hit.Id).Step())
+        for (int Column = 0; Column < 4 && Hit.Snippet.empty(); ++Column)
+          Hit.Snippet = MakeSnippet(Columns.View(Column), Terms);
+      if (Hit.Snippet.empty()) {
+        Indexed.Reset();
+        if (Indexed.Bind(1, Query).Bind(2, Hit.Id).Step(true)) Hit.Snippet = Indexed.Text(0);
+      }
+      Hit.Snippet = OneLine(std::move(Hit.Snippet));
     }
   } catch (const EInterrupted&) {
     Result.Cancelled = Watch.Cancelled();
