@@ -122,6 +122,15 @@ std::string OneLine(std::string Snippet) {
   return Snippet;
 }
 
+// The words of the first run between SnippetMarkOn and SnippetMarkOff.
+std::string FirstMarked(std::string_view Marked) {
+  const size_t On = Marked.find(SnippetMarkOn);
+  if (On == std::string::npos) return {};
+  const size_t Off = Marked.find(SnippetMarkOff, On);
+  return std::string(
+      Marked.substr(On + 1, Off == std::string::npos ? std::string::npos : Off - On - 1));
+}
+
 void RemoveDatabaseFiles(const std::string& FileName) {
   std::error_code Ignored;
   for (const char* Suffix : {"", "-wal", "-shm"})
@@ -311,19 +320,22 @@ TSearchResult TCollectionDb::Search(const std::string& Query, int Limit,
 }
 
 std::string TCollectionDb::FirstMatch(int64_t Id, const std::string& Query) const {
+  // Found beside the index as the snippets are; the index's highlighting, which weighs every
+  // match of the file, only where that finds none.
+  const TQueryTerms Terms = QueryTerms(Query);
+  TStatement Columns(Db, "SELECT headings, body, links FROM text WHERE rowid = ?1");
+  if (Columns.Bind(1, Id).Step())
+    for (int Column = 0; Column < 3; ++Column)
+      if (std::string Found = FirstMarked(MakeSnippet(Columns.View(Column), Terms)); !Found.empty())
+        return Found;
   TStatement Select(Db,
                     "SELECT highlight(text, 1, char(2), char(3)), highlight(text, 2, char(2), "
                     "char(3)), highlight(text, 3, char(2), char(3)) FROM text "
                     "WHERE text MATCH ?1 AND rowid = ?2");
   Select.Bind(1, Query).Bind(2, Id);
   if (!Select.Step(true)) return {};
-  for (int Column = 0; Column < 3; ++Column) {
-    const std::string Marked = Select.Text(Column);
-    const size_t On = Marked.find(SnippetMarkOn);
-    if (On == std::string::npos) continue;
-    const size_t Off = Marked.find(SnippetMarkOff, On);
-    return Marked.substr(On + 1, Off == std::string::npos ? std::string::npos : Off - On - 1);
-  }
+  for (int Column = 0; Column < 3; ++Column)
+    if (std::string Found = FirstMarked(Select.View(Column)); !Found.empty()) return Found;
   return {};
 }
 
