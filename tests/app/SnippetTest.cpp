@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "app/Collection/Snippet.h"
@@ -46,6 +47,32 @@ TEST(Snippet, MarksTheFirstMatchOfTheQuerysTerms) {
       if (Ch == '\x03') Ch = ']';
     }
     EXPECT_EQ(Got, C.Snippet) << C.Query;
+  }
+}
+
+// Any bytes, as a file or a query: a snippet of the text's own bytes, or none.
+TEST(Snippet, AnyBytesGiveASnippetOfTheText) {
+  std::mt19937 Random(25);
+  const std::string_view Pieces[] = {"a",    "A",    "\"",   "*",        ":",
+                                     " ",    "\xC3", "\x89", "\xE2\x80", "\xF0",
+                                     "\xFF", "OR",   "NOT",  "ab*",      "\xE2\x80\x9C"};
+  const auto Bytes = [&] {
+    std::string S;
+    for (int I = Random() % 60; I > 0; --I) S += Pieces[Random() % std::size(Pieces)];
+    return S;
+  };
+  for (int Round = 0; Round < 2000; ++Round) {
+    const std::string Text = Bytes(), Query = Bytes();
+    std::string Snippet = MakeSnippet(Text, QueryTerms(Query), 1 + Random() % 20);
+    if (Snippet.empty()) continue;
+    // Without its marks and the ellipses at its ends (no piece makes one), a piece of the text.
+    EXPECT_NE(Snippet.find('\x02'), std::string::npos);
+    std::erase(Snippet, '\x02');
+    std::erase(Snippet, '\x03');
+    const std::string_view Ellipsis = "\xE2\x80\xA6";
+    if (Snippet.starts_with(Ellipsis)) Snippet.erase(0, Ellipsis.size());
+    if (Snippet.ends_with(Ellipsis)) Snippet.resize(Snippet.size() - Ellipsis.size());
+    EXPECT_NE(Text.find(Snippet), std::string::npos) << Text << " / " << Query;
   }
 }
 
