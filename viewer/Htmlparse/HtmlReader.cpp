@@ -77,9 +77,15 @@ size_t FirstPassed(TBytes16 Flags) {
   return 16;
 }
 
-bool IsLetter(uint8_t Upper) { return Upper >= 'A' && Upper <= 'Z'; }
-bool IsDigit(uint8_t C) { return C >= '0' && C <= '9'; }
-bool IsBlank(uint8_t C) { return C == ' ' || C == LineEndChar || C == '\t'; }
+bool IsLetter(uint8_t Upper) {
+  return Upper >= 'A' && Upper <= 'Z';
+}
+bool IsDigit(uint8_t C) {
+  return C >= '0' && C <= '9';
+}
+bool IsBlank(uint8_t C) {
+  return C == ' ' || C == LineEndChar || C == '\t';
+}
 
 // A signed decimal 32-bit number and nothing else.
 bool StrToInt32(std::string_view S, int32_t& Result) {
@@ -110,7 +116,9 @@ THtmlReader::THtmlReader() {
   TokenText.reserve(MaxTokenText);
 }
 
-THtmlReader::~THtmlReader() { CloseSource(); }
+THtmlReader::~THtmlReader() {
+  CloseSource();
+}
 
 void THtmlReader::StartSource() {
   CommentOpen = false;
@@ -466,7 +474,8 @@ int32_t THtmlReader::ReadQuotedValue() {
 }
 
 // A sign and hexadecimal digits, so that colours such as 00FF00 are read whole; a "%" after
-// optional blanks is dropped.
+// optional blanks is dropped, except in a document of today, where it stays in the text: there
+// a length without it is pixels.
 int32_t THtmlReader::ReadNumberValue() {
   if (CurrentChar == '+' || CurrentChar == '-') {
     Value[ValueLength++] = static_cast<char>(CurrentChar);
@@ -477,8 +486,12 @@ int32_t THtmlReader::ReadNumberValue() {
     AdvanceChar();
   }
   SkipBlanks();
-  if (CurrentChar == '%') AdvanceChar();
-  return NumberOr0(ValueText());
+  const int32_t Number = NumberOr0(ValueText());
+  if (CurrentChar == '%') {
+    if (TodayDocument && ValueLength < MaxAttributeText) Value[ValueLength++] = '%';
+    AdvanceChar();
+  }
+  return Number;
 }
 
 void THtmlReader::ReadUnquotedValue() {
