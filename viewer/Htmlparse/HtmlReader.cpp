@@ -77,15 +77,9 @@ size_t FirstPassed(TBytes16 Flags) {
   return 16;
 }
 
-bool IsLetter(uint8_t Upper) {
-  return Upper >= 'A' && Upper <= 'Z';
-}
-bool IsDigit(uint8_t C) {
-  return C >= '0' && C <= '9';
-}
-bool IsBlank(uint8_t C) {
-  return C == ' ' || C == LineEndChar || C == '\t';
-}
+bool IsLetter(uint8_t Upper) { return Upper >= 'A' && Upper <= 'Z'; }
+bool IsDigit(uint8_t C) { return C >= '0' && C <= '9'; }
+bool IsBlank(uint8_t C) { return C == ' ' || C == LineEndChar || C == '\t'; }
 
 // A signed decimal 32-bit number and nothing else.
 bool StrToInt32(std::string_view S, int32_t& Result) {
@@ -116,9 +110,7 @@ THtmlReader::THtmlReader() {
   TokenText.reserve(MaxTokenText);
 }
 
-THtmlReader::~THtmlReader() {
-  CloseSource();
-}
+THtmlReader::~THtmlReader() { CloseSource(); }
 
 void THtmlReader::StartSource() {
   CommentOpen = false;

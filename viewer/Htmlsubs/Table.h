@@ -49,17 +49,15 @@ class TCellObj {
 
   bool HasSections() const { return Cell && Cell->Count() > 0; }
 
-  int ColSpan = 1;        // columns spanned; 0 in placeholders
-  int RowSpan = 1;        // rows spanned; 0 in placeholders that fill row spans
-  int SpanHeight = 0;     // total height of the rows it spans (layout)
-  int SpanWidth = 0;      // total width of the columns it spans (layout)
-  int ContentHeight = 0;  // height of its laid-out content (layout)
-  int VOffset = 0;        // vertical offset of the content for its alignment (layout)
-  uint8_t VAlign = 0;     // 0 top, 1 middle, 2 bottom
-  int WidthPercent = 0;   // WIDTH as a percentage, 0 when absent
-  // WIDTH in pixels (documents of today), 0 when absent: the width of the cell's frame, which
-  // its column keeps when the table has room.
-  int WidthPixels = 0;
+  int ColSpan = 1;              // columns spanned; 0 in placeholders
+  int RowSpan = 1;              // rows spanned; 0 in placeholders that fill row spans
+  int SpanHeight = 0;           // total height of the rows it spans (layout)
+  int SpanWidth = 0;            // total width of the columns it spans (layout)
+  int ContentHeight = 0;        // height of its laid-out content (layout)
+  int VOffset = 0;              // vertical offset of the content for its alignment (layout)
+  uint8_t VAlign = 0;           // 0 top, 1 middle, 2 bottom
+  int WidthPercent = 0;         // WIDTH as a percentage, 0 when absent
+  int WidthPixels = 0;          // WIDTH of its frame in pixels (documents of today), 0 when absent
   std::unique_ptr<TCell> Cell;  // null in placeholders
   bool HasBgColor = false;
   TColor BgColor = 0;
