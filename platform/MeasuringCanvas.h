@@ -24,6 +24,7 @@ class TMeasuringCanvas : public TCanvasState {
   void Ellipse(const TRect&) override {}
   void FillRect(const TRect&) override {}
   void DrawBitmap(int, int, const TBitmap&, const TMaskBitmap*) override {}
+  void StretchBitmap(const TRect&, const TBitmap&, const TMaskBitmap*) override {}
   void SetClipRect(const TRect&) override {}
   void ClearClipRect() override {}
   void SetWindowOrigin(TPoint Origin) override { FWindowOrigin = Origin; }

@@ -143,6 +143,7 @@ enum class HtmlSymbol : uint8_t {
   TranspAttr,
   ClearAttr,
   IsMapAttr,
+  HeightAttr,  // beyond the design's table: read only in documents of today
   UnknownAttribute,
 };
 

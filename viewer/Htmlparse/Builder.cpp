@@ -310,8 +310,8 @@ void TDocumentBuilder::BuildObject(int Level) {
   switch (Token()) {
     case ImgTag:
       EnsureSection(Level);
-      CurrentSection->AppendImage(
-          std::make_unique<TImageObj>(CurrentSection->TextLen, Reader.Attributes));
+      CurrentSection->AppendImage(std::make_unique<TImageObj>(
+          CurrentSection->TextLen, Reader.Attributes, Reader.TodayDocument));
       break;
     case InputTag:
       EnsureSection(Level);

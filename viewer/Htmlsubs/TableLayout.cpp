@@ -287,9 +287,10 @@ void ThtmlTable::ColumnBounds(TCanvas& Canvas, std::vector<int>& MinWidths,
     P.Cell->Cell->WidthRange(Canvas, Mn, Mx);
     Mn += E;
     Mx += E;
-    // A pixel width is the cell's frame; its column is one spacing wider.
+    // A pixel width is the cell's frame, its column one spacing wider. It is also as wide as
+    // the cell wants to be: longer content breaks into lines, as long as its words fit.
     const int Pixels = P.Cell->WidthPixels > 0 ? P.Cell->WidthPixels + CellSpacing : 0;
-    Mx = std::max(Mx, Pixels);
+    if (Pixels > 0) Mx = std::max(Mn, Pixels);
     if (P.Span == 1) {
       MinWidths[J] = std::max(MinWidths[J], Mn);
       MaxWidths[J] = std::max(MaxWidths[J], Mx);

@@ -203,8 +203,9 @@ TEST_F(TableTest, PixelWidthsOfDocumentsOfToday) {
   const std::vector<TWidthCase> Cases = {
       // The column keeps the cell's 100 and the spacing beside it.
       {"a cell's pixel width is kept", {}, {{10, 20}, {10, 20}}, {100, 0}, 600, {103, 27}},
-      // Content wider than the pixel width widens the column as before.
-      {"wider content wins", {}, {{10, 200}, {10, 20}}, {100, 0}, 600, {207, 27}},
+      // Longer content breaks into lines inside it; only a word wider than it widens it.
+      {"longer content breaks", {}, {{10, 200}, {10, 20}}, {100, 0}, 600, {103, 27}},
+      {"a wider word widens it", {}, {{150, 200}, {10, 20}}, {100, 0}, 600, {157, 27}},
       // 2 x 303 wanted, 397 there: beyond the minimums of 17, each gets half of what is left.
       {"pixel widths share a short room", {}, {{10, 20}, {10, 20}}, {300, 300}, 400, {199, 198}},
       // Minimums filling the room: the pixel widths give way.
