@@ -8,6 +8,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/StringList.h"
+#include "viewer/HTMLUn2/ImageLoading.h"
 #include "viewer/Htmlparse/DocumentBuilder.h"
 #include "viewer/Htmlparse/SymbolTables.h"
 #include "viewer/Htmlsubs/BlockSections.h"
@@ -185,7 +186,9 @@ void TDocumentBuilder::ApplyBody() {
   CurrentSection.reset();             // text read before BODY is dropped
   for (const auto& A : Reader.Attributes) {
     if (A->Symbol == HtmlSymbol::BackgroundAttr) {
-      MasterList->SetBackgroundImage(A->Text);
+      // The design's documents know no SVG pictures.
+      if (Reader.TodayDocument || !IsTodaysPictureName(A->Text))
+        MasterList->SetBackgroundImage(A->Text);
       continue;
     }
     const std::optional<TColor> Color = ParseColor(A->Text);

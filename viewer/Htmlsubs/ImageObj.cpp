@@ -7,6 +7,7 @@
 #include "platform/Canvas.h"
 #include "platform/MulDiv.h"
 #include "platform/Win1252.h"
+#include "viewer/HTMLUn2/ImageLoading.h"
 #include "viewer/Htmlsubs/BuiltinPictures.h"
 #include "viewer/Htmlsubs/Fonts.h"
 #include "viewer/Htmlsubs/SectionList.h"
@@ -135,8 +136,10 @@ bool TImageObj::ShowsAltText(const TBitmap& P) const {
 void TImageObj::Measure(TSectionList& Master, TCanvas& Canvas, const TFontObj& Mark) {
   SectionList = &Master;
   if (Shown() && !Image) {
-    // Fetched once: a picture that cannot be had is not asked for again.
-    Image = Master.FetchImage(Source, Transparency, Mask);
+    // Fetched once: a picture that cannot be had is not asked for again. The design's
+    // documents know no SVG pictures.
+    if (Today || !Source || !IsTodaysPictureName(*Source))
+      Image = Master.FetchImage(Source, Transparency, Mask);
     if (!Image) {
       Image = &BrokenImagePicture();
       Mask = nullptr;
