@@ -189,9 +189,11 @@ class TColumnChooser {
   // Columns with a pixel width take it as their minimum; when the room is too small for all of
   // them, each gets its minimum and a part of the rest in proportion to what it lacks.
   void KeepPixelWidths() {
+    const std::vector<int>& Pixels = T.ColumnPixels;
+    if (std::none_of(Pixels.begin(), Pixels.end(), [](int P) { return P > 0; })) return;
     std::vector<int> Lack(Min.size(), 0);
-    for (size_t C = 0; C < Min.size() && C < T.ColumnPixels.size(); ++C)
-      Lack[C] = std::max(0, T.ColumnPixels[C] - Min[C]);
+    for (size_t C = 0; C < Min.size() && C < Pixels.size(); ++C)
+      Lack[C] = std::max(0, Pixels[C] - Min[C]);
     const int Lacking = Sum(Lack, 0, Lack.size());
     if (Lacking == 0) return;
     const int Room = std::min(Lacking, Target - SumMin);
