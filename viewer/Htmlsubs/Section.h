@@ -49,7 +49,8 @@ class TSection : public TSectionBase {
  public:
   TSection(int Level, const TMyFont& AFont, const std::string& AnURL, uint8_t AAlign);
 
-  // Text, marks, images, alignment, clear mode and list attributes; no controls, no lines.
+  // Text, marks, images, alignment, clear mode and list attributes, and the controls as they
+  // show now (for printing); no lines.
   std::unique_ptr<TSectionBase> Duplicate(TSectionList& Master) const override;
   int Layout(TCanvas& Canvas, int Y, IndentManager& Indents, int& MaxWidth, int32_t& Pos) override;
   // Lines hold positions within the section and x values only.
@@ -144,7 +145,8 @@ class TSection : public TSectionBase {
   TFontList FontMarks;             // fonts and links in the pool the section was made with
   struct TObjects {
     TImageList Images;
-    TFormControlList Controls;  // the forms own them
+    TFormControlList Controls;  // the forms own them, but a copy's own
+    std::vector<std::unique_ptr<TControlBox>> CopiedControls;
   };
   std::unique_ptr<TObjects> Objects;  // made with the first image or control
   TLineList Lines;
