@@ -57,6 +57,9 @@ class TImageBox {
   virtual bool HitTest(int /*X*/, int /*Y*/, TImageHit& /*Hit*/) const { return false; }
 
   bool Floats() const { return ImageAlign == ImageAlignLeft || ImageAlign == ImageAlignRight; }
+  // Whether a section's narrowest width takes the image as a word of its own, as lines break
+  // beside it, rather than as part of the word it touches.
+  virtual bool StandsAlone() const { return false; }
 
   int TextPos = 0;  // position of its ImageMark in the section's text
   int BoxWidth = 0;

@@ -40,6 +40,8 @@ class TImageObj : public TImageBox {
   // An ALT box of a document of today without WIDTH breaks its text to fit Room.
   void FitTo(TCanvas& Canvas, const TFontObj& Mark, int Room) override;
   void Draw(TCanvas& Canvas, int X, int Top, int Baseline, const TFontObj& Mark) override;
+  // In a document of today.
+  bool StandsAlone() const override { return Today; }
   // Only the picture's rows answer: the box's last two rows are not part of it.
   bool HitTest(int X, int Y, TImageHit& Hit) const override;
 

@@ -325,11 +325,20 @@ void TSection::WidthRange(TCanvas& Canvas, int& MinWidth, int& MaxWidth) {
   const bool Narrowed = FitImages(*this, Canvas, 0);
   for (const auto& Image : Images())
     if (HasMark(*this, *Image) && Image->Floats()) MinWidth = std::max(MinWidth, Image->BoxWidth);
-  // Words are cut at spaces, a run of spaces counting as one separator.
+  // Words are cut at spaces, a run of spaces counting as one separator; an image of a
+  // document of today is a word of its own.
+  const auto StandsAlone = [&](int Q) {
+    if (Text[static_cast<size_t>(Q)] != ImageMark) return false;
+    const TImageBox* Image = Images().FindImage(Q);
+    return Image && Image->StandsAlone();
+  };
   for (int Q = 0; Q < TextLen;) {
     while (Q < TextLen && Text[static_cast<size_t>(Q)] == ' ') ++Q;
     int E = Q;
-    while (E < TextLen && Text[static_cast<size_t>(E)] != ' ') ++E;
+    if (Q < TextLen && StandsAlone(Q))
+      E = Q + 1;
+    else
+      while (E < TextLen && Text[static_cast<size_t>(E)] != ' ' && !StandsAlone(E)) ++E;
     if (E > Q) MinWidth = std::max(MinWidth, TextWidth(Canvas, Q, E - Q, false));
     Q = E;
   }
