@@ -44,8 +44,9 @@ struct TLength {
   int Value = 0;  // 0 when the attribute gives no positive length
   bool Percent = false;
 };
-// Pixel lengths beyond this are taken as this, so that sums of them stay far from overflow.
-constexpr int MaxPixelLength = 32767;
+// Pixel lengths beyond this are taken as this, so that sums of them stay far from overflow and
+// a picture's box, with its rows and text, fits the 16-bit heights of a line.
+constexpr int MaxPixelLength = 30000;
 // The attribute's Number as a length: positive, pixels cut to MaxPixelLength; a percentage
 // when its text ends in "%".
 TLength LengthOf(const TAttribute& Attribute);

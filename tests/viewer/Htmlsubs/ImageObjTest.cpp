@@ -181,7 +181,7 @@ TEST_F(ImageObj, WidthAndHeightScaleThePictureInDocumentsOfToday) {
   Huge.Image = &Picture;
   Huge.Measure(Doc, Canvas, Plain());
   EXPECT_EQ(Huge.BoxWidth, MaxPixelLength);
-  EXPECT_EQ(Huge.BoxHeight, 16384 + 2);
+  EXPECT_EQ(Huge.BoxHeight, MaxPixelLength / 2 + 2);
 }
 
 // The unavailable-image sign is 27 x 30; "aa bb cc" is 64 wide, each word 16.
