@@ -225,6 +225,13 @@ uint8_t TSection::EnsureContent() {
   return Align;
 }
 
+void TSection::TakeMarker(TSection& Item) {
+  ListKind = Item.ListKind;
+  ItemNumber = Item.ItemNumber;
+  StartFont = Item.StartFont;
+  Item.ListKind = lkNone;
+}
+
 // List items are always left-aligned.
 TUListItem::TUListItem(int Level, const TMyFont& AFont, const std::string& AnURL)
     : TSection(Level, AFont, AnURL, alLeft) {

@@ -129,6 +129,11 @@ class TSection : public TSectionBase {
   // An empty section gets one space, so a line break on an empty line still makes a line of
   // text height. Returns Align, which the builder carries over to the next section.
   uint8_t EnsureContent();
+  // A bullet or a number for the section's first line.
+  bool HasMarker() const { return ListKind == lkOrdered || ListKind == lkUnordered; }
+  // Takes Item's marker (kind, number and its font) for this section's first line; Item keeps
+  // none. So an item that starts with a block shows its marker on the block's first line.
+  void TakeMarker(TSection& Item);
 
   // Width of N characters from P, images and controls included; StripTrailing leaves out
   // trailing spaces while more than one character remains.

@@ -121,10 +121,10 @@ ThtmlTable::ThtmlTable(TSectionList& Master, const TAttributeList& Attributes, u
         Border = A->Number != 0;
         break;
       case HtmlSymbol::CellPaddingAttr:
-        if (A->Number >= 0) CellPadding = std::min(A->Number + 1, 50);
+        if (A->Number >= 0) CellPadding = std::min(A->Number, 49) + 1;
         break;
       case HtmlSymbol::CellSpacingAttr:
-        if (A->Number >= 0) CellSpacing = std::min(A->Number + 1, 40);
+        if (A->Number >= 0) CellSpacing = std::min(A->Number, 39) + 1;
         break;
       case HtmlSymbol::WidthAttr:
         ReadWidth(*A, Today, 100, WidthPercent, WidthPixels);

@@ -66,14 +66,15 @@ const Case Cases[] = {
     {"wrong-declaration.htm", "UnknownTag\nP\nText \"caf? \"\nText \"\\xe9\"\n/P\n"},
     // A stray byte, a cut two-byte and a cut three-byte sequence: one "?" each.
     {"invalid-utf8.htm", "UnknownTag\nP\nText \"a?b?c?d \\xe9\"\n/P\n"},
-    // A META beyond byte 1024 declares nothing: the document reads as designed.
-    {"late-declaration.htm", "UnknownTag\nP\nText \"&mdash;\"\nText \" \\xe9\"\n/P\n"},
+    // A META beyond byte 1024 declares nothing: the document is read as it is (HTML 4's entity
+    // names decode in every document).
+    {"late-declaration.htm", "UnknownTag\nP\nText \"\\x97\"\nText \" \\xe9\"\n/P\n"},
     {"entities-declared.htm",
      "UnknownTag\nP\nText \"\\x97\"\nText \"\\x97\"\nText \"A\"\nText \"B\"\nText \"\\x85\"\n"
      "Text \"?\"\nText \"\\xbd\"\nText \"\\xa0\"\nText \"?\"\nText \"&bogus;\"\n/P\n"},
     {"entities-undeclared.htm",
-     "P\nText \"&#821\"\nText \"2;\"\nText \"&mdash;\"\nText \"&#\"\nText \"x41;\"\n"
-     "Text \"&hellip;\"\nText \"&frac\"\nText \"12;\"\n/P\n"},
+     "P\nText \"&#821\"\nText \"2;\"\nText \"\\x97\"\nText \"&#\"\nText \"x41;\"\n"
+     "Text \"\\x85\"\nText \"\\xbd\"\n/P\n"},
 };
 
 void PrintTo(const Case& C, std::ostream* Out) {
@@ -139,6 +140,21 @@ TEST(Charset, ArbitraryBytesInEverySetEnd) {
       testing_support::ReadToEnd(Html);
     }
   }
+}
+
+// A declared set that ASCII markup cannot be in (the META itself was read as ASCII) stands for
+// UTF-8, as UTF-16 does; Japanese sets, which read backslash and tilde otherwise, still apply.
+TEST(Charset, DeclarationsOfSetsThatAreNotAsciiReadAsUtf8) {
+  const std::string Expected = "UnknownTag\nP\nText \"caf\\xe9\"\n/P\nEndOfInput\n";
+  for (const char* Name : {"utf-16", "UTF-32", "ucs-4", "UCS-2", "IBM037", "cp500", "EBCDIC-US",
+                           "IBM1047", "utf-32le"}) {
+    SCOPED_TRACE(Name);
+    EXPECT_EQ(DumpMemory(std::string("<meta charset=") + Name + "><p>caf\xc3\xa9</p>"), Expected);
+  }
+  EXPECT_EQ(DumpMemory("<meta charset=shift_jis><p>\x83\x41</p>"),
+            "UnknownTag\nP\nText \"?\"\n/P\nEndOfInput\n");
+  EXPECT_EQ(DumpMemory("<meta charset=koi8-r><p>\xc1</p>"),
+            "UnknownTag\nP\nText \"a\"\n/P\nEndOfInput\n");
 }
 
 // A document of today reports its set; one read as it is reports none.

@@ -111,6 +111,8 @@ TEST_F(TablesTest, TableAttributes) {
       {"<TABLE CELLPADDING=70 CELLSPACING=-1 WIDTH=\"50%\" ALIGN=middle>", false, 50, 3, 50,
        alLeft},
       {"<TABLE BORDER=2 WIDTH=0>", true, 2, 3, 0, alLeft},
+      // The largest number is held at the widest too, not wrapped around.
+      {"<TABLE CELLPADDING=2147483647 CELLSPACING=2147483647>", false, 50, 40, 0, alLeft},
       {"<CENTER><TABLE>", false, 2, 3, 0, alCenter},  // the justification in force
   };
   for (const auto& C : Cases) {
