@@ -5,10 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
+#include "tests/support/TempDir.h"
 #include "tests/viewer/Htmlstyle/StyleFixture.h"
 
 namespace vellora {
@@ -17,9 +17,8 @@ namespace {
 class SheetSources : public ::testing::Test {
  protected:
   void SetUp() override {
-    char Template[] = "/tmp/vellora-sheets-XXXXXX";
-    ASSERT_NE(mkdtemp(Template), nullptr);
-    Dir = Template;
+    Dir = testing_support::MakeTempDir("vellora-sheets").string();
+    ASSERT_FALSE(Dir.empty());
   }
   void TearDown() override { std::filesystem::remove_all(Dir); }
 
