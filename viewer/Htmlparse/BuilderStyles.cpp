@@ -33,7 +33,7 @@ namespace {
 
 thread_local TMediaContext Context;
 thread_local bool LastStyled = false;
-thread_local bool LastDependsOnWidth = false;
+thread_local std::shared_ptr<const TStyleSet> LastWidthDependent;
 thread_local std::string* Trace = nullptr;
 // One manual's pages share their sheets: they are read once for all the documents a thread
 // builds.
@@ -131,8 +131,8 @@ bool ParsedStyled() {
   return LastStyled;
 }
 
-bool ParsedDependsOnWidth() {
-  return LastDependsOnWidth;
+std::shared_ptr<const TStyleSet> ParsedWidthDependentStyles() {
+  return LastWidthDependent;
 }
 
 void TraceStyles(std::string* Out) {
@@ -140,7 +140,8 @@ void TraceStyles(std::string* Out) {
 }
 
 void TDocumentBuilder::StartStyles(const std::string& DocumentDirectory) {
-  LastStyled = LastDependsOnWidth = false;
+  LastStyled = false;
+  LastWidthDependent.reset();
   if (!Reader.TodayDocument) return;
   Styles = std::make_unique<TBuilderStyles>(Context);
   Styles->DocumentDirectory = DocumentDirectory;
@@ -150,7 +151,7 @@ void TDocumentBuilder::StartStyles(const std::string& DocumentDirectory) {
 void TDocumentBuilder::FinishStyles() {
   if (!Styles) return;
   LastStyled = Styles->Styled;
-  LastDependsOnWidth = Styles->Set.DependsOnWidth();
+  if (Styles->Set->DependsOnWidth()) LastWidthDependent = Styles->Set;
 }
 
 void TDocumentBuilder::NextStyled() {
@@ -288,7 +289,7 @@ void TDocumentBuilder::AddStyleSheet() {
   if (!ParsedBase().empty()) Directory = ExtractFilePath(ResolveLocalSheet(ParsedBase(), Directory));
   if (Tag.Name == "style") {
     auto Sheet = std::make_shared<const TStyleSheet>(ParseStyleSheet(Tag.Content));
-    AddSheetAndImports(Styles->Set, std::move(Sheet), Media, "", Directory, Cache);
+    AddSheetAndImports(*Styles->Set, std::move(Sheet), Media, "", Directory, Cache);
   } else {
     if (!HasWord(Attribute(Tag, "rel"), "stylesheet") || HasWord(Attribute(Tag, "rel"), "alternate"))
       return;
@@ -296,7 +297,7 @@ void TDocumentBuilder::AddStyleSheet() {
     if (Path.empty()) return;
     std::shared_ptr<const TStyleSheet> Sheet = Cache.Load(Path);
     if (!Sheet) return;
-    AddSheetAndImports(Styles->Set, std::move(Sheet), Media, Path, ExtractFilePath(Path), Cache);
+    AddSheetAndImports(*Styles->Set, std::move(Sheet), Media, Path, ExtractFilePath(Path), Cache);
   }
   Styles->Styled = true;
 }

@@ -28,9 +28,10 @@ struct TStyledElement {
 };
 
 struct TBuilderStyles {
-  explicit TBuilderStyles(const TMediaContext& Context) : Set(Context), Stack(Set) {}
+  explicit TBuilderStyles(const TMediaContext& Context)
+      : Set(std::make_shared<TStyleSet>(Context)), Stack(*Set) {}
 
-  TStyleSet Set;
+  std::shared_ptr<TStyleSet> Set;  // kept beyond the build when a width can switch its rules
   TStyleStack Stack;
   std::vector<TStyledElement> Open;  // innermost last
   int Hiding = 0;                    // open elements that hide their content
