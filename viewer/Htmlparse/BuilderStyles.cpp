@@ -1,7 +1,7 @@
 // Style sheets in the builder. In a document of today every tag also opens or closes an element
 // of the style stack, which gives its computed style; the builder maps what the element's own
 // declarations set onto what the document knows:
-// - hidden content (display: none, visibility: hidden) never reaches the builder: its tokens
+// - hidden content (display: none, visibility: hidden, position: fixed) never reaches the builder: its tokens
 //   are passed over up to the element's end;
 // - what the designed tags read from attributes (colours, widths, frames and alignment of
 //   tables and cells, the body's colours, the alignment of blocks, the float of pictures) is
@@ -250,13 +250,18 @@ bool TDocumentBuilder::OpenStyledElement() {
   }
   const bool IsLink = Name == "a" && !Attribute(Tag, "href").empty();
   const TComputedStyle& Style = Styles->Stack.Open(Name, Tag.Attributes, IsLink);
+  // A fixed element stands over the page wherever it scrolls (bars, menus slid out of sight,
+  // banners), no part of the document's flow: it is not shown either.
   const bool Hides = Style.Display == TCssDisplay::None ||
-                     Style.Visibility == TCssVisibility::Hidden;
+                     Style.Visibility == TCssVisibility::Hidden ||
+                     Style.Position == TCssPosition::Fixed;
   const bool Specified = Style.Specified.any();
   if (Specified) Styles->Styled = true;
   if (Trace && Specified)
     *Trace += std::string(Styles->Open.size(), ' ') + Name + ' ' + DescribeStyle(Style) + '\n';
-  if (Specified && !Hides) {
+  // A list item's marker goes by the list's list-style-type, which it inherits.
+  const bool Unmarked = Name == "li" && Style.ListStyleType == TCssListStyleType::None;
+  if ((Specified || Unmarked) && !Hides) {
     MapStyleToAttributes(Style);
     Styles->Pending = Style;
   }
@@ -352,6 +357,9 @@ void TDocumentBuilder::ApplyPendingStyle() {
   TStyledElement* E = Styles->Open.empty() ? nullptr : &Styles->Open.back();
   if (Styles->PendingEndsLine && CurrentSection)
     EndBlockLine(CurrentSection->ListLevel, std::nullopt);
+  if (E && E->Name == "li" && Style.ListStyleType == TCssListStyleType::None && CurrentSection &&
+      CurrentSection->HasMarker())
+    CurrentSection->ListKind = lkNone;
   if (!E || !SetsFont(Style)) return;
   using enum TCssProperty;
   TFontStyles& Current = BuilderState().CurrentStyle;

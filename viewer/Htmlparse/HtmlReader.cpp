@@ -419,6 +419,7 @@ void THtmlReader::StartStyleTag(std::string_view UpperName, bool EndTag) {
   StyleTag.End = EndTag;
   StyleTag.Name.assign(UpperName);
   for (char& C : StyleTag.Name) C = static_cast<char>(C - 'A' + 'a');
+  if (HeadingLevel > 0) StyleTag.Name += static_cast<char>('0' + HeadingLevel);  // "h1" .. "h6"
   StyleTag.Attributes.clear();
   StyleTag.Content.clear();
 }
