@@ -49,6 +49,14 @@ class TCanvas {
   virtual void TextOut(int X, int Y, const char* Text, int Count) = 0;
   // The same, with nothing drawn outside Clip.
   virtual void TextOutClipped(int X, int Y, const TRect& Clip, const char* Text, int Count) = 0;
+  // The same for Count units of UTF-16 (text beyond Windows-1252): a character measures what
+  // the font, or the fallback face that has it, gives it; a run in a script that needs shaping
+  // is measured and drawn shaped, as one. Drawn text is as wide as measured text.
+  virtual int TextExtent(const char16_t* Text, int Count) = 0;
+  virtual int FitCount(const char16_t* Text, int Count, int Room);
+  virtual void TextOut(int X, int Y, const char16_t* Text, int Count) = 0;
+  virtual void TextOutClipped(int X, int Y, const TRect& Clip, const char16_t* Text,
+                              int Count) = 0;
   virtual void SetTextAlign(TTextAlign Align) = 0;
   virtual void SetTextColor(TColor Color) = 0;
   virtual TColor TextColor() const = 0;

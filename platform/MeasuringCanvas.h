@@ -18,6 +18,14 @@ class TMeasuringCanvas : public TCanvasState {
   }
   void TextOut(int, int, const char*, int) override {}
   void TextOutClipped(int, int, const TRect&, const char*, int) override {}
+  int TextExtent(const char16_t* Text, int Count) override {
+    return FMeasure.TextExtent(Text, Count);
+  }
+  int FitCount(const char16_t* Text, int Count, int Room) override {
+    return FMeasure.FitCount(Text, Count, Room);
+  }
+  void TextOut(int, int, const char16_t*, int) override {}
+  void TextOutClipped(int, int, const TRect&, const char16_t*, int) override {}
   void MoveTo(int X, int Y) override { FPenPos = {X, Y}; }
   void LineTo(int X, int Y) override { FPenPos = {X, Y}; }
   void Rectangle(const TRect&) override {}

@@ -1,5 +1,6 @@
 #include "platform/qt/QtCanvas.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPen>
@@ -13,6 +14,7 @@
 #include "platform/Font.h"
 #include "platform/qt/QtColor.h"
 #include "platform/qt/QtFontTable.h"
+#include "platform/Unicode.h"
 #include "platform/qt/QtWin1252.h"
 
 namespace vellora {
@@ -77,19 +79,55 @@ int QtCanvas::FitCount(const char* Text, int Count, int Room) {
   return I;
 }
 
-void QtCanvas::DrawText(int X, int Y, const char* Text, int Count) {
-  if (!Text || Count <= 0) return;
+QPointF QtCanvas::PrepareText(int X, int Y, int Width) {
   const TTextMetrics& M = FFont->Metrics;
   const int Top = FTextAlign == TTextAlign::TopLeft ? Y : Y - M.Ascent;
-  if (FBkMode == TBkMode::Opaque)
-    FPainter.fillRect(QRect(X, Top, TextExtent(Text, Count), M.Height), ToQColor(FBkColor));
+  if (FBkMode == TBkMode::Opaque) FPainter.fillRect(QRect(X, Top, Width, M.Height), ToQColor(FBkColor));
   // Runs of one colour follow each other: setting the same pen again costs a state change.
   const QColor Color = ToQColor(FTextColor);
   if (FPainter.pen().color() != Color) FPainter.setPen(Color);
-  const QPointF Baseline(X, Top + M.Ascent);
+  return QPointF(X, Top + M.Ascent);
+}
+
+void QtCanvas::DrawText(int X, int Y, const char* Text, int Count) {
+  if (!Text || Count <= 0) return;
+  const QPointF Baseline =
+      PrepareText(X, Y, FBkMode == TBkMode::Opaque ? TextExtent(Text, Count) : 0);
   if (DrawGlyphs(Baseline, Text, Count)) return;
   FPainter.setFont(FFont->Font);
   FPainter.drawText(Baseline, Win1252ToQString(Text, Count));
+}
+
+// Unshaped text is laid out by Qt from the same advances it was measured with, shaped text
+// by the same shaping: either way as wide as measured.
+void QtCanvas::DrawText(int X, int Y, const char16_t* Text, int Count) {
+  if (!Text || Count <= 0) return;
+  const QPointF Baseline =
+      PrepareText(X, Y, FBkMode == TBkMode::Opaque ? TextExtent(Text, Count) : 0);
+  FPainter.setFont(FFont->Font);
+  FPainter.drawText(Baseline, QString(reinterpret_cast<const QChar*>(Text), Count));
+}
+
+int QtCanvas::TextExtent(const char16_t* Text, int Count) {
+  if (!Text || Count <= 0) return 0;
+  if (NeedsShaping(Text, Count)) {
+    const QString Run(reinterpret_cast<const QChar*>(Text), Count);
+    return static_cast<int>(std::lround(QFontMetricsF(FFont->Font, &FFontDevice).horizontalAdvance(Run)));
+  }
+  int64_t Width = 0;  // in 64ths of a pixel
+  for (int I = 0; I < Count; ++I) Width += WideAdvance(*FFont, FFontDevice, Text[I]);
+  return static_cast<int>((Width + 32) / 64);
+}
+
+void QtCanvas::TextOut(int X, int Y, const char16_t* Text, int Count) {
+  DrawText(X, Y, Text, Count);
+}
+
+void QtCanvas::TextOutClipped(int X, int Y, const TRect& Clip, const char16_t* Text, int Count) {
+  FPainter.save();
+  FPainter.setClipRect(ToQRect(Clip), Qt::IntersectClip);
+  DrawText(X, Y, Text, Count);
+  FPainter.restore();
 }
 
 bool QtCanvas::DrawGlyphs(QPointF Baseline, const char* Text, int Count) {

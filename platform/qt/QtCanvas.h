@@ -45,6 +45,9 @@ class QtCanvas : public TCanvasState {
   int FitCount(const char* Text, int Count, int Room) override;
   void TextOut(int X, int Y, const char* Text, int Count) override;
   void TextOutClipped(int X, int Y, const TRect& Clip, const char* Text, int Count) override;
+  int TextExtent(const char16_t* Text, int Count) override;
+  void TextOut(int X, int Y, const char16_t* Text, int Count) override;
+  void TextOutClipped(int X, int Y, const TRect& Clip, const char16_t* Text, int Count) override;
 
   void MoveTo(int X, int Y) override { FPenPos = {X, Y}; }
   void LineTo(int X, int Y) override;
@@ -67,6 +70,10 @@ class QtCanvas : public TCanvasState {
 
  private:
   void DrawText(int X, int Y, const char* Text, int Count);
+  void DrawText(int X, int Y, const char16_t* Text, int Count);
+  // Where text of the selected font's metrics drawn at (X, Y) has its baseline, with the
+  // background filled first when it is opaque and the pen set to the text colour.
+  QPointF PrepareText(int X, int Y, int Width);
   // Draws the bytes' glyphs from the selected font's tables, unshaped; false (nothing drawn)
   // when one of them has no glyph there.
   bool DrawGlyphs(QPointF Baseline, const char* Text, int Count);

@@ -129,4 +129,14 @@ bool MeasureUnmeasured(const TQtFont& Font, QPaintDevice& Device, const char* Te
   return true;
 }
 
+int32_t WideAdvance(const TQtFont& Font, QPaintDevice& Device, char16_t Unit) {
+  TQtFont& Own = const_cast<TQtFont&>(Font);
+  const auto Known = Own.WideAdvances.find(Unit);
+  if (Known != Own.WideAdvances.end()) return Known->second;
+  // Qt's metrics find the character in a fallback face when the font has none.
+  const int32_t Advance = Fixed64(QFontMetricsF(Own.Font, &Device).horizontalAdvance(QChar(Unit)));
+  Own.WideAdvances.emplace(Unit, Advance);
+  return Advance;
+}
+
 }  // namespace vellora

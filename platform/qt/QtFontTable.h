@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QRawFont>
 #include <cstdint>
+#include <unordered_map>
 
 #include "platform/Canvas.h"
 #include "platform/Font.h"
@@ -35,6 +36,9 @@ struct TQtFont {
   // drawing finds in another font).
   QRawFont Raw;
   uint32_t Glyphs[256] = {};
+  // Characters beyond the code page that need no shaping, in 64ths of a pixel, measured when
+  // text first holds them (WideAdvance), in the font or the fallback face that has them.
+  std::unordered_map<char16_t, int32_t> WideAdvances;
   double UnderlinePos = 0;  // below the baseline
   double LineWidth = 1;     // of the underline
 };
@@ -46,5 +50,8 @@ const TQtFont& QtFontFor(const TFont& Font, QPaintDevice& Device);
 // made) on Device: a glyph's from the font file, any other as Qt's text drawing measures it.
 // False when there were none.
 bool MeasureUnmeasured(const TQtFont& Font, QPaintDevice& Device, const char* Text, int Count);
+
+// The advance of a UTF-16 unit of text that needs no shaping, in 64ths of a pixel.
+int32_t WideAdvance(const TQtFont& Font, QPaintDevice& Device, char16_t Unit);
 
 }  // namespace vellora
