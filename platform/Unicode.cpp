@@ -115,6 +115,12 @@ std::string Utf16ToUtf8(std::u16string_view Text) {
   return Out;
 }
 
+std::string_view Utf8Prefix(std::string_view Text, size_t MaxChars) {
+  size_t I = 0;
+  while (I < Text.size() && MaxChars-- > 0) NextUtf8(Text, I);
+  return Text.substr(0, I);
+}
+
 bool IsNonAsciiUtf8(std::string_view Text) {
   bool NonAscii = false;
   for (size_t I = 0; I < Text.size();) {

@@ -22,6 +22,8 @@ void AppendUtf8(std::string& Out, char32_t C);
 // The code point at Text[I] of UTF-8, advancing I past it; a maximal ill-formed subsequence
 // gives one U+FFFD.
 char32_t NextUtf8(std::string_view Text, size_t& I);
+// The first MaxChars characters of UTF-8 Text (all of it when it holds fewer).
+std::string_view Utf8Prefix(std::string_view Text, size_t MaxChars);
 // Whether Text is well-formed UTF-8 that holds a byte above 0x7F.
 bool IsNonAsciiUtf8(std::string_view Text);
 

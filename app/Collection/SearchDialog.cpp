@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 #include <chrono>
 
-#include "platform/Win1252.h"
 #include "viewer/Htmlview/GuardedCall.h"
 
 namespace vellora {
@@ -125,7 +124,7 @@ void TFM_Search::BT_OpenClick() {
   const int Row = LB_Results->currentRow();
   if (Row < 0 || Row >= static_cast<int>(Hits.size())) return;
   FChosenPath = Hits[Row].Path;
-  FChosenMatch = Utf8ToWin1252(Db->FirstMatch(Hits[Row].Id, Query));
+  FChosenMatch = Db->FirstMatch(Hits[Row].Id, Query);
   accept();
 }
 

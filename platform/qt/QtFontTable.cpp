@@ -17,7 +17,7 @@
 
 #include "platform/MulDiv.h"
 #include "platform/Win1252.h"
-#include "platform/qt/QtWin1252.h"
+#include "platform/qt/QtText.h"
 
 namespace vellora {
 namespace {
@@ -43,7 +43,7 @@ int32_t Fixed64(qreal Advance) {
 std::unique_ptr<TQtFont> MakeFont(const TFont& Font, int PixelSize, QPaintDevice& Device) {
   auto Result = std::make_unique<TQtFont>();
   QFont& F = Result->Font;
-  F.setFamily(Win1252ToQString(Font.Name()));
+  F.setFamily(TextToQString(Font.Name()));
   F.setPixelSize(PixelSize);
   F.setBold(Font.Style() & fsBold);
   F.setItalic(Font.Style() & fsItalic);

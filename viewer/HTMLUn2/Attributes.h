@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Unicode.h"
 #include "viewer/HTMLUn2/FreeList.h"
 #include "viewer/HTMLUn2/HtmlSymbol.h"
 
@@ -21,7 +22,7 @@ constexpr size_t MaxAttributeText = 255;
 
 struct TAttribute {
   TAttribute(HtmlSymbol ASymbol, int32_t ANumber, std::string_view AText)
-      : Symbol(ASymbol), Number(ANumber), Text(AText.substr(0, MaxAttributeText)) {}
+      : Symbol(ASymbol), Number(ANumber), Text(Utf8Prefix(AText, MaxAttributeText)) {}
 
   HtmlSymbol Symbol;
   int32_t Number;

@@ -14,6 +14,7 @@
 #include "platform/Exceptions.h"
 #include "platform/FileNames.h"
 #include "platform/RegularFile.h"
+#include "platform/Unicode.h"
 #include "platform/Win1252.h"
 #include "viewer/Htmlparse/Html4Entities.h"
 #include "viewer/Htmlparse/SymbolTables.h"
@@ -77,6 +78,15 @@ size_t FirstPassed(TBytes16 Flags) {
   return 16;
 }
 
+// The bytes of UTF-8 after a character's first.
+bool IsContinuation(uint8_t C) { return (C & 0xC0) == 0x80; }
+
+size_t ContinuationBytes(const char* P, size_t N) {
+  size_t Count = 0;
+  for (size_t I = 0; I < N; ++I) Count += IsContinuation(static_cast<uint8_t>(P[I]));
+  return Count;
+}
+
 bool IsLetter(uint8_t Upper) { return Upper >= 'A' && Upper <= 'Z'; }
 bool IsDigit(uint8_t C) { return C >= '0' && C <= '9'; }
 bool IsBlank(uint8_t C) { return C == ' ' || C == LineEndChar || C == '\t'; }
@@ -126,17 +136,17 @@ void THtmlReader::StartSource() {
   TodayDocument = false;
 }
 
-bool THtmlReader::ChooseCharset(const uint8_t* Head, size_t Length, size_t& MarkLength) {
+void THtmlReader::ChooseCharset(const uint8_t* Head, size_t Length, size_t& MarkLength) {
   const TCharsetChoice Choice = DecideCharset(Head, Length);
   TodayDocument = Choice.Today;
   MarkLength = Choice.MarkLength;
   if (!Choice.Convert.empty()) Converter = TCharsetConverter::Open(Choice.Convert);
-  // A set that iconv does not know leaves the bytes as they are.
-  if (!Converter) return false;
-  SourceCharset = Choice.Name;
+  if (Converter)
+    SourceCharset = Choice.Name;
+  else  // the engine's own sets, and one that iconv does not know, are read as Windows-1252
+    Converter = TCharsetConverter::OpenWin1252();
   FileBuffer = std::make_unique<uint8_t[]>(FileBufferSize);
   Next = Limit = FileBuffer.get();
-  return true;
 }
 
 void THtmlReader::OpenFileSource(const std::string& AFileName) {
@@ -163,17 +173,12 @@ void THtmlReader::OpenFileSource(const std::string& AFileName) {
     HeadLength += N;
   }
   size_t MarkLength = 0;
-  const bool Converted = ChooseCharset(Head.data(), HeadLength, MarkLength);
+  ChooseCharset(Head.data(), HeadLength, MarkLength);
   if (::lseek(FileHandle, static_cast<off_t>(MarkLength), SEEK_SET) < 0)
     throw EInOutError("Cannot read file " + FileName + ": " + std::strerror(errno));
-  if (Converted) {
-    RawBuffer = std::make_unique<uint8_t[]>(RawBufferSize);
-    RawNext = RawLimit = RawBuffer.get();
-    RawEnded = false;
-  } else {
-    FileBuffer = std::make_unique<uint8_t[]>(FileBufferSize);
-    Next = Limit = FileBuffer.get();
-  }
+  RawBuffer = std::make_unique<uint8_t[]>(RawBufferSize);
+  RawNext = RawLimit = RawBuffer.get();
+  RawEnded = false;
 }
 
 void THtmlReader::OpenBufferSource(const char* Buffer, size_t Length) {
@@ -181,14 +186,10 @@ void THtmlReader::OpenBufferSource(const char* Buffer, size_t Length) {
   StartSource();
   const auto* Bytes = reinterpret_cast<const uint8_t*>(Buffer);
   size_t MarkLength = 0;
-  if (ChooseCharset(Bytes, std::min(Length, CharsetHeadSize), MarkLength)) {
-    RawNext = Bytes + MarkLength;
-    RawLimit = Bytes + Length;
-    RawEnded = true;
-  } else {
-    Next = Bytes;
-    Limit = Next + Length;
-  }
+  ChooseCharset(Bytes, std::min(Length, CharsetHeadSize), MarkLength);
+  RawNext = Bytes + MarkLength;
+  RawLimit = Bytes + Length;
+  RawEnded = true;
 }
 
 void THtmlReader::CloseSource() {
@@ -201,23 +202,7 @@ void THtmlReader::CloseSource() {
   RawNext = RawLimit = nullptr;
 }
 
-bool THtmlReader::Refill() {
-  if (Converter) return RefillConverted();
-  if (FileHandle < 0) return false;
-  ssize_t N;
-  do N = ::read(FileHandle, FileBuffer.get(), FileBufferSize);
-  while (N < 0 && errno == EINTR);
-  if (N < 0) throw EInOutError("Cannot read file " + FileName + ": " + std::strerror(errno));
-  if (N == 0) {
-    EndReached();
-    return false;
-  }
-  Next = FileBuffer.get();
-  Limit = Next + N;
-  return true;
-}
-
-// A converted source: the raw bytes are read and converted a buffer at a time.
+// The raw bytes are read and converted a buffer at a time.
 //
 // Moves the bytes not yet converted to the front of the raw buffer and reads more behind them;
 // false at the end of the file.
@@ -234,7 +219,8 @@ bool THtmlReader::ReadRaw() {
   return N > 0;
 }
 
-bool THtmlReader::RefillConverted() {
+bool THtmlReader::Refill() {
+  if (!Converter) return false;
   for (;;) {
     const size_t N =
         Converter->Convert(RawNext, RawLimit, FileBuffer.get(), FileBufferSize, RawEnded);
@@ -352,6 +338,22 @@ size_t THtmlReader::CopyPlainBytes(char* Out, size_t Room, TAccept Accept) {
   return O - Out;
 }
 
+void THtmlReader::AppendValueByte(uint8_t C) {
+  if (!IsContinuation(C)) {
+    TakingChar = ValueChars < MaxAttributeText;
+    ValueChars += TakingChar;
+  }
+  if (TakingChar) Value[ValueLength++] = static_cast<char>(C);
+}
+
+// Each byte copied adds at most one character, so the room in characters bounds the bytes.
+template <class TAccept>
+void THtmlReader::CopyValueBytes(TAccept Accept) {
+  const size_t N = CopyPlainBytes(Value + ValueLength, MaxAttributeText - ValueChars, Accept);
+  ValueChars += N - ContinuationBytes(Value + ValueLength, N);
+  ValueLength += N;
+}
+
 // Letters A..Z in either case, stored upper-cased; those beyond the 150th are skipped.
 size_t THtmlReader::ReadName(char (&Name)[MaxTokenText]) {
   size_t Length = 0;
@@ -407,7 +409,8 @@ void THtmlReader::ReadAttribute(bool Collect) {
   const HtmlSymbol Kind = LookupAttribute(std::string_view(Name, Length));
   SkipBlanks();
 
-  ValueLength = 0;
+  ValueLength = ValueChars = 0;
+  TakingChar = false;
   int32_t Number = Kind == HtmlSymbol::BorderAttr ? 1 : 0;
   if (CurrentChar == '=') {
     AdvanceChar();
@@ -450,12 +453,11 @@ int32_t THtmlReader::ReadQuotedValue() {
   AdvanceChar();
   while (CurrentChar != Quote && CurrentChar != '>' && CurrentChar != EndOfInputChar) {
     if (CurrentChar != LineEndChar) {
-      Value[ValueLength++] = static_cast<char>(CurrentChar);
-      ValueLength += CopyPlainBytes(Value + ValueLength, MaxAttributeText - ValueLength,
-                                    [Quote](uint8_t B) { return B != Quote && B != '>'; });
+      AppendValueByte(CurrentChar);
+      CopyValueBytes([Quote](uint8_t B) { return B != Quote && B != '>'; });
     }
     AdvanceChar();
-    if (ValueLength >= MaxAttributeText) break;
+    if (ValueChars >= MaxAttributeText && !IsContinuation(CurrentChar)) break;
   }
   if (CurrentChar == Quote) AdvanceChar();
 
@@ -483,11 +485,8 @@ int32_t THtmlReader::ReadNumberValue() {
 
 void THtmlReader::ReadUnquotedValue() {
   while (!IsBlank(CurrentUpper) && CurrentUpper != '>' && CurrentUpper != EndOfInputChar) {
-    if (ValueLength < MaxAttributeText) {
-      Value[ValueLength++] = static_cast<char>(CurrentChar);
-      ValueLength += CopyPlainBytes(Value + ValueLength, MaxAttributeText - ValueLength,
-                                    [](uint8_t B) { return B != ' ' && B != '>'; });
-    }
+    AppendValueByte(CurrentChar);
+    if (TakingChar) CopyValueBytes([](uint8_t B) { return B != ' ' && B != '>'; });
     AdvanceChar();
   }
 }
@@ -520,7 +519,7 @@ void THtmlReader::ReadNumericReference() {
       int Code = 0;
       for (size_t I = 0; I < N; ++I) Code = Code * 10 + (Digits[I] - '0');
       const bool Accepted = N > 0 && (Code == 9 || Code == 10 || (Code >= 32 && Code <= 255));
-      TokenText.push_back(static_cast<char>(Accepted ? Code : ReplacementChar));
+      AppendUtf8(TokenText, Accepted ? Win1252ToUnicode(static_cast<uint8_t>(Code)) : ReplacementChar);
       return;
     }
     if (IsDigit(CurrentChar) && N < 3) {
@@ -533,8 +532,8 @@ void THtmlReader::ReadNumericReference() {
   }
 }
 
-// Decimal or, after "x", hexadecimal: a Unicode character, given as its Windows-1252 byte, or
-// "?" when the code page lacks it.
+// Decimal or, after "x", hexadecimal: a Unicode character, U+FFFD for a surrogate or a number
+// beyond Unicode. Below 256 the number names the Windows-1252 byte, as old documents meant it.
 void THtmlReader::ReadTodayNumericReference() {
   const bool Hex = CurrentUpper == 'X';
   const char Opening[] = {'&', '#', static_cast<char>(CurrentChar)};
@@ -555,10 +554,10 @@ void THtmlReader::ReadTodayNumericReference() {
       if (N == 0 || (Code < 32 && Code != 9 && Code != 10)) {
         TokenText.push_back(static_cast<char>(ReplacementChar));
       } else if (Code <= 255) {
-        TokenText.push_back(static_cast<char>(Code));
+        AppendUtf8(TokenText, Win1252ToUnicode(static_cast<uint8_t>(Code)));
       } else {
-        const int Byte = Code <= 0x10FFFF ? UnicodeToWin1252(static_cast<char32_t>(Code)) : -1;
-        TokenText.push_back(Byte >= 0 ? static_cast<char>(Byte) : '?');
+        const bool Valid = Code <= 0x10FFFF && (Code < 0xD800 || Code > 0xDFFF);
+        AppendUtf8(TokenText, Valid ? static_cast<char32_t>(Code) : ReplacementCharacter);
       }
       return;
     }
@@ -581,7 +580,7 @@ void THtmlReader::ReadNamedReference() {
       AdvanceChar();
       const int Code = LookupEntity(std::string_view(Name, N));
       if (Code >= 0) {
-        TokenText.push_back(static_cast<char>(Code));
+        AppendUtf8(TokenText, Win1252ToUnicode(static_cast<uint8_t>(Code)));
       } else {
         AppendLiteral("&", Name, N);
         TokenText.push_back(';');
@@ -607,8 +606,7 @@ void THtmlReader::ReadTodayNamedReference() {
       AdvanceChar();
       const long Code = LookupHtml4Entity(std::string_view(Name, N));
       if (Code >= 0) {
-        const int Byte = UnicodeToWin1252(static_cast<char32_t>(Code));
-        TokenText.push_back(Byte >= 0 ? static_cast<char>(Byte) : '?');
+        AppendUtf8(TokenText, static_cast<char32_t>(Code));
       } else {
         AppendLiteral("&", Name, N);
         TokenText.push_back(';');
@@ -637,13 +635,18 @@ void THtmlReader::AppendLiteral(std::string_view Opening, const char* Read, size
 // The run is built on the stack and appended to the empty TokenText once. A character that
 // cannot start text is a token of its own.
 void THtmlReader::ReadTextRun() {
-  char Run[MaxTextRun];
+  char Run[MaxTextRunBytes];
   size_t Length = 0;
+  size_t Continuations = 0;  // bytes of Run that go on a character
   try {
-    while (Length < MaxTextRun && TextCharTable[CurrentChar]) {
+    while ((Length - Continuations < MaxTextRun || IsContinuation(CurrentChar)) &&
+           TextCharTable[CurrentChar]) {
       if (InPreformatted || !IsBlank(CurrentChar)) {
+        Continuations += IsContinuation(CurrentChar);
         Run[Length++] = static_cast<char>(CurrentChar);
-        Length = CopyPlainText(Run, Length);
+        const size_t Copied = Length;
+        Length = CopyPlainText(Run, Length, MaxTextRun - (Length - Continuations));
+        Continuations += ContinuationBytes(Run + Copied, Length - Copied);
         AdvanceChar();
       } else {
         Run[Length++] = ' ';
@@ -666,12 +669,13 @@ void THtmlReader::ReadTextRun() {
 }
 
 // Copies straight from the buffer the bytes that the character step would hand over unchanged
-// and the text run would append as they are: most of a document's text. Outside PRE that takes
-// in a single space between two such bytes, which collapsing leaves as it is.
-size_t THtmlReader::CopyPlainText(char* Run, size_t Length) {
+// and the text run would append as they are: most of a document's text; at most Room bytes,
+// which are never more characters than that. Outside PRE that takes in a single space between
+// two such bytes, which collapsing leaves as it is.
+size_t THtmlReader::CopyPlainText(char* Run, size_t Length, size_t Room) {
   const auto& Plain = InPreformatted ? PreTextTable : PlainTextTable;
   const uint8_t* P = Next;
-  const uint8_t* End = Next + std::min<size_t>(Limit - Next, MaxTextRun - Length);
+  const uint8_t* End = Next + std::min<size_t>(Limit - Next, Room);
   // Sixteen bytes a step while a seventeenth is in reach, which tells whether a space that ends
   // them is followed by a plain byte. Run has room for the sixteen: End bounds its length too.
   while (End - P > 16) {
@@ -716,14 +720,22 @@ void THtmlReader::NextTextAreaToken() {
   } else if (CurrentChar == '<') {
     TokenText.push_back('<');
     AdvanceChar();
+    size_t Chars = 1;
+    bool Taking = true;
     while (!IsBlank(CurrentChar) && CurrentChar != '>' && CurrentChar != EndOfInputChar) {
-      if (TokenText.size() < MaxTokenText) TokenText.push_back(static_cast<char>(CurrentChar));
+      if (!IsContinuation(CurrentChar)) {
+        Taking = Chars < MaxTokenText;
+        Chars += Taking;
+      }
+      if (Taking) TokenText.push_back(static_cast<char>(CurrentChar));
       AdvanceChar();
     }
     Token = IsTextAreaEnd(TokenText) ? HtmlSymbol::TextAreaEndTag : HtmlSymbol::UnknownTag;
   } else {
+    size_t Chars = 0;
     while (CurrentChar != LineEndChar && CurrentChar != EndOfInputChar && CurrentChar != '<' &&
-           TokenText.size() < MaxTextRun) {
+           (Chars < MaxTextRun || IsContinuation(CurrentChar))) {
+      Chars += !IsContinuation(CurrentChar);
       TokenText.push_back(static_cast<char>(CurrentChar));
       AdvanceChar();
     }

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "platform/Canvas.h"
+#include "platform/TextBreaks.h"
 #include "viewer/HTMLUn2/Marks.h"
 #include "viewer/Htmlsubs/IndentManager.h"
 #include "viewer/Htmlsubs/Section.h"
@@ -57,6 +58,7 @@ class TLineBreaker {
 
   void Run() {
     Lines.clear();
+    if (S.Wide) FindLineBreaks(S.RunAt(0).Wide, S.TextLen, LineMayStart);
     for (bool First = true; P < S.TextLen; First = false) {
       LineRec Line;
       if (First) {
@@ -73,7 +75,7 @@ class TLineBreaker {
 
  private:
   bool IsObject(int Q) const {
-    const char C = S.Text[static_cast<size_t>(Q)];
+    const char16_t C = S.Unit(Q);
     return (C == ImageMark && S.Images().FindImage(Q)) ||
            (C == ControlMark && S.Controls().FindFormControl(Q));
   }
@@ -113,12 +115,12 @@ class TLineBreaker {
         const TFontObj& Mark = *S.FontMarks.MarkAndRun(At, S.TextLen, FontRun);
         const int Max =
             std::min({FontRun, S.Images().DistanceToNext(At), S.Controls().DistanceToNext(At)});
-        const char* Run = S.Text.data() + At;
+        const TTextRun Run = S.RunAt(At);
         const int Lo = FitInRun(Canvas, Mark, Run, Max, Avail - W);
         if (Count + Lo >= MaxChars) return MaxChars;
         Count += Lo;
         if (Lo < Max) return Count;
-        W += Canvas.TextExtent(Run, Lo) - Mark.Overhang();
+        W += Run.Extent(Canvas, Lo) - Mark.Overhang();
         AtLineStart = false;
         continue;
       }
@@ -131,6 +133,7 @@ class TLineBreaker {
   // object that fits; a word longer than the line stays whole.
   int ChooseBreak(int N, int Remaining) const {
     if (N >= Remaining) return Remaining;
+    if (S.Wide) return ChooseWideBreak(N);
     const char* T = S.Text.data();
     const int End = S.TextLen;
     if (T[P + N - 1] == ' ') {
@@ -143,6 +146,28 @@ class TLineBreaker {
     int E = P + N;
     while (E < End && T[E] != ' ' && !IsObject(E)) ++E;
     while (E < End && T[E] == ' ') ++E;
+    return E - P;
+  }
+
+  // In UTF-16 text a line may end where Unicode's line breaking allows, beside an object, or
+  // after spaces, which stay on the line that cannot hold them, as in the code page's text.
+  int ChooseWideBreak(int N) const {
+    const int End = S.TextLen;
+    const auto MayStart = [this](int Q) {
+      return LineMayStart[static_cast<size_t>(Q)] || IsObject(Q) || IsObject(Q - 1);
+    };
+    const int Q = P + N;
+    if (S.Unit(Q - 1) == ' ' || S.Unit(Q) == ' ') {
+      int E = Q;
+      while (E < End && S.Unit(E) == ' ') ++E;
+      if (E == End || MayStart(E)) return E - P;
+    }
+    for (int B = Q; B > P; --B)
+      if (MayStart(B)) return B - P;
+    // Nothing breaks within the room: the line takes the text up to where it may.
+    int E = Q + 1;
+    while (E < End && !MayStart(E)) ++E;
+    while (E < End && S.Unit(E) == ' ') ++E;
     return E - P;
   }
 
@@ -215,6 +240,7 @@ class TLineBreaker {
   int P = 0;
   int FloatHt = 0;  // the tallest float placed at the current line's start
   std::vector<TImageBox*> Deferred;
+  std::vector<bool> LineMayStart;  // of a wide section's text, by position
   // Every section's layout gathers its lines in the same buffer, which keeps its room.
   static inline thread_local std::vector<LineRec> Lines;
 };
@@ -276,7 +302,7 @@ int TSection::TextWidth(TCanvas& Canvas, int P, int N, bool StripTrailing) const
   const int End = P + std::clamp(N, 0, TextLen - P);
   int Last = End;
   if (StripTrailing)
-    while (Last - P > 1 && Text[static_cast<size_t>(Last - 1)] == ' ') --Last;
+    while (Last - P > 1 && Unit(Last - 1) == ' ') --Last;
   int W = 0;
   for (int Q = P; Q < Last;) {
     if (const TImageBox* Image = Images().FindImage(Q)) {
@@ -290,7 +316,7 @@ int TSection::TextWidth(TCanvas& Canvas, int P, int N, bool StripTrailing) const
       const TFontObj& Mark = *FontMarks.MarkAndRun(Q, TextLen, FontRun);
       const int Run =
           std::min({FontRun, Images().DistanceToNext(Q), Controls().DistanceToNext(Q), Last - Q});
-      W += RunWidth(Canvas, Mark, Text.data() + Q, Run);
+      W += RunWidth(Canvas, Mark, RunAt(Q), Run);
       Q += Run;
     }
   }
@@ -308,11 +334,15 @@ void TSection::WidthRange(TCanvas& Canvas, int& MinWidth, int& MaxWidth) {
     MaxWidth += Image->BoxWidth;
   }
   MaxWidth += TextWidth(Canvas, 0, TextLen, false) + ListIndent();
-  // Words are cut at spaces, a run of spaces counting as one separator.
+  // Words are cut at spaces, a run of spaces counting as one separator; UTF-16 text is cut
+  // where Unicode lets a line break as well.
+  std::vector<bool> LineMayStart;
+  if (Wide) FindLineBreaks(RunAt(0).Wide, TextLen, LineMayStart);
   for (int Q = 0; Q < TextLen;) {
-    while (Q < TextLen && Text[static_cast<size_t>(Q)] == ' ') ++Q;
+    while (Q < TextLen && Unit(Q) == ' ') ++Q;
     int E = Q;
-    while (E < TextLen && Text[static_cast<size_t>(E)] != ' ') ++E;
+    while (E < TextLen && Unit(E) != ' ' && (E == Q || !Wide || !LineMayStart[static_cast<size_t>(E)]))
+      ++E;
     if (E > Q) MinWidth = std::max(MinWidth, TextWidth(Canvas, Q, E - Q, false));
     Q = E;
   }

@@ -1,0 +1,63 @@
+#include "platform/TextBreaks.h"
+
+#include <unicode/ubrk.h>
+
+#include <memory>
+
+namespace vellora {
+namespace {
+
+struct TCloseIterator {
+  void operator()(UBreakIterator* Iterator) const { ubrk_close(Iterator); }
+};
+using TIterator = std::unique_ptr<UBreakIterator, TCloseIterator>;
+
+// The thread's iterator of Kind over Text; null when ICU cannot make one (then nothing breaks).
+UBreakIterator* IteratorOver(UBreakIteratorType Kind, const char16_t* Text, int Count) {
+  thread_local TIterator Lines, Graphemes;
+  TIterator& Own = Kind == UBRK_LINE ? Lines : Graphemes;
+  UErrorCode Status = U_ZERO_ERROR;
+  if (!Own) {
+    Own.reset(ubrk_open(Kind, "", nullptr, 0, &Status));
+    if (U_FAILURE(Status)) {
+      Own.reset();
+      return nullptr;
+    }
+  }
+  Status = U_ZERO_ERROR;
+  ubrk_setText(Own.get(), Text, Count, &Status);
+  return U_SUCCESS(Status) ? Own.get() : nullptr;
+}
+
+}  // namespace
+
+void FindLineBreaks(const char16_t* Text, int Count, std::vector<bool>& LineMayStart) {
+  LineMayStart.assign(static_cast<size_t>(Count) + 1, false);
+  UBreakIterator* Breaks = IteratorOver(UBRK_LINE, Text, Count);
+  if (!Breaks) return;
+  for (int32_t Q = ubrk_first(Breaks); Q != UBRK_DONE; Q = ubrk_next(Breaks))
+    if (Q >= 0 && Q <= Count) LineMayStart[static_cast<size_t>(Q)] = true;
+}
+
+int NextGraphemeBoundary(const char16_t* Text, int Count, int Pos) {
+  if (Pos >= Count) return Count;
+  UBreakIterator* Breaks = IteratorOver(UBRK_CHARACTER, Text, Count);
+  const int32_t Next = Breaks ? ubrk_following(Breaks, Pos) : Pos + 1;
+  return Next == UBRK_DONE ? Count : Next;
+}
+
+int PreviousGraphemeBoundary(const char16_t* Text, int Count, int Pos) {
+  if (Pos <= 0) return 0;
+  UBreakIterator* Breaks = IteratorOver(UBRK_CHARACTER, Text, Count);
+  const int32_t Previous = Breaks ? ubrk_preceding(Breaks, Pos) : Pos - 1;
+  return Previous == UBRK_DONE ? 0 : Previous;
+}
+
+int GraphemeStart(const char16_t* Text, int Count, int Pos) {
+  if (Pos <= 0 || Pos >= Count) return Pos;
+  UBreakIterator* Breaks = IteratorOver(UBRK_CHARACTER, Text, Count);
+  if (!Breaks || ubrk_isBoundary(Breaks, Pos)) return Pos;
+  return PreviousGraphemeBoundary(Text, Count, Pos);
+}
+
+}  // namespace vellora
