@@ -104,7 +104,7 @@ void QtCanvas::DrawText(int X, int Y, const char16_t* Text, int Count) {
   if (!Text || Count <= 0) return;
   const QPointF Baseline =
       PrepareText(X, Y, FBkMode == TBkMode::Opaque ? TextExtent(Text, Count) : 0);
-  FPainter.setFont(FFont->Font);
+  FPainter.setFont(NeedsShaping(Text, Count) ? FFont->Shaping : FFont->Font);
   FPainter.drawText(Baseline, QString(reinterpret_cast<const QChar*>(Text), Count));
 }
 
@@ -112,7 +112,8 @@ int QtCanvas::TextExtent(const char16_t* Text, int Count) {
   if (!Text || Count <= 0) return 0;
   if (NeedsShaping(Text, Count)) {
     const QString Run(reinterpret_cast<const QChar*>(Text), Count);
-    return static_cast<int>(std::lround(QFontMetricsF(FFont->Font, &FFontDevice).horizontalAdvance(Run)));
+    return static_cast<int>(
+        std::lround(QFontMetricsF(FFont->Shaping, &FFontDevice).horizontalAdvance(Run)));
   }
   int64_t Width = 0;  // in 64ths of a pixel
   for (int I = 0; I < Count; ++I) Width += WideAdvance(*FFont, FFontDevice, Text[I]);

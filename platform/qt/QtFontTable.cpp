@@ -56,6 +56,9 @@ std::unique_ptr<TQtFont> MakeFont(const TFont& Font, int PixelSize, QPaintDevice
     F.setStyleHint(QFont::TypeWriter);
   }
 
+  Result->Shaping = F;
+  Result->Shaping.setStyleStrategy(QFont::PreferDefault);
+
   const QFontMetrics Whole(F, &Device);
   Result->Metrics.Ascent = Whole.ascent();
   Result->Metrics.Descent = Whole.descent();

@@ -22,6 +22,8 @@ namespace vellora {
 
 struct TQtFont {
   QFont Font;
+  // The same font for text that needs shaping (joining, reordering), with Qt's shaping on.
+  QFont Shaping;
   TTextMetrics Metrics;
   // By Windows-1252 byte, in 64ths of a pixel: Qt's fractional advances are whole 64ths, so
   // they add up exactly, in integers. Only printable ASCII is measured when the font is made;
