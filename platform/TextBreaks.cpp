@@ -57,7 +57,9 @@ int GraphemeStart(const char16_t* Text, int Count, int Pos) {
   if (Pos <= 0 || Pos >= Count) return Pos;
   UBreakIterator* Breaks = IteratorOver(UBRK_CHARACTER, Text, Count);
   if (!Breaks || ubrk_isBoundary(Breaks, Pos)) return Pos;
-  return PreviousGraphemeBoundary(Text, Count, Pos);
+  // Not a boundary: the iterator now stands at the next one, after Pos.
+  const int32_t Start = ubrk_previous(Breaks);
+  return Start == UBRK_DONE ? 0 : Start;
 }
 
 }  // namespace vellora

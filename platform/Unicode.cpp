@@ -149,9 +149,13 @@ bool NeedsShaping(const char16_t* Text, int Count) {
   return false;
 }
 
-bool IsRightToLeft(char32_t C) {
-  const auto Direction = u_charDirection(static_cast<UChar32>(C));
-  return Direction == U_RIGHT_TO_LEFT || Direction == U_RIGHT_TO_LEFT_ARABIC;
+bool StartsRightToLeft(const char16_t* Text, int Count) {
+  for (int I = 0; I < Count;) {
+    const auto Direction = u_charDirection(static_cast<UChar32>(NextCodePoint(Text, Count, I)));
+    if (Direction == U_LEFT_TO_RIGHT) return false;
+    if (Direction == U_RIGHT_TO_LEFT || Direction == U_RIGHT_TO_LEFT_ARABIC) return true;
+  }
+  return false;
 }
 
 char32_t FoldCase(char32_t C) {

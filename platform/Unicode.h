@@ -35,8 +35,9 @@ bool IsZeroWidthCharacter(char32_t C);
 // Whether Text needs shaping to be drawn: a script whose letters join or reorder, combining
 // marks, or a character beyond the Basic Multilingual Plane (emoji sequences among them).
 bool NeedsShaping(const char16_t* Text, int Count);
-// Whether the character's direction is right to left (Hebrew, Arabic and their kin).
-bool IsRightToLeft(char32_t C);
+// Whether the first character with a strong direction in Text is right to left (Hebrew,
+// Arabic and their kin): the paragraph's direction by the bidirectional algorithm.
+bool StartsRightToLeft(const char16_t* Text, int Count);
 
 // Simple case folding, which equates the upper, lower and title case of a letter (Σ, σ, ς).
 char32_t FoldCase(char32_t C);

@@ -108,16 +108,61 @@ void QtCanvas::DrawText(int X, int Y, const char16_t* Text, int Count) {
   FPainter.drawText(Baseline, QString(reinterpret_cast<const QChar*>(Text), Count));
 }
 
+// Text is measured a word at a time (up to a space, which shaping never reaches across):
+// shaped words from the font's table of them, other characters from their advances.
+int64_t QtCanvas::WordsWidth(const char16_t* Text, int Count) {
+  int64_t Width = 0;  // in 64ths of a pixel
+  for (int I = 0; I < Count;) {
+    if (Text[I] == u' ') {
+      Width += WideAdvance(*FFont, FFontDevice, Text[I++]);
+      continue;
+    }
+    int End = I;
+    while (End < Count && Text[End] != u' ') ++End;
+    Width += WordWidth(Text + I, End - I, true);
+    I = End;
+  }
+  return Width;
+}
+
+int64_t QtCanvas::WordWidth(const char16_t* Word, int Count, bool Keep) {
+  if (NeedsShaping(Word, Count)) return ShapedWidth(*FFont, Word, Count, Keep);
+  int64_t Width = 0;
+  for (int I = 0; I < Count; ++I) Width += WideAdvance(*FFont, FFontDevice, Word[I]);
+  return Width;
+}
+
 int QtCanvas::TextExtent(const char16_t* Text, int Count) {
   if (!Text || Count <= 0) return 0;
-  if (NeedsShaping(Text, Count)) {
-    const QString Run(reinterpret_cast<const QChar*>(Text), Count);
-    return static_cast<int>(
-        std::lround(QFontMetricsF(FFont->Shaping, &FFontDevice).horizontalAdvance(Run)));
+  return static_cast<int>((WordsWidth(Text, Count) + 32) / 64);
+}
+
+// Whole words while they fit; in the word that does not, its longest part that does.
+int QtCanvas::FitCount(const char16_t* Text, int Count, int Room) {
+  if (!Text || Count <= 0) return 0;
+  const int64_t Limit = int64_t{Room} * 64 + 31;  // the largest sum that still rounds to Room
+  int64_t Width = 0;
+  int I = 0;
+  while (I < Count) {
+    int End = I + 1;
+    while (End < Count && Text[End] != u' ' && Text[I] != u' ') ++End;
+    const int64_t Word = WordWidth(Text + I, End - I, true);
+    if (Width + Word > Limit) break;
+    Width += Word;
+    I = End;
   }
-  int64_t Width = 0;  // in 64ths of a pixel
-  for (int I = 0; I < Count; ++I) Width += WideAdvance(*FFont, FFontDevice, Text[I]);
-  return static_cast<int>((Width + 32) / 64);
+  if (I == Count) return Count;
+  int End = I + 1;
+  while (End < Count && Text[End] != u' ' && Text[I] != u' ') ++End;
+  int Lo = 0, Hi = End - I - 1;
+  while (Lo <= Hi) {
+    const int Mid = (Lo + Hi) / 2;
+    if (Width + WordWidth(Text + I, Mid + 1, false) > Limit)
+      Hi = Mid - 1;
+    else
+      Lo = Mid + 1;
+  }
+  return I + Lo;
 }
 
 void QtCanvas::TextOut(int X, int Y, const char16_t* Text, int Count) {

@@ -46,6 +46,7 @@ class QtCanvas : public TCanvasState {
   void TextOut(int X, int Y, const char* Text, int Count) override;
   void TextOutClipped(int X, int Y, const TRect& Clip, const char* Text, int Count) override;
   int TextExtent(const char16_t* Text, int Count) override;
+  int FitCount(const char16_t* Text, int Count, int Room) override;
   void TextOut(int X, int Y, const char16_t* Text, int Count) override;
   void TextOutClipped(int X, int Y, const TRect& Clip, const char16_t* Text, int Count) override;
 
@@ -74,6 +75,9 @@ class QtCanvas : public TCanvasState {
   // Where text of the selected font's metrics drawn at (X, Y) has its baseline, with the
   // background filled first when it is opaque and the pen set to the text colour.
   QPointF PrepareText(int X, int Y, int Width);
+  // Widths in 64ths of a pixel of the selected font: of text, word by word, and of one word.
+  int64_t WordsWidth(const char16_t* Text, int Count);
+  int64_t WordWidth(const char16_t* Word, int Count, bool Keep);
   // Draws the bytes' glyphs from the selected font's tables, unshaped; false (nothing drawn)
   // when one of them has no glyph there.
   bool DrawGlyphs(QPointF Baseline, const char* Text, int Count);

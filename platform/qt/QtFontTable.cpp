@@ -58,6 +58,7 @@ std::unique_ptr<TQtFont> MakeFont(const TFont& Font, int PixelSize, QPaintDevice
 
   Result->Shaping = F;
   Result->Shaping.setStyleStrategy(QFont::PreferDefault);
+  Result->ShapingMetrics = std::make_unique<QFontMetricsF>(Result->Shaping, &Device);
 
   const QFontMetrics Whole(F, &Device);
   Result->Metrics.Ascent = Whole.ascent();
@@ -140,6 +141,22 @@ int32_t WideAdvance(const TQtFont& Font, QPaintDevice& Device, char16_t Unit) {
   const int32_t Advance = Fixed64(QFontMetricsF(Own.Font, &Device).horizontalAdvance(QChar(Unit)));
   Own.WideAdvances.emplace(Unit, Advance);
   return Advance;
+}
+
+int32_t ShapedWidth(const TQtFont& Font, const char16_t* Text, int Count, bool Keep) {
+  // Words are few and repeat; the table is dropped whole when a document of many makes it big.
+  constexpr size_t MaxWords = 1 << 16;
+  TQtFont& Own = const_cast<TQtFont&>(Font);
+  std::u16string Word(Text, static_cast<size_t>(Count));
+  if (const auto Known = Own.ShapedWords.find(Word); Known != Own.ShapedWords.end())
+    return Known->second;
+  const QString Run(reinterpret_cast<const QChar*>(Text), Count);
+  const int32_t Width = Fixed64(Own.ShapingMetrics->horizontalAdvance(Run));
+  if (Keep) {
+    if (Own.ShapedWords.size() >= MaxWords) Own.ShapedWords.clear();
+    Own.ShapedWords.emplace(std::move(Word), Width);
+  }
+  return Width;
 }
 
 }  // namespace vellora

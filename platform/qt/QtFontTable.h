@@ -9,7 +9,10 @@
 // so drawn text is exactly as wide as measured text and is never shaped again.
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QRawFont>
+#include <memory>
+#include <string>
 #include <cstdint>
 #include <unordered_map>
 
@@ -22,8 +25,11 @@ namespace vellora {
 
 struct TQtFont {
   QFont Font;
-  // The same font for text that needs shaping (joining, reordering), with Qt's shaping on.
+  // The same font for text that needs shaping (joining, reordering), with Qt's shaping on,
+  // its metrics, and the shaped width of each word measured so far, in 64ths of a pixel.
   QFont Shaping;
+  std::unique_ptr<QFontMetricsF> ShapingMetrics;
+  std::unordered_map<std::u16string, int32_t> ShapedWords;
   TTextMetrics Metrics;
   // By Windows-1252 byte, in 64ths of a pixel: Qt's fractional advances are whole 64ths, so
   // they add up exactly, in integers. Only printable ASCII is measured when the font is made;
@@ -55,5 +61,8 @@ bool MeasureUnmeasured(const TQtFont& Font, QPaintDevice& Device, const char* Te
 
 // The advance of a UTF-16 unit of text that needs no shaping, in 64ths of a pixel.
 int32_t WideAdvance(const TQtFont& Font, QPaintDevice& Device, char16_t Unit);
+// The shaped width of Count units of text (a word: shaping never reaches across a space), in
+// 64ths of a pixel; Keep remembers it for the next time.
+int32_t ShapedWidth(const TQtFont& Font, const char16_t* Text, int Count, bool Keep);
 
 }  // namespace vellora

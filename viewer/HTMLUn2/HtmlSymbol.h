@@ -143,6 +143,7 @@ enum class HtmlSymbol : uint8_t {
   TranspAttr,
   ClearAttr,
   IsMapAttr,
+  DirAttr,  // the text's direction: today's documents only
   UnknownAttribute,
 };
 

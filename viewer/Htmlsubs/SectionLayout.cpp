@@ -13,6 +13,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/TextBreaks.h"
+#include "platform/Unicode.h"
 #include "viewer/HTMLUn2/Marks.h"
 #include "viewer/Htmlsubs/IndentManager.h"
 #include "viewer/Htmlsubs/Section.h"
@@ -54,7 +55,16 @@ class TLineBreaker {
   // FixedAvail, when not 0, is the room of every line instead of the column's width.
   TLineBreaker(TSection& ASection, TCanvas& ACanvas, IndentManager& AIndents, int AY,
                int AFixedAvail)
-      : S(ASection), Canvas(ACanvas), Indents(AIndents), Y(AY), FixedAvail(AFixedAvail) {}
+      : S(ASection),
+        Canvas(ACanvas),
+        Indents(AIndents),
+        Y(AY),
+        FixedAvail(AFixedAvail),
+        // A paragraph whose text begins right to left is right-aligned unless it says otherwise.
+        Align(S.Wide && S.Align == alLeft && S.ListKind == lkNone &&
+                      StartsRightToLeft(S.RunAt(0).Wide, S.TextLen)
+                  ? uint8_t{alRight}
+                  : S.Align) {}
 
   void Run() {
     Lines.clear();
@@ -204,10 +214,10 @@ class TLineBreaker {
     });
 
     const int Left = Indents.LeftAt(Y);
-    if (S.Align == alCenter || S.Align == alRight) {
+    if (Align == alCenter || Align == alRight) {
       const int T = S.TextWidth(Canvas, P, N, true);
       const int Right = Indents.RightAt(Y);
-      Line.X = S.Align == alCenter ? (Right + Left - T) / 2 : Right - T;
+      Line.X = Align == alCenter ? (Right + Left - T) / 2 : Right - T;
     } else {
       Line.X = Left;
     }
@@ -237,6 +247,7 @@ class TLineBreaker {
   IndentManager& Indents;
   int Y;
   const int FixedAvail;
+  const uint8_t Align;
   int P = 0;
   int FloatHt = 0;  // the tallest float placed at the current line's start
   std::vector<TImageBox*> Deferred;
