@@ -64,6 +64,11 @@ TSection::TSection(const TSection& Source, TSectionList& Master)
   BlockHeight = Source.BlockHeight;
   TextLen = Source.TextLen;
   for (const auto& Image : Source.Images()) MadeObjects().Images.Add(Image->Duplicate());
+  for (const TControlBox* Control : Source.Controls()) {
+    MadeObjects().CopiedControls.push_back(Control->PrintCopy());
+    Objects->CopiedControls.back()->TextPos = Control->TextPos;
+    Objects->Controls.Add(Objects->CopiedControls.back().get());
+  }
   if (Source.Wide) {
     MadeObjects().WideText = Source.Objects->WideText;
     Wide = 1;
@@ -281,6 +286,13 @@ void TSection::ApplyClear(const TAttributeList& Attributes) {
 uint8_t TSection::EnsureContent() {
   if (TextLen == 0) Store(" ");
   return Align;
+}
+
+void TSection::TakeMarker(TSection& Item) {
+  ListKind = Item.ListKind;
+  ItemNumber = Item.ItemNumber;
+  StartFont = Item.StartFont;
+  Item.ListKind = lkNone;
 }
 
 // List items are always left-aligned.
