@@ -57,6 +57,18 @@ std::unique_ptr<TCharsetConverter> TCharsetConverter::OpenWin1252() {
   return std::unique_ptr<TCharsetConverter>(new TCharsetConverter(NoDescriptor, TKind::Win1252, 1));
 }
 
+std::string TCharsetConverter::ToUtf8(std::string_view Bytes, const std::string& From) {
+  const std::unique_ptr<TCharsetConverter> Converter = Open(From);
+  if (!Converter) return std::string(Bytes);
+  std::string Out;
+  const auto* In = reinterpret_cast<const uint8_t*>(Bytes.data());
+  const uint8_t* End = In + Bytes.size();
+  uint8_t Buffer[4096];
+  for (size_t N; (N = Converter->Convert(In, End, Buffer, sizeof Buffer, true)) != 0;)
+    Out.append(reinterpret_cast<const char*>(Buffer), N);
+  return Out;
+}
+
 TCharsetConverter::TCharsetConverter(iconv_t ADescriptor, TKind AKind, size_t AUnitSize)
     : Descriptor(ADescriptor), Kind(AKind), UnitSize(AUnitSize) {}
 

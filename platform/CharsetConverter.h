@@ -21,6 +21,8 @@ class TCharsetConverter {
   static std::unique_ptr<TCharsetConverter> Open(const std::string& From);
   // For the engine's own sets: Windows-1252, ISO-8859-1, ASCII.
   static std::unique_ptr<TCharsetConverter> OpenWin1252();
+  // Bytes in From converted whole into UTF-8; the bytes as they are when iconv knows no From.
+  static std::string ToUtf8(std::string_view Bytes, const std::string& From);
   ~TCharsetConverter();
   TCharsetConverter(const TCharsetConverter&) = delete;
   TCharsetConverter& operator=(const TCharsetConverter&) = delete;

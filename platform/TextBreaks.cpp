@@ -1,8 +1,11 @@
 #include "platform/TextBreaks.h"
 
 #include <unicode/ubrk.h>
+#include <unicode/uscript.h>
 
 #include <memory>
+
+#include "platform/Unicode.h"
 
 namespace vellora {
 namespace {
@@ -14,8 +17,8 @@ using TIterator = std::unique_ptr<UBreakIterator, TCloseIterator>;
 
 // The thread's iterator of Kind over Text; null when ICU cannot make one (then nothing breaks).
 UBreakIterator* IteratorOver(UBreakIteratorType Kind, const char16_t* Text, int Count) {
-  thread_local TIterator Lines, Graphemes;
-  TIterator& Own = Kind == UBRK_LINE ? Lines : Graphemes;
+  thread_local TIterator Lines, Graphemes, Words;
+  TIterator& Own = Kind == UBRK_LINE ? Lines : Kind == UBRK_WORD ? Words : Graphemes;
   UErrorCode Status = U_ZERO_ERROR;
   if (!Own) {
     Own.reset(ubrk_open(Kind, "", nullptr, 0, &Status));
@@ -29,7 +32,34 @@ UBreakIterator* IteratorOver(UBreakIteratorType Kind, const char16_t* Text, int 
   return U_SUCCESS(Status) ? Own.get() : nullptr;
 }
 
+// Han, kana and their marks: the scripts written without spaces between words.
+bool IsCjk(char32_t C) {
+  UErrorCode Status = U_ZERO_ERROR;
+  const UScriptCode Script = uscript_getScript(static_cast<UChar32>(C), &Status);
+  return U_SUCCESS(Status) &&
+         (Script == USCRIPT_HAN || Script == USCRIPT_HIRAGANA || Script == USCRIPT_KATAKANA);
+}
+
 }  // namespace
+
+std::string SpacedCjkWords(std::string_view Text) {
+  if (AsciiPrefix(Text) == Text.size()) return std::string(Text);
+  const std::u16string Units = Utf8ToUtf16(Text);
+  const int Count = static_cast<int>(Units.size());
+  UBreakIterator* Words = IteratorOver(UBRK_WORD, Units.data(), Count);
+  std::string Out;
+  Out.reserve(Text.size() + Text.size() / 4);
+  char32_t Before = 0;  // the last character of the words so far
+  for (int32_t From = 0; From < Count;) {
+    int32_t To = Words ? ubrk_following(Words, From) : Count;
+    if (To == UBRK_DONE || To <= From) To = Count;
+    int I = From;
+    if (From > 0 && IsCjk(NextCodePoint(Units.data(), Count, I)) && IsCjk(Before)) Out += ' ';
+    for (I = From; I < To;) AppendUtf8(Out, Before = NextCodePoint(Units.data(), Count, I));
+    From = To;
+  }
+  return Out;
+}
 
 void FindLineBreaks(const char16_t* Text, int Count, std::vector<bool>& LineMayStart) {
   LineMayStart.assign(static_cast<size_t>(Count) + 1, false);

@@ -4,6 +4,8 @@
 // punctuation) and grapheme clusters (a letter with its combining marks, an emoji sequence),
 // from ICU's break iterators, one of each kept per thread.
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace vellora {
@@ -16,5 +18,9 @@ int NextGraphemeBoundary(const char16_t* Text, int Count, int Pos);
 int PreviousGraphemeBoundary(const char16_t* Text, int Count, int Pos);
 // Pos when it is a grapheme boundary, else the boundary before it.
 int GraphemeStart(const char16_t* Text, int Count, int Pos);
+
+// UTF-8 Text with a space between the words of its Chinese and Japanese runs (ICU's words, from
+// its dictionary), so that a word index finds a word of those scripts; all else as it was.
+std::string SpacedCjkWords(std::string_view Text);
 
 }  // namespace vellora

@@ -1,13 +1,20 @@
 #include "platform/Unicode.h"
 
 #include <unicode/uchar.h>
+
 #include <unicode/uscript.h>
+#include <bit>
+#include <cstring>
 
 namespace vellora {
 namespace {
 
-bool IsLead(char16_t U) { return U >= 0xD800 && U <= 0xDBFF; }
-bool IsTrail(char16_t U) { return U >= 0xDC00 && U <= 0xDFFF; }
+bool IsLead(char16_t U) {
+  return U >= 0xD800 && U <= 0xDBFF;
+}
+bool IsTrail(char16_t U) {
+  return U >= 0xDC00 && U <= 0xDFFF;
+}
 
 void AppendUtf16(std::u16string& Out, char32_t C) {
   if (C < 0x10000) {
@@ -115,21 +122,45 @@ std::string Utf16ToUtf8(std::u16string_view Text) {
   return Out;
 }
 
+size_t AsciiPrefix(std::string_view Text) {
+  size_t I = 0;
+  for (uint64_t Eight; I + 8 <= Text.size(); I += 8) {
+    std::memcpy(&Eight, Text.data() + I, sizeof Eight);
+    if (Eight & 0x8080808080808080u) break;
+  }
+  while (I < Text.size() && !(Text[I] & 0x80)) ++I;
+  return I;
+}
+
+size_t ContinuationBytes(const char* P, size_t N) {
+  constexpr uint64_t High = 0x8080808080808080u;
+  size_t Count = 0, I = 0;
+  for (uint64_t Eight; I + 8 <= N; I += 8) {
+    std::memcpy(&Eight, P + I, sizeof Eight);
+    // The top bit set and the one below it clear.
+    if (Eight & High) Count += static_cast<size_t>(std::popcount(Eight & ~(Eight << 1) & High));
+  }
+  for (; I < N; ++I) Count += (static_cast<uint8_t>(P[I]) & 0xC0) == 0x80;
+  return Count;
+}
+
 std::string_view Utf8Prefix(std::string_view Text, size_t MaxChars) {
   size_t I = 0;
   while (I < Text.size() && MaxChars-- > 0) NextUtf8(Text, I);
   return Text.substr(0, I);
 }
 
-bool IsNonAsciiUtf8(std::string_view Text) {
-  bool NonAscii = false;
-  for (size_t I = 0; I < Text.size();) {
+bool IsValidUtf8(std::string_view Text) {
+  for (size_t I = AsciiPrefix(Text); I < Text.size();) {
     const size_t From = I;
-    const char32_t C = NextUtf8(Text, I);
-    if (C == ReplacementCharacter && Text.substr(From, I - From) != "\xEF\xBF\xBD") return false;
-    NonAscii |= C >= 0x80;
+    if (NextUtf8(Text, I) == ReplacementCharacter && Text.substr(From, I - From) != "\xEF\xBF\xBD")
+      return false;
   }
-  return NonAscii;
+  return true;
+}
+
+size_t Utf8Length(std::string_view Text) {
+  return Text.size() - ContinuationBytes(Text.data(), Text.size());
 }
 
 bool IsWideCharacter(char32_t C) {

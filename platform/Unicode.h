@@ -22,10 +22,16 @@ void AppendUtf8(std::string& Out, char32_t C);
 // The code point at Text[I] of UTF-8, advancing I past it; a maximal ill-formed subsequence
 // gives one U+FFFD.
 char32_t NextUtf8(std::string_view Text, size_t& I);
+// How many of Text's first bytes are ASCII; how many of N bytes at P continue a character of
+// UTF-8 (10xxxxxx). Both take eight bytes a step: they see every byte of a document.
+size_t AsciiPrefix(std::string_view Text);
+size_t ContinuationBytes(const char* P, size_t N);
 // The first MaxChars characters of UTF-8 Text (all of it when it holds fewer).
 std::string_view Utf8Prefix(std::string_view Text, size_t MaxChars);
-// Whether Text is well-formed UTF-8 that holds a byte above 0x7F.
-bool IsNonAsciiUtf8(std::string_view Text);
+// Whether Text is well-formed UTF-8.
+bool IsValidUtf8(std::string_view Text);
+// How many characters UTF-8 Text holds.
+size_t Utf8Length(std::string_view Text);
 
 // Characters a fixed-width cell font draws twice as wide (East Asian wide and fullwidth).
 bool IsWideCharacter(char32_t C);

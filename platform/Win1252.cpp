@@ -46,6 +46,10 @@ std::string Utf8ToWin1252(std::string_view Text) {
   return Out;
 }
 
+std::string TextFileToUtf8(std::string Bytes) {
+  return IsValidUtf8(Bytes) ? Bytes : Win1252ToUtf8(Bytes);
+}
+
 uint8_t Win1252UpperCase(uint8_t Byte) {
   if (Byte >= 'a' && Byte <= 'z') return Byte - 0x20;
   if (Byte >= 0xE0 && Byte != 0xF7 && Byte != 0xFF) return Byte - 0x20;  // à..þ but ÷

@@ -1,5 +1,7 @@
 #include "app/Collection/CollectionDb.h"
 
+#include "platform/TextBreaks.h"
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -206,7 +208,7 @@ std::vector<TSearchHit> TCollectionDb::Search(const std::string& Query, int Limi
                     "(SELECT rowid, rank, snippet(text, -1, char(2), char(3), '\xE2\x80\xA6', 16)"
                     " AS snip FROM text WHERE text MATCH ?1 ORDER BY rank LIMIT ?2) AS m "
                     "JOIN files AS f ON f.id = m.rowid ORDER BY m.rank");
-  Select.Bind(1, Query).Bind(2, static_cast<int64_t>(Limit));
+  Select.Bind(1, SpacedCjkWords(Query)).Bind(2, static_cast<int64_t>(Limit));
   std::vector<TSearchHit> Hits;
   while (Select.Step(true)) {
     TSearchHit Hit{Select.Int(0), Select.Text(1), Select.Text(2), Select.Text(3)};
@@ -224,7 +226,7 @@ std::string TCollectionDb::FirstMatch(int64_t Id, const std::string& Query) cons
                     "SELECT highlight(text, 1, char(2), char(3)), highlight(text, 2, char(2), "
                     "char(3)), highlight(text, 3, char(2), char(3)) FROM text "
                     "WHERE text MATCH ?1 AND rowid = ?2");
-  Select.Bind(1, Query).Bind(2, Id);
+  Select.Bind(1, SpacedCjkWords(Query)).Bind(2, Id);
   if (!Select.Step(true)) return {};
   for (int Column = 0; Column < 3; ++Column) {
     const std::string Marked = Select.Text(Column);

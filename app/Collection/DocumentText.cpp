@@ -1,5 +1,7 @@
 #include "app/Collection/DocumentText.h"
 
+#include "platform/TextBreaks.h"
+
 #include "platform/StringList.h"
 #include "viewer/HTMLUn2/Marks.h"
 #include "viewer/Htmlparse/Builder.h"
@@ -18,7 +20,9 @@ class TTextCollector {
   }
 
   TDocumentText Result() const {
-    return {ParsedTitle(), Headings, Body, Links};
+    // The index finds Chinese and Japanese words as words once they stand apart.
+    return {SpacedCjkWords(ParsedTitle()), SpacedCjkWords(Headings), SpacedCjkWords(Body),
+            SpacedCjkWords(Links)};
   }
 
  private:

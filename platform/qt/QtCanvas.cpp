@@ -12,9 +12,9 @@
 #include "platform/Bitmap.h"
 #include "platform/Exceptions.h"
 #include "platform/Font.h"
+#include "platform/Unicode.h"
 #include "platform/qt/QtColor.h"
 #include "platform/qt/QtFontTable.h"
-#include "platform/Unicode.h"
 #include "platform/qt/QtWin1252.h"
 
 namespace vellora {
@@ -82,7 +82,8 @@ int QtCanvas::FitCount(const char* Text, int Count, int Room) {
 QPointF QtCanvas::PrepareText(int X, int Y, int Width) {
   const TTextMetrics& M = FFont->Metrics;
   const int Top = FTextAlign == TTextAlign::TopLeft ? Y : Y - M.Ascent;
-  if (FBkMode == TBkMode::Opaque) FPainter.fillRect(QRect(X, Top, Width, M.Height), ToQColor(FBkColor));
+  if (FBkMode == TBkMode::Opaque)
+    FPainter.fillRect(QRect(X, Top, Width, M.Height), ToQColor(FBkColor));
   // Runs of one colour follow each other: setting the same pen again costs a state change.
   const QColor Color = ToQColor(FTextColor);
   if (FPainter.pen().color() != Color) FPainter.setPen(Color);
@@ -105,6 +106,7 @@ void QtCanvas::DrawText(int X, int Y, const char16_t* Text, int Count) {
   const QPointF Baseline =
       PrepareText(X, Y, FBkMode == TBkMode::Opaque ? TextExtent(Text, Count) : 0);
   FPainter.setFont(NeedsShaping(Text, Count) ? FFont->Shaping : FFont->Font);
+  FPainter.setLayoutDirection(FRightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
   FPainter.drawText(Baseline, QString(reinterpret_cast<const QChar*>(Text), Count));
 }
 

@@ -80,17 +80,19 @@ size_t FirstPassed(TBytes16 Flags) {
 }
 
 // The bytes of UTF-8 after a character's first.
-bool IsContinuation(uint8_t C) { return (C & 0xC0) == 0x80; }
-
-size_t ContinuationBytes(const char* P, size_t N) {
-  size_t Count = 0;
-  for (size_t I = 0; I < N; ++I) Count += IsContinuation(static_cast<uint8_t>(P[I]));
-  return Count;
+bool IsContinuation(uint8_t C) {
+  return (C & 0xC0) == 0x80;
 }
 
-bool IsLetter(uint8_t Upper) { return Upper >= 'A' && Upper <= 'Z'; }
-bool IsDigit(uint8_t C) { return C >= '0' && C <= '9'; }
-bool IsBlank(uint8_t C) { return C == ' ' || C == LineEndChar || C == '\t'; }
+bool IsLetter(uint8_t Upper) {
+  return Upper >= 'A' && Upper <= 'Z';
+}
+bool IsDigit(uint8_t C) {
+  return C >= '0' && C <= '9';
+}
+bool IsBlank(uint8_t C) {
+  return C == ' ' || C == LineEndChar || C == '\t';
+}
 
 // A signed decimal 32-bit number and nothing else.
 bool StrToInt32(std::string_view S, int32_t& Result) {
@@ -121,7 +123,9 @@ THtmlReader::THtmlReader() {
   TokenText.reserve(MaxTokenText);
 }
 
-THtmlReader::~THtmlReader() { CloseSource(); }
+THtmlReader::~THtmlReader() {
+  CloseSource();
+}
 
 void THtmlReader::StartSource() {
   CommentOpen = false;
@@ -547,7 +551,8 @@ void THtmlReader::ReadNumericReference() {
       int Code = 0;
       for (size_t I = 0; I < N; ++I) Code = Code * 10 + (Digits[I] - '0');
       const bool Accepted = N > 0 && (Code == 9 || Code == 10 || (Code >= 32 && Code <= 255));
-      AppendUtf8(TokenText, Accepted ? Win1252ToUnicode(static_cast<uint8_t>(Code)) : ReplacementChar);
+      AppendUtf8(TokenText,
+                 Accepted ? Win1252ToUnicode(static_cast<uint8_t>(Code)) : ReplacementChar);
       return;
     }
     if (IsDigit(CurrentChar) && N < 3) {

@@ -117,7 +117,7 @@ void TImageObj::Measure(TSectionList& Master, TCanvas& Canvas, const TFontObj& M
   BoxWidth = P.Width();
   if (ShowsAltText(P)) {
     Canvas.SelectFont(*Mark.Font());
-    BoxWidth += Canvas.TextExtent(AltText->data(), static_cast<int>(AltText->size())) + 4;
+    BoxWidth += Canvas.TextExtentUtf8(*AltText) + 4;
     BoxHeight = std::max(BoxHeight, Mark.CharHeight());
   }
 }
@@ -153,8 +153,7 @@ void TImageObj::Draw(TCanvas& Canvas, int X, int Top, int Baseline, const TFontO
     // Centred in the box; a bottom-aligned box reaches a row below the baseline.
     const int O = BoxHeight / 2 - H / 2 + D;
     const int TextBaseline = ImageAlign == ImageAlignBottom ? Baseline - O : Box.Bottom - O;
-    Canvas.TextOut(X + P.Width() + 2, TextBaseline, AltText->data(),
-                   static_cast<int>(AltText->size()));
+    Canvas.TextOutUtf8(X + P.Width() + 2, TextBaseline, *AltText);
     Canvas.Rectangle(Box);
   } else if (Mark.Link && !(Shown() && NoBorder && &P != &BrokenImagePicture())) {
     // A linked image is framed in the link's colour, unless BORDER=0 asked its own picture

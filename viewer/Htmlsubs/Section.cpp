@@ -147,8 +147,7 @@ void TSection::Reserve(int N) {
 // the first beyond it turns the section wide.
 void TSection::Store(std::string_view S) {
   if (Wide) return StoreWide(S);
-  const auto Ascii = std::find_if(S.begin(), S.end(), [](char C) { return C & 0x80; });
-  const size_t AsciiLength = static_cast<size_t>(Ascii - S.begin());
+  const size_t AsciiLength = AsciiPrefix(S);
   size_t Chars = AsciiLength;
   for (size_t I = AsciiLength; I < S.size(); ++Chars) NextUtf8(S, I);
   const int32_t N = TextLen + static_cast<int32_t>(Chars);
@@ -189,7 +188,8 @@ void TSection::Widen() {
 }
 
 std::string TSection::Utf8Text(int Q, int N) const {
-  if (Wide) return Utf16ToUtf8(std::u16string_view(Objects->WideText.data() + Q, static_cast<size_t>(N)));
+  if (Wide)
+    return Utf16ToUtf8(std::u16string_view(Objects->WideText.data() + Q, static_cast<size_t>(N)));
   return Win1252ToUtf8(std::string_view(Text.data() + Q, static_cast<size_t>(N)));
 }
 

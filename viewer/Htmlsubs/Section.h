@@ -96,14 +96,14 @@ class TSection : public TSectionBase {
   // count; a floating image takes no room. Never more than N.
   int CountUpTo(TCanvas& Canvas, int W, int P, int N) const;
 
-  // Appends a run of at most 255 characters of UTF-8. A leading space is dropped where it would follow
-  // the start of the section, a space, or nothing but floating images. A full section takes
+  // Appends a run of at most 255 characters of UTF-8. A leading space is dropped where it would
+  // follow the start of the section, a space, or nothing but floating images. A full section takes
   // nothing.
   virtual void AppendText(std::string_view S);
   bool Full() const { return TextLen > MaxSectionText; }
-  // For a full section: takes from S (UTF-8) the end of the word the text stops in, up to and including
-  // S's first space, within MaxSectionTextWithWordEnd, so that a continuation begins with a
-  // word. Returns the rest of S.
+  // For a full section: takes from S (UTF-8) the end of the word the text stops in, up to and
+  // including S's first space, within MaxSectionTextWithWordEnd, so that a continuation begins with
+  // a word. Returns the rest of S.
   std::string_view TakeWordEnd(std::string_view S);
   // An empty section in which the text of this full one goes on, read as one run with it: the
   // same kind of text (preformatted or not), list level, alignment, font, link and script, but
@@ -166,12 +166,13 @@ class TSection : public TSectionBase {
   uint8_t ListLevel = 0;  // the builder nests lists at most 100 deep; kept within 0..255
   uint8_t ListKind = lkNone;
   uint8_t Align = alLeft;
-  uint8_t ClearMode : 2 = cmNone;  // a TClearMode; it shares its byte with Continues and Wide
+  uint8_t ClearMode : 2 = cmNone;  // a TClearMode; it shares its byte with the three below
   uint8_t Continues : 2 = ctNone;  // a TContinues
   uint8_t Wide : 1 = 0;            // the text is UTF-16, in Objects->WideText
-  std::vector<char> Text;  // TextLen characters (TSectionBase), then a zero once finished
+  uint8_t RightToLeft : 1 = 0;     // its first strong character is, as the last layout found
+  std::vector<char> Text;          // TextLen characters (TSectionBase), then a zero once finished
 
-  TFontList FontMarks;             // fonts and links in the pool the section was made with
+  TFontList FontMarks;  // fonts and links in the pool the section was made with
   struct TObjects {
     TImageList Images;
     TFormControlList Controls;  // the forms own them, but a copy's own

@@ -60,11 +60,10 @@ class TLineBreaker {
         Indents(AIndents),
         Y(AY),
         FixedAvail(AFixedAvail),
+        RightToLeft(S.Wide && StartsRightToLeft(S.RunAt(0).Wide, S.TextLen)),
         // A paragraph whose text begins right to left is right-aligned unless it says otherwise.
-        Align(S.Wide && S.Align == alLeft && S.ListKind == lkNone &&
-                      StartsRightToLeft(S.RunAt(0).Wide, S.TextLen)
-                  ? uint8_t{alRight}
-                  : S.Align) {}
+        Align(RightToLeft && S.Align == alLeft && S.ListKind == lkNone ? uint8_t{alRight}
+                                                                       : S.Align) {}
 
   void Run() {
     Lines.clear();
@@ -81,6 +80,7 @@ class TLineBreaker {
       FinishLine(Line, ChooseBreak(Fit, Remaining));
     }
     S.Lines.Assign(Lines);
+    S.RightToLeft = RightToLeft;
   }
 
  private:
@@ -247,6 +247,7 @@ class TLineBreaker {
   IndentManager& Indents;
   int Y;
   const int FixedAvail;
+  const bool RightToLeft;
   const uint8_t Align;
   int P = 0;
   int FloatHt = 0;  // the tallest float placed at the current line's start
@@ -352,7 +353,8 @@ void TSection::WidthRange(TCanvas& Canvas, int& MinWidth, int& MaxWidth) {
   for (int Q = 0; Q < TextLen;) {
     while (Q < TextLen && Unit(Q) == ' ') ++Q;
     int E = Q;
-    while (E < TextLen && Unit(E) != ' ' && (E == Q || !Wide || !LineMayStart[static_cast<size_t>(E)]))
+    while (E < TextLen && Unit(E) != ' ' &&
+           (E == Q || !Wide || !LineMayStart[static_cast<size_t>(E)]))
       ++E;
     if (E > Q) MinWidth = std::max(MinWidth, TextWidth(Canvas, Q, E - Q, false));
     Q = E;

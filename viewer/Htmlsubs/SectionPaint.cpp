@@ -46,6 +46,7 @@ class TSectionPainter {
 
   void Run(int Y, int PageTop) {
     Canvas.SetTextAlign(TTextAlign::BaselineLeft);
+    Canvas.SetRightToLeft(S.RightToLeft);
     const bool KeepLinesWhole = Master.Printing && Master.CheckPageBreak;
     for (size_t I = 0; I < S.Lines.size(); ++I) {
       LineRec& Line = S.Lines[I];
