@@ -19,16 +19,16 @@ std::string UpperCase(std::string S) {
   return S;
 }
 
-// Copies the ASCII bytes at In, eight at a time where it can (most of a document), and returns
+// Copies the ASCII bytes at In, 32 at a time where it can (most of a document), and returns
 // where Out has got to.
 uint8_t* CopyAscii(const uint8_t*& In, const uint8_t* InEnd, uint8_t* Out, uint8_t* OutEnd) {
-  while (InEnd - In >= 8 && OutEnd - Out >= 8) {
-    uint64_t Eight;
-    std::memcpy(&Eight, In, sizeof Eight);
-    if (Eight & 0x8080808080808080u) break;
-    std::memcpy(Out, In, sizeof Eight);
-    In += 8;
-    Out += 8;
+  while (InEnd - In >= 32 && OutEnd - Out >= 32) {
+    uint64_t Four[4];
+    std::memcpy(Four, In, sizeof Four);
+    if ((Four[0] | Four[1] | Four[2] | Four[3]) & 0x8080808080808080u) break;
+    std::memcpy(Out, Four, sizeof Four);
+    In += 32;
+    Out += 32;
   }
   while (In != InEnd && Out != OutEnd && *In < 0x80) *Out++ = *In++;
   return Out;

@@ -31,6 +31,9 @@ class TCharsetConverter {
   // past what it used; returns the bytes written. A character cut off at InEnd is left unread
   // for the next call, unless Last says that no input follows: then it becomes U+FFFD.
   size_t Convert(const uint8_t*& In, const uint8_t* InEnd, uint8_t* Out, size_t Room, bool Last);
+  // Whether ASCII bytes are the same characters in the set wherever they stand (Windows-1252,
+  // UTF-8), so that a run of them needs no converting.
+  bool KeepsAscii() const { return Kind != TKind::Iconv; }
 
  private:
   enum class TKind { Win1252, Utf8, Iconv };

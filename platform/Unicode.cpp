@@ -124,9 +124,15 @@ std::string Utf16ToUtf8(std::u16string_view Text) {
 
 size_t AsciiPrefix(std::string_view Text) {
   size_t I = 0;
-  for (uint64_t Eight; I + 8 <= Text.size(); I += 8) {
-    std::memcpy(&Eight, Text.data() + I, sizeof Eight);
-    if (Eight & 0x8080808080808080u) break;
+  constexpr uint64_t High = 0x8080808080808080u;
+  uint64_t Eight[2];
+  for (; I + 16 <= Text.size(); I += 16) {
+    std::memcpy(Eight, Text.data() + I, sizeof Eight);
+    if ((Eight[0] | Eight[1]) & High) break;
+  }
+  if (I + 8 <= Text.size()) {
+    std::memcpy(Eight, Text.data() + I, sizeof Eight[0]);
+    if (!(Eight[0] & High)) I += 8;
   }
   while (I < Text.size() && !(Text[I] & 0x80)) ++I;
   return I;

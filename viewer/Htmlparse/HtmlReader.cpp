@@ -35,10 +35,12 @@ constexpr std::array<bool, 256> TextCharTable = [] {
 }();
 
 // Text characters that need neither the character step's care nor white-space collapsing; in
-// PRE the space is one of them.
+// PRE the space is one of them. They are ASCII: the bytes of other characters take the
+// character step, which counts characters, not bytes, against a run's length.
 constexpr std::array<bool, 256> PreTextTable = [] {
   std::array<bool, 256> T = TextCharTable;
   for (int C = 0; C < ' '; ++C) T[C] = false;
+  for (int C = 0x80; C < 256; ++C) T[C] = false;
   return T;
 }();
 constexpr std::array<bool, 256> PlainTextTable = [] {
@@ -61,7 +63,8 @@ TBytes16 LoadBytes16(const uint8_t* P) {
 TBytes16 TextStops(TBytes16 V, TBytes16 After, bool Preformatted) {
   const auto NotPlain = [Preformatted](TBytes16 W) -> TBytes16 {
     const uint8_t Below = Preformatted ? ' ' : ' ' + 1;
-    return (W < Below) | (W == uint8_t{'<'}) | (W == uint8_t{'&'}) | (W == uint8_t{'>'});
+    return (W < Below) | (W >= uint8_t{0x80}) | (W == uint8_t{'<'}) | (W == uint8_t{'&'}) |
+           (W == uint8_t{'>'});
   };
   if (Preformatted) return NotPlain(V);
   const TBytes16 Spaces = V == uint8_t{' '};
@@ -228,6 +231,16 @@ bool THtmlReader::ReadRaw() {
 bool THtmlReader::Refill() {
   if (!Converter) return false;
   for (;;) {
+    // ASCII that the set keeps as it is, most of a document, is read where it lies.
+    if (Converter->KeepsAscii()) {
+      const size_t Ascii = AsciiPrefix(std::string_view(reinterpret_cast<const char*>(RawNext),
+                                                        static_cast<size_t>(RawLimit - RawNext)));
+      if (Ascii > 0) {
+        Next = RawNext;
+        Limit = RawNext += Ascii;
+        return true;
+      }
+    }
     const size_t N =
         Converter->Convert(RawNext, RawLimit, FileBuffer.get(), FileBufferSize, RawEnded);
     if (N != 0) {
@@ -648,19 +661,29 @@ void THtmlReader::AppendLiteral(std::string_view Opening, const char* Read, size
 void THtmlReader::ReadTextRun() {
   char Run[MaxTextRunBytes];
   size_t Length = 0;
-  size_t Continuations = 0;  // bytes of Run that go on a character
+  size_t Room = MaxTextRun;  // characters the run may still take
   try {
-    while ((Length - Continuations < MaxTextRun || IsContinuation(CurrentChar)) &&
-           TextCharTable[CurrentChar]) {
+    while (Room > 0 && TextCharTable[CurrentChar]) {
       if (InPreformatted || !IsBlank(CurrentChar)) {
-        Continuations += IsContinuation(CurrentChar);
+        const size_t Before = Length;
         Run[Length++] = static_cast<char>(CurrentChar);
-        const size_t Copied = Length;
-        Length = CopyPlainText(Run, Length, MaxTextRun - (Length - Continuations));
-        Continuations += ContinuationBytes(Run + Copied, Length - Copied);
+        if (CurrentChar >= 0xC0) {
+          // A character beyond ASCII: its bytes come through the character step, and the run
+          // takes them all.
+          AdvanceChar();
+          for (int K = 0; K < 3 && IsContinuation(CurrentChar); ++K) {
+            Run[Length++] = static_cast<char>(CurrentChar);
+            AdvanceChar();
+          }
+          --Room;
+          continue;
+        }
+        Length = CopyPlainText(Run, Length, Room - 1);
+        Room -= Length - Before;
         AdvanceChar();
       } else {
         Run[Length++] = ' ';
+        --Room;
         SkipBlanks();
       }
     }
@@ -679,10 +702,10 @@ void THtmlReader::ReadTextRun() {
   TokenText.append(Run, Length);
 }
 
-// Copies straight from the buffer the bytes that the character step would hand over unchanged
-// and the text run would append as they are: most of a document's text; at most Room bytes,
-// which are never more characters than that. Outside PRE that takes in a single space between
-// two such bytes, which collapsing leaves as it is.
+// Copies straight from the buffer the ASCII bytes that the character step would hand over
+// unchanged and the text run would append as they are: most of a document's text; at most Room
+// of them. Outside PRE that takes in a single space between two such bytes, which collapsing
+// leaves as it is.
 size_t THtmlReader::CopyPlainText(char* Run, size_t Length, size_t Room) {
   const auto& Plain = InPreformatted ? PreTextTable : PlainTextTable;
   const uint8_t* P = Next;

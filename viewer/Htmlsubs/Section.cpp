@@ -147,26 +147,30 @@ void TSection::Reserve(int N) {
 // the first beyond it turns the section wide.
 void TSection::Store(std::string_view S) {
   if (Wide) return StoreWide(S);
-  const size_t AsciiLength = AsciiPrefix(S);
-  size_t Chars = AsciiLength;
-  for (size_t I = AsciiLength; I < S.size(); ++Chars) NextUtf8(S, I);
-  const int32_t N = TextLen + static_cast<int32_t>(Chars);
-  if (N + 1 > TextCapacity()) Reserve(N + TextGrowth);
-  char* Out = Text.data() + TextLen;
-  std::memcpy(Out, S.data(), AsciiLength);
-  Out += AsciiLength;
-  for (size_t I = AsciiLength; I < S.size();) {
+  // A character takes at least a byte: room for the bytes is room for the text.
+  const int32_t Most = TextLen + static_cast<int32_t>(S.size());
+  if (Most + 1 > TextCapacity()) Reserve(Most + TextGrowth);
+  const size_t Ascii = AsciiPrefix(S);
+  std::memcpy(Text.data() + TextLen, S.data(), Ascii);
+  TextLen += static_cast<int32_t>(Ascii);
+  if (Ascii < S.size()) StoreBeyondAscii(S.substr(Ascii));
+}
+
+void TSection::StoreBeyondAscii(std::string_view S) {
+  for (size_t I = 0; I < S.size();) {
     const size_t From = I;
     const char32_t C = NextUtf8(S, I);
     const int Byte = C == ReplacementCharacter ? -1 : UnicodeToWin1252(C);
     if (Byte < 0) {
-      TextLen = static_cast<int32_t>(Out - Text.data());
       Widen();
       return StoreWide(S.substr(From));
     }
-    *Out++ = static_cast<char>(Byte);
+    Text[static_cast<size_t>(TextLen++)] = static_cast<char>(Byte);
+    const size_t Ascii = AsciiPrefix(S.substr(I));
+    std::memcpy(Text.data() + TextLen, S.data() + I, Ascii);
+    TextLen += static_cast<int32_t>(Ascii);
+    I += Ascii;
   }
-  TextLen = N;
 }
 
 void TSection::StoreWide(std::string_view S) {

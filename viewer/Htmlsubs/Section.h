@@ -200,6 +200,8 @@ class TSection : public TSectionBase {
   bool DropsLeadingSpace() const;
   // Appends S, UTF-8.
   void Store(std::string_view S);
+  // What follows the ASCII that S begins with.
+  void StoreBeyondAscii(std::string_view S);
   void StoreWide(std::string_view S);
   // Turns the text into UTF-16.
   void Widen();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/viewer/Htmlparse/DocumentFixture.h"
+#include "viewer/Htmlparse/HtmlReader.h"
 #include "viewer/Htmlsubs/Section.h"
 
 namespace vellora {
@@ -31,6 +32,20 @@ class UnicodeTextTest : public DocumentTest {
     return Out;
   }
 };
+
+// A run of text holds 100 characters, however many bytes they take, and never part of one.
+TEST(UnicodeReader, RunsCountCharactersNotBytes) {
+  for (const std::string Char : {"\xC3\xA9", "\xE6\x97\xA5", "\xF0\x9F\x98\x80"}) {
+    const std::string Html = Utf8Head + "a" + Repeat(Char, 150);
+    THtmlReader Reader;
+    Reader.OpenBufferSource(Html.data(), Html.size());
+    Reader.AdvanceChar();
+    std::vector<size_t> Runs;
+    for (Reader.NextToken(); Reader.Token != HtmlSymbol::EndOfInput; Reader.NextToken())
+      if (Reader.Token == HtmlSymbol::Text) Runs.push_back(Reader.TokenText.size());
+    EXPECT_EQ(Runs, (std::vector<size_t>{1 + 99 * Char.size(), 51 * Char.size()})) << Char;
+  }
+}
 
 TEST_F(UnicodeTextTest, TextKeepsTheCodePageWhileItCanAndTurnsWideBeyondIt) {
   const struct {
@@ -81,19 +96,21 @@ TEST_F(UnicodeTextTest, ARightToLeftParagraphIsRightAligned) {
 }
 
 TEST_F(UnicodeTextTest, FindFoldsCaseBeyondAscii) {
-  BuildText(Utf8Head + "<p>\xD0\x81\xD0\xB6 and \xCE\xA3\xCE\xBF\xCF\x86\xCE\xAF\xCE\xB1");  // Ёж Σοφία
+  BuildText(Utf8Head +
+            "<p>\xD0\x81\xD0\xB6 and \xCE\xA3\xCE\xBF\xCF\x86\xCE\xAF\xCE\xB1");  // Ёж Σοφία
   LayOut();
   const struct {
     std::string ToFind;
     bool MatchCase;
     int32_t Found;
   } Cases[] = {
-      {"\xD1\x91\xD0\x96", false, 0},   // ёЖ
+      {"\xD1\x91\xD0\x96", false, 0},  // ёЖ
       {"\xD1\x91\xD0\x96", true, -1},
       {"\xCF\x83\xCE\xBF\xCF\x86", false, 7},  // σοφ
       {"and \xCF\x83", false, 3},
   };
-  for (const auto& C : Cases) EXPECT_EQ(Doc.FindText(0, C.ToFind, C.MatchCase), C.Found) << C.ToFind;
+  for (const auto& C : Cases)
+    EXPECT_EQ(Doc.FindText(0, C.ToFind, C.MatchCase), C.Found) << C.ToFind;
 }
 
 TEST_F(UnicodeTextTest, TheCaretStandsBetweenGraphemeClusters) {
