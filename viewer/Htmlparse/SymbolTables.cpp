@@ -29,7 +29,7 @@ struct AttributeEntry {
 };
 
 // VALUE stands twice in the table; both entries give the same kind.
-constexpr std::array<AttributeEntry, 37> AttributeTable = {{
+constexpr std::array<AttributeEntry, 38> AttributeTable = {{
     {"HREF", HtmlSymbol::HrefAttr},
     {"NAME", HtmlSymbol::NameAttr},
     {"SRC", HtmlSymbol::SrcAttr},
@@ -66,6 +66,7 @@ constexpr std::array<AttributeEntry, 37> AttributeTable = {{
     {"TRANSP", HtmlSymbol::TranspAttr},
     {"CLEAR", HtmlSymbol::ClearAttr},
     {"ISMAP", HtmlSymbol::IsMapAttr},
+    {"HEIGHT", HtmlSymbol::HeightAttr},
     {"DIR", HtmlSymbol::DirAttr},
 }};
 
