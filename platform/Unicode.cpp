@@ -186,6 +186,17 @@ bool NeedsShaping(const char16_t* Text, int Count) {
   return false;
 }
 
+bool HasRightToLeft(const char16_t* Text, int Count) {
+  for (int I = 0; I < Count; ++I) {
+    const char16_t U = Text[I];
+    if ((U >= 0x0590 && U < 0x0900) || (U >= 0xFB1D && U < 0xFE00) || (U >= 0xFE70 && U < 0xFF00) ||
+        (U >= 0x200E && U <= 0x200F) || (U >= 0x202A && U <= 0x202E) ||
+        (U >= 0x2066 && U <= 0x2069))
+      return true;
+  }
+  return false;
+}
+
 bool StartsRightToLeft(const char16_t* Text, int Count) {
   for (int I = 0; I < Count;) {
     const auto Direction = u_charDirection(static_cast<UChar32>(NextCodePoint(Text, Count, I)));

@@ -41,6 +41,9 @@ bool IsZeroWidthCharacter(char32_t C);
 // Whether Text needs shaping to be drawn: a script whose letters join or reorder, combining
 // marks, or a character beyond the Basic Multilingual Plane (emoji sequences among them).
 bool NeedsShaping(const char16_t* Text, int Count);
+// Whether Text holds a character of a right-to-left script (Hebrew, Arabic, Syriac, Thaana, NKo
+// and their presentation forms).
+bool HasRightToLeft(const char16_t* Text, int Count);
 // Whether the first character with a strong direction in Text is right to left (Hebrew,
 // Arabic and their kin): the paragraph's direction by the bidirectional algorithm.
 bool StartsRightToLeft(const char16_t* Text, int Count);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/Bidi.h"
 #include "platform/Bitmap.h"
 #include "platform/Exceptions.h"
 #include "platform/Font.h"
@@ -116,12 +117,14 @@ void QtCanvas::DrawText(int X, int Y, const char* Text, int Count) {
   FPainter.drawText(Baseline, Win1252ToQString(Text, Count));
 }
 
-// Unshaped text is laid out by Qt from the same advances it was measured with, shaped text
-// by the same shaping: either way as wide as measured.
+// Words are drawn from their glyphs as Qt laid them out once, each where the widths before it
+// put it; text with right-to-left characters Qt lays out whole, for their visual order. Either
+// way it is as wide as measured.
 void QtCanvas::DrawText(int X, int Y, const char16_t* Text, int Count) {
   if (!Text || Count <= 0) return;
   const QPointF Baseline =
       PrepareText(X, Y, FBkMode == TBkMode::Opaque ? TextExtent(Text, Count) : 0);
+  if (DrawWords(Baseline, Text, Count)) return;
   FPainter.setFont(NeedsShaping(Text, Count) ? FFont->Shaping : FFont->Font);
   FPainter.setLayoutDirection(FRightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
   FPainter.drawText(Baseline, QString(reinterpret_cast<const QChar*>(Text), Count));
@@ -214,14 +217,52 @@ bool QtCanvas::DrawGlyphs(QPointF Baseline, const char* Text, int Count) {
   FGlyphRun.setRawFont(FFont->Raw);
   FGlyphRun.setRawData(FGlyphs.data(), FGlyphPositions.data(), Count);
   FPainter.drawGlyphRun(Baseline, FGlyphRun);
-  if (FFont->Font.underline()) {
-    // Where Qt's own text drawing puts it, as long as the measured text.
-    const double Left = std::floor(Baseline.x());
-    const double Top = Baseline.y() + std::ceil(FFont->UnderlinePos) + 0.5 - FFont->LineWidth / 2;
-    FPainter.fillRect(
-        QRectF(Left, Top, std::floor(Baseline.x() + Advance / 64.0) - Left, FFont->LineWidth),
-        FPainter.pen().color());
-  }
+  Underline(Baseline, Advance);
+  return true;
+}
+
+// Where Qt's own text drawing puts it, as long as the measured text.
+void QtCanvas::Underline(QPointF Baseline, int64_t Advance) {
+  if (!FFont->Font.underline()) return;
+  const double Left = std::floor(Baseline.x());
+  const double Top = Baseline.y() + std::ceil(FFont->UnderlinePos) + 0.5 - FFont->LineWidth / 2;
+  FPainter.fillRect(
+      QRectF(Left, Top, std::floor(Baseline.x() + Advance / 64.0) - Left, FFont->LineWidth),
+      FPainter.pen().color());
+}
+
+bool QtCanvas::DrawWords(QPointF Baseline, const char16_t* Text, int Count) {
+  if (FFont->Font.strikeOut()) return false;
+  int64_t Advance = 0;  // in 64ths of a pixel, as the widths are
+  // Pieces between spaces, spaces one by one, left to right as shown.
+  const auto DrawPiece = [&](const char16_t* Piece, int N) {
+    if (*Piece == u' ') {
+      Advance += WideAdvance(*FFont, FFontDevice, *Piece);
+      return;
+    }
+    const QPointF At = Baseline + QPointF(Advance / 64.0, 0);
+    for (const QGlyphRun& Run : WordGlyphs(*FFont, FFontDevice, Piece, N))
+      FPainter.drawGlyphRun(At, Run);
+    Advance += WordWidth(Piece, N, true);
+  };
+  // Text of one direction, split at its spaces: right-to-left text shows its last piece first.
+  const auto DrawRun = [&](int Start, int End, bool RightToLeft) {
+    std::vector<std::pair<int, int>> Pieces;
+    for (int I = Start; I < End;) {
+      int E = I + 1;
+      while (E < End && Text[E] != u' ' && Text[I] != u' ') ++E;
+      Pieces.emplace_back(I, E - I);
+      I = E;
+    }
+    if (RightToLeft) std::reverse(Pieces.begin(), Pieces.end());
+    for (const auto& [I, N] : Pieces) DrawPiece(Text + I, N);
+  };
+  if (HasRightToLeft(Text, Count))
+    for (const TVisualRun& Run : VisualRuns(Text, Count, FRightToLeft))
+      DrawRun(Run.Start, Run.Start + Run.Count, Run.RightToLeft);
+  else
+    DrawRun(0, Count, false);
+  Underline(Baseline, Advance);
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPaintDevice>
 #include <QPointF>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "platform/MulDiv.h"
+#include "platform/Unicode.h"
 #include "platform/Win1252.h"
 #include "platform/qt/QtText.h"
 
@@ -143,20 +145,49 @@ int32_t WideAdvance(const TQtFont& Font, QPaintDevice& Device, char16_t Unit) {
   return Advance;
 }
 
+// Words are few and repeat; a table of them is dropped whole when a document of many makes it
+// big.
+constexpr size_t MaxWords = 1 << 16;
+
 int32_t ShapedWidth(const TQtFont& Font, const char16_t* Text, int Count, bool Keep) {
-  // Words are few and repeat; the table is dropped whole when a document of many makes it big.
-  constexpr size_t MaxWords = 1 << 16;
   TQtFont& Own = const_cast<TQtFont&>(Font);
-  std::u16string Word(Text, static_cast<size_t>(Count));
+  const std::u16string_view Word(Text, static_cast<size_t>(Count));
   if (const auto Known = Own.ShapedWords.find(Word); Known != Own.ShapedWords.end())
     return Known->second;
   const QString Run(reinterpret_cast<const QChar*>(Text), Count);
   const int32_t Width = Fixed64(Own.ShapingMetrics->horizontalAdvance(Run));
   if (Keep) {
     if (Own.ShapedWords.size() >= MaxWords) Own.ShapedWords.clear();
-    Own.ShapedWords.emplace(std::move(Word), Width);
+    Own.ShapedWords.emplace(Word, Width);
   }
   return Width;
+}
+
+const QList<QGlyphRun>& WordGlyphs(const TQtFont& Font, QPaintDevice& Device, const char16_t* Word,
+                                   int Count) {
+  TQtFont& Own = const_cast<TQtFont&>(Font);
+  const std::u16string_view Key(Word, static_cast<size_t>(Count));
+  if (const auto Known = Own.WordGlyphs.find(Key); Known != Own.WordGlyphs.end())
+    return Known->second;
+  const QString Text(reinterpret_cast<const QChar*>(Word), Count);
+  QTextLayout Layout(Text, NeedsShaping(Word, Count) ? Own.Shaping : Own.Font, &Device);
+  QTextOption Option;
+  Option.setTextDirection(Qt::LeftToRight);
+  Option.setWrapMode(QTextOption::NoWrap);
+  Layout.setTextOption(Option);
+  Layout.beginLayout();
+  const QTextLine Line = Layout.createLine();
+  Layout.endLayout();
+  QList<QGlyphRun> Runs = Layout.glyphRuns();
+  // The canvas draws the underline itself, as long as the measured text.
+  for (QGlyphRun& Run : Runs) {
+    QList<QPointF> Positions = Run.positions();
+    for (QPointF& P : Positions) P -= QPointF(Line.x(), Line.ascent());
+    Run.setPositions(Positions);
+    Run.setUnderline(false);
+  }
+  if (Own.WordGlyphs.size() >= MaxWords) Own.WordGlyphs.clear();
+  return Own.WordGlyphs.emplace(Key, std::move(Runs)).first->second;
 }
 
 }  // namespace vellora

@@ -10,10 +10,13 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QList>
 #include <QRawFont>
+#include <cstdint>
 #include <memory>
 #include <string>
-#include <cstdint>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/Canvas.h"
@@ -23,13 +26,26 @@ class QPaintDevice;
 
 namespace vellora {
 
+// Words are looked up as views of the text, without making a string of each.
+struct TWordHash {
+  using is_transparent = void;
+  size_t operator()(std::u16string_view Word) const {
+    return std::hash<std::u16string_view>()(Word);
+  }
+};
+template <class T>
+using TWordTable = std::unordered_map<std::u16string, T, TWordHash, std::equal_to<>>;
+
 struct TQtFont {
   QFont Font;
   // The same font for text that needs shaping (joining, reordering), with Qt's shaping on,
   // its metrics, and the shaped width of each word measured so far, in 64ths of a pixel.
   QFont Shaping;
   std::unique_ptr<QFontMetricsF> ShapingMetrics;
-  std::unordered_map<std::u16string, int32_t> ShapedWords;
+  TWordTable<int32_t> ShapedWords;
+  // Each word drawn so far as Qt laid it out, from the faces that have its characters, its
+  // baseline at 0.
+  TWordTable<QList<QGlyphRun>> WordGlyphs;
   TTextMetrics Metrics;
   // By Windows-1252 byte, in 64ths of a pixel: Qt's fractional advances are whole 64ths, so
   // they add up exactly, in integers. Only printable ASCII is measured when the font is made;
@@ -64,5 +80,9 @@ int32_t WideAdvance(const TQtFont& Font, QPaintDevice& Device, char16_t Unit);
 // The shaped width of Count units of text (a word: shaping never reaches across a space), in
 // 64ths of a pixel; Keep remembers it for the next time.
 int32_t ShapedWidth(const TQtFont& Font, const char16_t* Text, int Count, bool Keep);
+
+// The glyphs of a word (no spaces), laid out by Qt in Font on Device, kept for the next time.
+const QList<QGlyphRun>& WordGlyphs(const TQtFont& Font, QPaintDevice& Device, const char16_t* Word,
+                                   int Count);
 
 }  // namespace vellora
