@@ -241,8 +241,12 @@ bool QtCanvas::DrawWords(QPointF Baseline, const char16_t* Text, int Count) {
       return;
     }
     const QPointF At = Baseline + QPointF(Advance / 64.0, 0);
-    for (const QGlyphRun& Run : WordGlyphs(*FFont, FFontDevice, Piece, N))
-      FPainter.drawGlyphRun(At, Run);
+    const TWordGlyphs& Glyphs = WordGlyphs(*FFont, FFontDevice, Piece, N);
+    for (const QGlyphRun& Run : Glyphs.Runs) FPainter.drawGlyphRun(At, Run);
+    for (const QRectF& Box : Glyphs.Missing) {
+      FPainter.setBrush(Qt::NoBrush);
+      FPainter.drawRect(Box.translated(At));
+    }
     Advance += WordWidth(Piece, N, true);
   };
   // Text of one direction, split at its spaces: right-to-left text shows its last piece first.

@@ -163,8 +163,8 @@ int32_t ShapedWidth(const TQtFont& Font, const char16_t* Text, int Count, bool K
   return Width;
 }
 
-const QList<QGlyphRun>& WordGlyphs(const TQtFont& Font, QPaintDevice& Device, const char16_t* Word,
-                                   int Count) {
+const TWordGlyphs& WordGlyphs(const TQtFont& Font, QPaintDevice& Device, const char16_t* Word,
+                              int Count) {
   TQtFont& Own = const_cast<TQtFont&>(Font);
   const std::u16string_view Key(Word, static_cast<size_t>(Count));
   if (const auto Known = Own.WordGlyphs.find(Key); Known != Own.WordGlyphs.end())
@@ -178,16 +178,24 @@ const QList<QGlyphRun>& WordGlyphs(const TQtFont& Font, QPaintDevice& Device, co
   Layout.beginLayout();
   const QTextLine Line = Layout.createLine();
   Layout.endLayout();
-  QList<QGlyphRun> Runs = Layout.glyphRuns();
-  // The canvas draws the underline itself, as long as the measured text.
-  for (QGlyphRun& Run : Runs) {
+  TWordGlyphs Glyphs{Layout.glyphRuns(), {}};
+  const QFontMetricsF Metrics(Own.Font, &Device);
+  for (QGlyphRun& Run : Glyphs.Runs) {
     QList<QPointF> Positions = Run.positions();
     for (QPointF& P : Positions) P -= QPointF(Line.x(), Line.ascent());
     Run.setPositions(Positions);
+    // The canvas draws the underline itself, as long as the measured text.
     Run.setUnderline(false);
+    const QList<quint32> Indexes = Run.glyphIndexes();
+    const QList<QPointF> Advances = Run.rawFont().advancesForGlyphIndexes(Indexes);
+    // A missing glyph that takes no room stands for a character not meant to be seen.
+    for (qsizetype I = 0; I < Indexes.size() && I < Advances.size(); ++I)
+      if (Indexes[I] == 0 && Advances[I].x() > 2)
+        Glyphs.Missing.append(QRectF(Positions[I].x() + 1, -Metrics.ascent() * 0.7,
+                                     Advances[I].x() - 2, Metrics.ascent() * 0.7));
   }
   if (Own.WordGlyphs.size() >= MaxWords) Own.WordGlyphs.clear();
-  return Own.WordGlyphs.emplace(Key, std::move(Runs)).first->second;
+  return Own.WordGlyphs.emplace(Key, std::move(Glyphs)).first->second;
 }
 
 }  // namespace vellora

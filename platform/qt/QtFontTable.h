@@ -36,6 +36,13 @@ struct TWordHash {
 template <class T>
 using TWordTable = std::unordered_map<std::u16string, T, TWordHash, std::equal_to<>>;
 
+// A word as Qt laid it out: its glyph runs, and the boxes that stand for the characters no
+// face has (whose missing glyph the faces draw as nothing).
+struct TWordGlyphs {
+  QList<QGlyphRun> Runs;
+  QList<QRectF> Missing;
+};
+
 struct TQtFont {
   QFont Font;
   // The same font for text that needs shaping (joining, reordering), with Qt's shaping on,
@@ -45,7 +52,7 @@ struct TQtFont {
   TWordTable<int32_t> ShapedWords;
   // Each word drawn so far as Qt laid it out, from the faces that have its characters, its
   // baseline at 0.
-  TWordTable<QList<QGlyphRun>> WordGlyphs;
+  TWordTable<TWordGlyphs> WordGlyphs;
   TTextMetrics Metrics;
   // By Windows-1252 byte, in 64ths of a pixel: Qt's fractional advances are whole 64ths, so
   // they add up exactly, in integers. Only printable ASCII is measured when the font is made;
@@ -82,7 +89,7 @@ int32_t WideAdvance(const TQtFont& Font, QPaintDevice& Device, char16_t Unit);
 int32_t ShapedWidth(const TQtFont& Font, const char16_t* Text, int Count, bool Keep);
 
 // The glyphs of a word (no spaces), laid out by Qt in Font on Device, kept for the next time.
-const QList<QGlyphRun>& WordGlyphs(const TQtFont& Font, QPaintDevice& Device, const char16_t* Word,
-                                   int Count);
+const TWordGlyphs& WordGlyphs(const TQtFont& Font, QPaintDevice& Device, const char16_t* Word,
+                              int Count);
 
 }  // namespace vellora
