@@ -241,13 +241,14 @@ bool QtCanvas::DrawWords(QPointF Baseline, const char16_t* Text, int Count) {
       return;
     }
     const QPointF At = Baseline + QPointF(Advance / 64.0, 0);
-    const TWordGlyphs& Glyphs = WordGlyphs(*FFont, FFontDevice, Piece, N);
+    TWordGlyphs& Glyphs = WordGlyphs(*FFont, FFontDevice, Piece, N);
     for (const QGlyphRun& Run : Glyphs.Runs) FPainter.drawGlyphRun(At, Run);
     for (const QRectF& Box : Glyphs.Missing) {
       FPainter.setBrush(Qt::NoBrush);
       FPainter.drawRect(Box.translated(At));
     }
-    Advance += WordWidth(Piece, N, true);
+    if (Glyphs.Width < 0) Glyphs.Width = WordWidth(Piece, N, true);
+    Advance += Glyphs.Width;
   };
   // Text of one direction, split at its spaces: right-to-left text shows its last piece first.
   const auto DrawRun = [&](int Start, int End, bool RightToLeft) {

@@ -163,8 +163,8 @@ int32_t ShapedWidth(const TQtFont& Font, const char16_t* Text, int Count, bool K
   return Width;
 }
 
-const TWordGlyphs& WordGlyphs(const TQtFont& Font, QPaintDevice& Device, const char16_t* Word,
-                              int Count) {
+TWordGlyphs& WordGlyphs(const TQtFont& Font, QPaintDevice& Device, const char16_t* Word,
+                        int Count) {
   TQtFont& Own = const_cast<TQtFont&>(Font);
   const std::u16string_view Key(Word, static_cast<size_t>(Count));
   if (const auto Known = Own.WordGlyphs.find(Key); Known != Own.WordGlyphs.end())
@@ -178,7 +178,7 @@ const TWordGlyphs& WordGlyphs(const TQtFont& Font, QPaintDevice& Device, const c
   Layout.beginLayout();
   const QTextLine Line = Layout.createLine();
   Layout.endLayout();
-  TWordGlyphs Glyphs{Layout.glyphRuns(), {}};
+  TWordGlyphs Glyphs{Layout.glyphRuns(), {}, -1};
   const QFontMetricsF Metrics(Own.Font, &Device);
   for (QGlyphRun& Run : Glyphs.Runs) {
     QList<QPointF> Positions = Run.positions();

@@ -41,6 +41,7 @@ using TWordTable = std::unordered_map<std::u16string, T, TWordHash, std::equal_t
 struct TWordGlyphs {
   QList<QGlyphRun> Runs;
   QList<QRectF> Missing;
+  int64_t Width = -1;  // as the canvas measures the word, in 64ths of a pixel; -1 until asked
 };
 
 struct TQtFont {
@@ -89,7 +90,6 @@ int32_t WideAdvance(const TQtFont& Font, QPaintDevice& Device, char16_t Unit);
 int32_t ShapedWidth(const TQtFont& Font, const char16_t* Text, int Count, bool Keep);
 
 // The glyphs of a word (no spaces), laid out by Qt in Font on Device, kept for the next time.
-const TWordGlyphs& WordGlyphs(const TQtFont& Font, QPaintDevice& Device, const char16_t* Word,
-                              int Count);
+TWordGlyphs& WordGlyphs(const TQtFont& Font, QPaintDevice& Device, const char16_t* Word, int Count);
 
 }  // namespace vellora
