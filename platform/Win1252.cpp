@@ -34,18 +34,6 @@ std::string Win1252ToUtf8(std::string_view Text) {
   return Out;
 }
 
-std::string Utf8ToWin1252(std::string_view Text) {
-  std::string Out;
-  Out.reserve(Text.size());
-  size_t I = 0;
-  while (I < Text.size()) {
-    const char32_t C = NextUtf8(Text, I);
-    const int Byte = C == ReplacementCharacter ? -1 : UnicodeToWin1252(C);
-    Out += Byte < 0 ? '?' : static_cast<char>(Byte);
-  }
-  return Out;
-}
-
 std::string TextFileToUtf8(std::string Bytes) {
   return IsValidUtf8(Bytes) ? Bytes : Win1252ToUtf8(Bytes);
 }

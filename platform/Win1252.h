@@ -15,9 +15,6 @@ char32_t Win1252ToUnicode(uint8_t Byte);
 int UnicodeToWin1252(char32_t CodePoint);
 
 std::string Win1252ToUtf8(std::string_view Text);
-// Code points the code page lacks become '?', and so does every byte of malformed UTF-8
-// (one '?' for each maximal ill-formed subsequence).
-std::string Utf8ToWin1252(std::string_view Text);
 
 // A text file's bytes as UTF-8: as they are when they are UTF-8, else read as the Windows-1252
 // that files of the design's time hold.

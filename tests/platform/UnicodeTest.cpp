@@ -30,6 +30,9 @@ TEST(Unicode, InvalidUtf8BecomesOneReplacementPerSequence) {
       {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},            // an encoded surrogate: three bytes
       {"\xC0\xAF", u"\uFFFD\uFFFD"},                      // an overlong slash
       {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // beyond U+10FFFF
+      {"a\x80z", u"a\uFFFDz"},                            // a stray continuation byte
+      {"\xC3", u"\uFFFD"},                                // cut at the end
+      {"\xFF\xFE", u"\uFFFD\uFFFD"},
   };
   for (const auto& C : Cases) EXPECT_EQ(Utf8ToUtf16(C.In), C.Out) << C.In;
   EXPECT_EQ(Utf16ToUtf8(std::u16string{u'a', char16_t{0xDC00}, u'b'}),
