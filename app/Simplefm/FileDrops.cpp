@@ -6,7 +6,7 @@
 #include <QUrl>
 
 #include "app/Simplefm/Simplefm.h"
-#include "platform/qt/QtWin1252.h"
+#include "platform/qt/QtText.h"
 #include "viewer/Htmlview/GuardedCall.h"
 
 namespace vellora {
@@ -29,7 +29,7 @@ void TFM_Vellora::dropEvent(QDropEvent* Event) {
   const QString File = DroppedFile(Event->mimeData());
   if (File.isEmpty()) return;
   Event->acceptProposedAction();
-  GuardedCall([&] { OpenLocation(QStringToWin1252(File)); });
+  GuardedCall([&] { OpenLocation(QStringToText(File)); });
 }
 
 }  // namespace vellora
