@@ -45,6 +45,9 @@ constexpr size_t MaxOpenElements = 100000;
 // An end tag looks this far in for its element; farther ones stay open (a stray end tag
 // among deep open elements then costs a bounded search).
 constexpr size_t MaxEndSearch = 1024;
+// The ends a start tag implies are looked for this far in: a P, an LI or a cell that encloses the
+// new element more deeply is left open (no page nests inline elements so deep inside one).
+constexpr size_t MaxImpliedSearch = 64;
 
 bool IsOneOf(std::string_view Name, std::initializer_list<std::string_view> Names) {
   return std::find(Names.begin(), Names.end(), Name) != Names.end();
@@ -218,7 +221,7 @@ void TDocumentBuilder::CloseStyledElements(size_t Index) {
 void TDocumentBuilder::CloseImplied(std::initializer_list<std::string_view> Targets,
                                     std::initializer_list<std::string_view> Scope) {
   const std::vector<TStyledElement>& Open = Styles->Open;
-  const size_t Reach = std::min(Open.size(), MaxEndSearch);
+  const size_t Reach = std::min(Open.size(), MaxImpliedSearch);
   for (size_t I = 1; I <= Reach; ++I) {
     const std::string& Name = Open[Open.size() - I].Name;
     if (IsOneOf(Name, Targets)) return CloseStyledElements(Open.size() - I);
