@@ -17,6 +17,7 @@
 #include <array>
 #include <cmath>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/FileNames.h"
 #include "viewer/Htmlparse/Builder.h"
@@ -53,19 +54,28 @@ bool IsOneOf(std::string_view Name, std::initializer_list<std::string_view> Name
   return std::find(Names.begin(), Names.end(), Name) != Names.end();
 }
 
-bool IsVoid(std::string_view Name) {
-  return IsOneOf(Name, {"area", "base", "basefont", "br", "col", "embed", "frame", "hr", "img",
-                        "input", "isindex", "keygen", "link", "meta", "param", "source", "track",
-                        "wbr", "style", "script", "template"});
-}
+// What a tag's name says about its element, looked up once per tag.
+enum : uint8_t { Void = 1, ClosesParagraph = 2 };
 
-// Start tags that end an open P.
-bool ClosesParagraph(std::string_view Name) {
-  return IsOneOf(Name, {"address", "article", "aside", "blockquote", "center", "dd", "details",
-                        "dir", "div", "dl", "dt", "fieldset", "figcaption", "figure", "footer",
-                        "form", "h1", "h2", "h3", "h4", "h5", "h6", "header", "hgroup", "hr",
-                        "li", "main", "menu", "nav", "ol", "p", "pre", "section", "summary",
-                        "table", "ul"});
+uint8_t TagKind(std::string_view Name) {
+  static const std::unordered_map<std::string_view, uint8_t> Kinds = [] {
+    std::unordered_map<std::string_view, uint8_t> K;
+    for (std::string_view N : {"area", "base", "basefont", "br", "col", "embed", "frame", "img",
+                               "input", "isindex", "keygen", "link", "meta", "param", "source",
+                               "track", "wbr", "style", "script", "template"})
+      K[N] = Void;
+    // The start tags that end an open P.
+    for (std::string_view N :
+         {"address", "article", "aside", "blockquote", "center", "dd", "details", "dir", "div",
+          "dl",      "dt",      "fieldset", "figcaption", "figure", "footer", "form", "h1",
+          "h2",      "h3",      "h4", "h5", "h6", "header", "hgroup", "li", "main", "menu",
+          "nav",     "ol",      "p", "pre", "section", "summary", "table", "ul"})
+      K[N] = ClosesParagraph;
+    K["hr"] = Void | ClosesParagraph;
+    return K;
+  }();
+  const auto It = Kinds.find(Name);
+  return It == Kinds.end() ? 0 : It->second;
 }
 
 std::string_view Attribute(const THtmlReader::TStyleTag& Tag, std::string_view Name) {
@@ -193,7 +203,7 @@ bool TDocumentBuilder::CloseStyledElement(const std::string& Name) {
 }
 
 void TDocumentBuilder::CloseStyledElements(size_t Index) {
-  Styles->Pending.reset();
+  Styles->Pending = nullptr;
   std::vector<TStyledElement>& Open = Styles->Open;
   while (Open.size() > Index) {
     TStyledElement& E = Open.back();
@@ -233,7 +243,9 @@ bool TDocumentBuilder::OpenStyledElement() {
   const THtmlReader::TStyleTag& Tag = Reader.StyleTag;
   const std::string& Name = Tag.Name;
   if (Name.empty()) return false;
-  if (ClosesParagraph(Name)) CloseImplied({"p"}, {"td", "th", "caption", "button"});
+  const uint8_t Kind = TagKind(Name);
+  const bool IsVoid = Kind & Void;
+  if (Kind & ClosesParagraph) CloseImplied({"p"}, {"td", "th", "caption", "button"});
   if (Name == "li") CloseImplied({"li"}, {"ul", "ol", "menu", "dir", "td", "th"});
   if (Name == "dt" || Name == "dd") CloseImplied({"dt", "dd"}, {"dl", "td", "th"});
   if (Name == "tr" || Name == "thead" || Name == "tbody" || Name == "tfoot")
@@ -247,7 +259,7 @@ bool TDocumentBuilder::OpenStyledElement() {
 
   if (Name == "style" || Name == "link") AddStyleSheet();
   if (Styles->Hiding > 0) {
-    if (!IsVoid(Name) && Styles->Open.size() < MaxOpenElements)
+    if (!IsVoid && Styles->Open.size() < MaxOpenElements)
       Styles->Open.push_back({.Name = Name});
     return true;
   }
@@ -266,16 +278,16 @@ bool TDocumentBuilder::OpenStyledElement() {
   const bool Unmarked = Name == "li" && Style.ListStyleType == TCssListStyleType::None;
   if ((Specified || Unmarked) && !Hides) {
     MapStyleToAttributes(Style);
-    Styles->Pending = Style;
+    Styles->Pending = &Style;
   }
   const bool Block = Style.IsSpecified(TCssProperty::Display) &&
                      (Style.Display == TCssDisplay::Block || Style.Display == TCssDisplay::ListItem);
   const bool InlineBlock = Style.IsSpecified(TCssProperty::Display) &&
                            Style.Display == TCssDisplay::Inline && IsBlockTag(Token());
   Styles->PendingEndsLine = Block && Token() == HtmlSymbol::UnknownTag;
-  if (IsVoid(Name) || Styles->Open.size() >= MaxOpenElements) {
+  if (IsVoid || Styles->Open.size() >= MaxOpenElements) {
     Styles->Stack.Close();
-    Styles->Pending.reset();  // what its attributes take is all that applies to it
+    Styles->Pending = nullptr;  // what its attributes take is all that applies to it
     return Hides;
   }
   Styles->Open.push_back({.Name = Name,
@@ -285,7 +297,7 @@ bool TDocumentBuilder::OpenStyledElement() {
                           .EndsLine = Styles->PendingEndsLine});
   if (Hides) {
     ++Styles->Hiding;
-    Styles->Pending.reset();
+    Styles->Pending = nullptr;
   }
   return Hides || InlineBlock;
 }
@@ -355,8 +367,8 @@ void TDocumentBuilder::MapStyleToAttributes(const TComputedStyle& Style) {
 // ends as a block.
 void TDocumentBuilder::ApplyPendingStyle() {
   if (!Styles->Pending) return;
-  const TComputedStyle Style = std::move(*Styles->Pending);
-  Styles->Pending.reset();
+  const TComputedStyle& Style = *Styles->Pending;
+  Styles->Pending = nullptr;
   TStyledElement* E = Styles->Open.empty() ? nullptr : &Styles->Open.back();
   if (Styles->PendingEndsLine && CurrentSection)
     EndBlockLine(CurrentSection->ListLevel, std::nullopt);

@@ -4,7 +4,6 @@
 // a document of today (BuilderStyles.cpp).
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,8 +34,9 @@ struct TBuilderStyles {
   TStyleStack Stack;
   std::vector<TStyledElement> Open;  // innermost last
   int Hiding = 0;                    // open elements that hide their content
-  // The element opened last, whose style applies once the builder has taken its tag.
-  std::optional<TComputedStyle> Pending;
+  // The style of the element opened last, to apply once the builder has taken its tag; the
+  // stack keeps it while the element is open.
+  const TComputedStyle* Pending = nullptr;
   bool PendingEndsLine = false;
   std::string DocumentDirectory;  // what a STYLE's imports and a LINK are relative to
   bool Styled = false;
