@@ -201,22 +201,26 @@ void QtCanvas::FillRect(const TRect& R) {
 
 void QtCanvas::DrawBitmap(int X, int Y, const TBitmap& Bitmap, const TMaskBitmap* Mask) {
   if (Bitmap.Width() == 0 || Bitmap.Height() == 0) return;
+  FPainter.drawImage(X, Y, PictureImage(Bitmap, Mask));
+}
+
+const QImage& QtCanvas::PictureImage(const TBitmap& Bitmap, const TMaskBitmap* Mask) {
+  QImage& Image = FPictures[{Bitmap.Serial(), Mask ? Mask->Serial() : 0}];
+  if (!Image.isNull()) return Image;
   // The pixels are Qt's ARGB32 layout already: the picture is painted straight from them.
+  // A serial is never given again, so an image outliving its bitmap is never drawn.
   const QImage Picture(reinterpret_cast<const uchar*>(Bitmap.Row(0)), Bitmap.Width(),
                        Bitmap.Height(), Bitmap.Width() * 4, QImage::Format_ARGB32);
-  if (!Mask) {
-    FPainter.drawImage(X, Y, Picture);
-    return;
-  }
-  QImage Masked = Picture.copy();
-  const int W = std::min(Masked.width(), Mask->Width());
-  const int H = std::min(Masked.height(), Mask->Height());
+  if (!Mask) return Image = Picture;
+  Image = Picture.copy();
+  const int W = std::min(Image.width(), Mask->Width());
+  const int H = std::min(Image.height(), Mask->Height());
   for (int Row = 0; Row < H; ++Row) {
-    auto* Line = reinterpret_cast<uint32_t*>(Masked.scanLine(Row));
+    auto* Line = reinterpret_cast<uint32_t*>(Image.scanLine(Row));
     for (int Col = 0; Col < W; ++Col)
       if (Mask->Transparent(Col, Row)) Line[Col] = 0;
   }
-  FPainter.drawImage(X, Y, Masked);
+  return Image;
 }
 
 void QtCanvas::SetClipRect(const TRect& Clip) {

@@ -138,9 +138,11 @@ void TImageObj::Draw(TCanvas& Canvas, int X, int Top, int Baseline, const TFontO
   DrawnY = BoxTop + 1;
   // Without a transparency mode the mask is not used.
   if (Transparency == 0) M = nullptr;
-  if (SectionList && SectionList->Printing)
-    Canvas.DrawBitmap(DrawnX, DrawnY, *OnWhitePaper(P, M), nullptr);
-  else
+  if (SectionList && SectionList->Printing) {
+    std::unique_ptr<TBitmap>& Paper = SectionList->PaperPictures[{&P, M}];
+    if (!Paper) Paper = OnWhitePaper(P, M);
+    Canvas.DrawBitmap(DrawnX, DrawnY, *Paper, nullptr);
+  } else
     Canvas.DrawBitmap(DrawnX, DrawnY, P, M);
 
   const TRect Box{X, BoxTop, X + BoxWidth, BoxTop + BoxHeight};
