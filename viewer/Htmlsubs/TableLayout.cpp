@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/MulDiv.h"
@@ -280,14 +279,14 @@ namespace {
 // Row heights: every row is as high as its tallest single-row cell; then, narrow row spans
 // first, a spanning cell taller than its rows makes each of them grow by an equal part (one
 // more than the difference divided). Measures each cell's content at Y 0 for its span width;
-// Measured gets the cells measured.
-std::vector<int> RowHeights(ThtmlTable& T, TCanvas& Canvas,
-                            std::unordered_set<const TCell*>& Measured) {
+// marks the cells measured.
+std::vector<int> RowHeights(ThtmlTable& T, TCanvas& Canvas) {
   const int P = T.CellPadding, S = T.CellSpacing;
   const int R = T.Rows.Count();
   for (const auto& Row : T.Rows)
     for (int J = 0; J < Row->Count(); ++J) {
       TCellObj& C = *Row->Get(J);
+      C.Measured = false;
       if (C.ColSpan > 0)
         C.SpanWidth = Sum(T.ColumnWidths, static_cast<size_t>(J),
                           static_cast<size_t>(J) + static_cast<size_t>(C.ColSpan));
@@ -304,7 +303,7 @@ std::vector<int> RowHeights(ThtmlTable& T, TCanvas& Canvas,
       if (K < 1 || I + K > R) continue;
       int Width = 0;
       C.ContentHeight = C.Cell->Layout(Canvas, 0, C.SpanWidth - 2 * P - S, Width, ScratchPos);
-      Measured.insert(C.Cell.get());
+      C.Measured = true;
       H = std::max(H, C.ContentHeight);
     }
     if (I + K > R || K < 1) continue;
@@ -341,8 +340,7 @@ int ThtmlTable::Layout(TCanvas& Canvas, int Y, IndentManager& Indents, int& MaxW
   TotalWidth = std::max(BodyWidth, CaptionMinWidth);
 
   const uint64_t MeasuringPass = CurrentLayoutPass();
-  std::unordered_set<const TCell*> Measured;
-  const std::vector<int> Heights = RowHeights(*this, Canvas, Measured);
+  const std::vector<int> Heights = RowHeights(*this, Canvas);
 
   int Width = 0;
   BlockHeight = 0;
@@ -357,6 +355,9 @@ int ThtmlTable::Layout(TCanvas& Canvas, int Y, IndentManager& Indents, int& MaxW
   // document order. A cell measured in this pass at the same width is laid out the same way
   // lower down: its measuring layout is moved there. Layout is not shift-invariant above the
   // top (boundaries are clamped at 0), so a cell placed above it is laid out again.
+  RowTops.assign(static_cast<size_t>(Rows.Count()), 0);
+  RowReaches.assign(static_cast<size_t>(Rows.Count()), 0);
+  int RowTop = 0, Reach = 0;
   for (int I = 0; I < Rows.Count(); ++I) {
     TCellList& Row = *Rows[I];
     Row.RowHeight = Heights[static_cast<size_t>(I)];
@@ -364,18 +365,21 @@ int ThtmlTable::Layout(TCanvas& Canvas, int Y, IndentManager& Indents, int& MaxW
     for (int J = 0; J < Row.Count(); ++J) {
       TCellObj& C = *Row[J];
       C.SpanHeight = Sum(Heights, static_cast<size_t>(I), static_cast<size_t>(I + C.RowSpan));
+      if (C.Cell) Reach = std::max(Reach, RowTop + C.SpanHeight);
       if (!C.HasSections()) continue;
       const int Free = C.SpanHeight - C.ContentHeight - (2 * P + S);
       C.VOffset = C.VAlign == 1 ? Free / 2 : C.VAlign == 2 ? Free : 0;
       const int CellY = Y + P + S + C.VOffset;
-      if (MeasuringPass != 0 && MeasuringPass == CurrentLayoutPass() && CellY >= 0 &&
-          Measured.contains(C.Cell.get())) {
+      if (MeasuringPass != 0 && MeasuringPass == CurrentLayoutPass() && CellY >= 0 && C.Measured) {
         C.Cell->ShiftLayout(CellY - C.Cell->TopY, Pos - C.Cell->FirstPos);
         Pos += C.Cell->PosCount;
       } else {
         C.Cell->Layout(Canvas, CellY, C.SpanWidth - 2 * P - S, Width, Pos);
       }
     }
+    RowTops[static_cast<size_t>(I)] = RowTop;
+    RowReaches[static_cast<size_t>(I)] = Reach;
+    RowTop += Row.RowHeight;
     Y += Row.RowHeight;
   }
   BlockHeight += S;
