@@ -375,9 +375,11 @@ TEST_F(TableTest, ALongTableIsPaintedAndHitFromTheRowsInViewAndTheSpansReachingT
     if (Span->PaintedAt.Y >= 0) Tops.push_back(Span->PaintedAt.Y);
     return Tops;
   };
-  // Row 12 in view, and the span from row 5 (rows 5 to 14) reaching into it.
+  // Row 12 in view: the cells of row 11, whose bottom is its top edge (counted, as cells count
+  // it), and of row 12, and the span from row 5 (rows 5 to 14) reaching into it.
   const int Row12 = 4 + 12 * 17;
-  EXPECT_EQ(Painted(Row12, Row12 + 17), (std::vector<int>{Row12 + 5, 4 + 5 * 17 + 5}));
+  EXPECT_EQ(Painted(Row12, Row12 + 17),
+            (std::vector<int>{Row12 - 17 + 5, Row12 + 5, 4 + 5 * 17 + 5}));
   // Below the span: only the rows in view.
   const int Row40 = 4 + 40 * 17;
   EXPECT_EQ(Painted(Row40 + 1, Row40 + 17), (std::vector<int>{Row40 + 5}));
