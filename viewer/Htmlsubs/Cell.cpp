@@ -23,7 +23,8 @@ void TCell::AddDuplicates(const TCell& Source) {
 
 void TCell::AddSection(std::unique_ptr<TSectionBase> Section) {
   if (!Section) return;
-  LaidOutPlaces.clear();  // the places hold again after the next layout
+  LaidOutCount = 0;  // the places hold again after the next layout
+  LaidOutPlaces.reset();
   TSectionBase* Added = Add(std::move(Section));
   if (auto* Text = dynamic_cast<TSection*>(Added)) {
     // An empty preformatted line still takes a line's height.
@@ -90,18 +91,16 @@ int TCell::Layout(TCanvas& Canvas, int Y, int AWidth, int& MaxWidth, int32_t& Po
 
 void TCell::RecordPlaces() {
   ShrinkToFit();  // a laid-out document is complete: no room for more sections is needed
-  LaidOutPlaces.clear();
+  LaidOutCount = Count() > 1 ? Count() : 0;
+  LaidOutPlaces.reset(LaidOutCount ? new TPlace[static_cast<size_t>(LaidOutCount)] : nullptr);
   int Top = 0;
   int Bottom = 0;
-  if (Count() > 1) {
-    LaidOutPlaces.reserve(static_cast<size_t>(Count()));
-    for (const auto& Section : *this) {
-      Bottom = std::max(Bottom, Top + Section->PaintHeight);
-      LaidOutPlaces.push_back({Top, Bottom});
-      Top += Section->BlockHeight;
-    }
+  for (int I = 0; I < Count(); ++I) {
+    const TSectionBase& Section = *Get(I);
+    Bottom = std::max(Bottom, Top + Section.PaintHeight);
+    if (LaidOutCount) LaidOutPlaces[static_cast<size_t>(I)] = {Top, Bottom};
+    Top += Section.BlockHeight;
   }
-  LaidOutPlaces.shrink_to_fit();
   LaidOutHeight = Top;
 }
 
@@ -129,19 +128,20 @@ int TCell::Paint(TCanvas& Canvas, const TRect& ARect, int ClipWidth, int X, int 
   Painting.Reset(X, X + Width);
   Painting.ClipWidth = ClipWidth;
   MasterList->PageBottom = ARect.Bottom;
-  if (LaidOutPlaces.empty() || static_cast<int>(LaidOutPlaces.size()) != Count()) {
+  if (LaidOutCount == 0 || LaidOutCount != Count()) {
     for (const auto& Section : *this) Y = Section->Paint(Canvas, ARect, Painting, X, Y);
     return Y;
   }
   // Sections before the first whose painted area reaches ARect, and from the first that starts
   // below it, would draw nothing.
-  const auto First =
-      std::lower_bound(LaidOutPlaces.begin(), LaidOutPlaces.end(), ARect.Top - Y,
+  const TPlace* const Begin = LaidOutPlaces.get();
+  const TPlace* const End = Begin + LaidOutCount;
+  const TPlace* First =
+      std::lower_bound(Begin, End, ARect.Top - Y,
                        [](const TPlace& Place, int Value) { return Place.Bottom < Value; });
-  for (auto It = First; It != LaidOutPlaces.end(); ++It) {
+  for (const TPlace* It = First; It != End; ++It) {
     if (Y + It->Top >= ARect.Bottom) break;
-    Get(static_cast<int>(It - LaidOutPlaces.begin()))
-        ->Paint(Canvas, ARect, Painting, X, Y + It->Top);
+    Get(static_cast<int>(It - Begin))->Paint(Canvas, ARect, Painting, X, Y + It->Top);
   }
   return Y + LaidOutHeight;
 }

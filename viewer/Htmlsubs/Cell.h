@@ -75,7 +75,8 @@ class TCell : public TFreeList<TSectionBase> {
     int Top;
     int Bottom;
   };
-  std::vector<TPlace> LaidOutPlaces;
+  std::unique_ptr<TPlace[]> LaidOutPlaces;  // LaidOutCount of them
+  int LaidOutCount = 0;
   int LaidOutHeight = 0;
   void RecordPlaces();
 };
