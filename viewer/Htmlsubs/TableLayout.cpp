@@ -66,8 +66,10 @@ std::vector<TPlacedCell> BySpan(const TFreeList<TCellList>& Rows, TSpans Spans) 
     for (int J = 0; J < Row.Count(); ++J)
       if (Row[J]->ColSpan > 0) Cells.push_back({Spans(*Row[J]), I, J, Row[J]});
   }
-  std::stable_sort(Cells.begin(), Cells.end(),
-                   [](const TPlacedCell& A, const TPlacedCell& B) { return A.Span < B.Span; });
+  const auto Narrower = [](const TPlacedCell& A, const TPlacedCell& B) { return A.Span < B.Span; };
+  // Most tables span nothing: their cells are in order already.
+  if (!std::is_sorted(Cells.begin(), Cells.end(), Narrower))
+    std::stable_sort(Cells.begin(), Cells.end(), Narrower);
   return Cells;
 }
 
