@@ -56,21 +56,27 @@ struct TPlacedCell {
   TCellObj* Cell;
 };
 
-// Every cell (not the placeholders) with the span Spans picks, narrow spans first and within
-// one span row by row, left to right: the order of the passes that handle one span each.
-template <class TSpans>
-std::vector<TPlacedCell> BySpan(const TFreeList<TCellList>& Rows, TSpans Spans) {
-  std::vector<TPlacedCell> Cells;
+// Visits every cell (not the placeholders) with the span Spans picks (at least 1), narrow spans
+// first and within one span row by row, left to right: the order of the passes that handle
+// one span each. Cells of span 1 are visited as they come; the wider ones, none in most
+// tables, are sorted after them.
+template <class TSpans, class TVisit>
+void ForEachBySpan(const TFreeList<TCellList>& Rows, TSpans Spans, TVisit Visit) {
+  std::vector<TPlacedCell> Wider;
   for (int I = 0; I < Rows.Count(); ++I) {
     const TCellList& Row = *Rows[I];
-    for (int J = 0; J < Row.Count(); ++J)
-      if (Row[J]->ColSpan > 0) Cells.push_back({Spans(*Row[J]), I, J, Row[J]});
+    for (int J = 0; J < Row.Count(); ++J) {
+      if (Row[J]->ColSpan <= 0) continue;
+      const TPlacedCell Cell{Spans(*Row[J]), I, J, Row[J]};
+      if (Cell.Span == 1)
+        Visit(Cell);
+      else
+        Wider.push_back(Cell);
+    }
   }
-  const auto Narrower = [](const TPlacedCell& A, const TPlacedCell& B) { return A.Span < B.Span; };
-  // Most tables span nothing: their cells are in order already.
-  if (!std::is_sorted(Cells.begin(), Cells.end(), Narrower))
-    std::stable_sort(Cells.begin(), Cells.end(), Narrower);
-  return Cells;
+  std::stable_sort(Wider.begin(), Wider.end(),
+                   [](const TPlacedCell& A, const TPlacedCell& B) { return A.Span < B.Span; });
+  for (const TPlacedCell& Cell : Wider) Visit(Cell);
 }
 
 // A cell spanning K > 1 columns from J spreads its range over the columns the narrower cells
@@ -283,9 +289,10 @@ void ThtmlTable::ColumnBounds(TCanvas& Canvas, std::vector<int>& MinWidths,
   ColumnPercents.assign(N, 0);
   ColumnPixels.assign(N, 0);
   const int E = 2 * CellPadding + CellSpacing;
-  for (const TPlacedCell& P : BySpan(Rows, [](const TCellObj& C) { return C.ColSpan; })) {
+  const auto ColSpan = [](const TCellObj& C) { return C.ColSpan; };
+  ForEachBySpan(Rows, ColSpan, [&](const TPlacedCell& P) {
     const size_t J = static_cast<size_t>(P.Column);
-    if (J >= N) continue;
+    if (J >= N) return;
     int Mn = 0, Mx = 0;
     P.Cell->Cell->WidthRange(Canvas, Mn, Mx);
     Mn += E;
@@ -303,7 +310,7 @@ void ThtmlTable::ColumnBounds(TCanvas& Canvas, std::vector<int>& MinWidths,
       SpreadSpan(MinWidths, MaxWidths, ColumnPercents, J, static_cast<size_t>(P.Span), Mn, Mx,
                  P.Cell->WidthPercent);
     }
-  }
+  });
   SumMin = Sum(MinWidths, 0, N);
   SumMax = Sum(MaxWidths, 0, N);
   int CaptionMax = 0;
@@ -342,31 +349,39 @@ std::vector<int> RowHeights(ThtmlTable& T, TCanvas& Canvas) {
                           static_cast<size_t>(J) + static_cast<size_t>(C.ColSpan));
     }
   std::vector<int> Heights(static_cast<size_t>(R), 2 * P + S);
-  const std::vector<TPlacedCell> Cells =
-      BySpan(T.Rows, [](const TCellObj& C) { return C.RowSpan; });
   int32_t ScratchPos = 0;  // measuring gives no positions: they are handed out in place
-  for (size_t At = 0; At < Cells.size();) {
-    const int K = Cells[At].Span, I = Cells[At].Row;
-    int H = 0;
-    for (; At < Cells.size() && Cells[At].Span == K && Cells[At].Row == I; ++At) {
-      TCellObj& C = *Cells[At].Cell;
-      if (K < 1 || I + K > R) continue;
-      int Width = 0;
-      C.ContentHeight = C.Cell->Layout(Canvas, 0, C.SpanWidth - 2 * P - S, Width, ScratchPos);
-      C.Measured = true;
-      H = std::max(H, C.ContentHeight);
-    }
-    if (I + K > R || K < 1) continue;
+  // The cells of one span starting in one row make one group: the rows they span grow once
+  // for the tallest of them.
+  int K = 0, I = -1, H = 0;
+  const auto Counts = [&] { return K >= 1 && I + K <= R; };
+  const auto FinishGroup = [&] {
+    if (I < 0 || !Counts()) return;
     const int Needed = 2 * P + H + S;
     if (K == 1) {
       Heights[static_cast<size_t>(I)] = Needed;
-      continue;
+      return;
     }
     const int Spanned = Sum(Heights, static_cast<size_t>(I), static_cast<size_t>(I + K));
     if (Needed > Spanned)
       for (int Row = I; Row < I + K; ++Row)
         Heights[static_cast<size_t>(Row)] += (Needed - Spanned) / K + 1;
-  }
+  };
+  const auto RowSpan = [](const TCellObj& C) { return C.RowSpan; };
+  ForEachBySpan(T.Rows, RowSpan, [&](const TPlacedCell& Placed) {
+    if (Placed.Span != K || Placed.Row != I) {
+      FinishGroup();
+      K = Placed.Span;
+      I = Placed.Row;
+      H = 0;
+    }
+    if (!Counts()) return;
+    TCellObj& C = *Placed.Cell;
+    int Width = 0;
+    C.ContentHeight = C.Cell->Layout(Canvas, 0, C.SpanWidth - 2 * P - S, Width, ScratchPos);
+    C.Measured = true;
+    H = std::max(H, C.ContentHeight);
+  });
+  FinishGroup();
   return Heights;
 }
 
