@@ -124,7 +124,8 @@ TEST_F(NavigationTest, AHelperProgramGetsTheFullNameOfTheLinkedFile) {
   const std::string Record = (Dir / "args").string();
   const std::string Helper = Recorder("helper with blanks.sh", Record);
   Write("prog/VELLORA.INI", "[Helpers]\ntxt=" + Helper + "\nhtm=\ndoc=nosuchprogram\n" +
-                                "pdf=" + Write("plain", "not a program") + "\n");
+                                "pdf=" + Write("plain", "not a program") + "\n" +
+                                "log=/opt/missing/notepad\n");
   Window->OpenLocation(Page("start.htm", "Start"));
   const std::string Odd = "it's a \"quoted\" $(name) notes.TXT";
   Write(Odd, "some notes");
@@ -133,14 +134,22 @@ TEST_F(NavigationTest, AHelperProgramGetsTheFullNameOfTheLinkedFile) {
   EXPECT_EQ(Recorded(Record), (std::vector<std::string>{"1", (Dir / Odd).string()}));
   EXPECT_TRUE(Script.Calls().empty());
   EXPECT_EQ(Window->Viewer->CurrentFileName(), (Dir / "start.htm").string());
+  // The helper gets the file a URL escape spells.
+  Write("read me.txt", "escaped");
+  std::filesystem::remove(Record);
+  EXPECT_TRUE(Click("read%20me.txt"));
+  EXPECT_EQ(Recorded(Record), (std::vector<std::string>{"1", (Dir / "read me.txt").string()}));
 
   EXPECT_FALSE(Click("other.htm")) << "an empty entry leaves the link to the viewer";
   EXPECT_TRUE(Click("letter.doc"));
   EXPECT_TRUE(Click("paper.pdf"));
+  // A path to a missing program is not replaced by the desktop's handler.
+  EXPECT_TRUE(Click("server.log"));
   std::vector<std::string> Messages;
   for (const TDialogCall& Call : Script.Calls()) Messages.push_back(Call.Text);
   EXPECT_EQ(Messages,
-            (std::vector<std::string>{"nosuchprogram not found", "Cannot execute, system error"}));
+            (std::vector<std::string>{"nosuchprogram not found", "Cannot execute, system error",
+                                      "/opt/missing/notepad not found"}));
 
   // A helper for htm takes the HTML links too, and they still show in the location.
   std::filesystem::remove(Record);
