@@ -19,6 +19,7 @@
 #include "app/Simplefm/EventHook.h"
 #include "app/Simplefm/Wiring.h"
 #include "app/Splash/Splash.h"
+#include "platform/FileNames.h"
 #include "platform/qt/QtWin1252.h"
 #include "viewer/Htmlview/GuardedCall.h"
 #include "viewer/Htmlview/HTMLViewer.h"
@@ -276,7 +277,13 @@ void TFM_Vellora::FormActivate() {
     if (!State.Arguments.empty()) {
       OpenLocation(State.Arguments.front());
     } else if (State.LoadHome) {
-      OpenLocation(State.HomePage);
+      // A bare name, as the Home Page dialog stores it, is looked for in the current directory
+      // first, then where Home looks: a program started from the desktop's menu has no
+      // useful current directory.
+      std::string Name = State.HomePage;
+      if (ExtractFileName(Name) == Name && !FileExists(Name) && FileExists(State.ProgramDir + Name))
+        Name = State.ProgramDir + Name;
+      OpenLocation(Name);
     }
   });
   GenerateBMList();

@@ -79,6 +79,30 @@ TEST_F(StartupTest, ShowsTheFileOnTheCommandLineElseTheHomePageWhenSet) {
   EXPECT_TRUE(Script.Calls().empty());
 }
 
+// The Home Page dialog stores a bare name; a program started from the desktop's menu runs in
+// some other directory, and finds the page in its own.
+TEST_F(StartupTest, ABareHomePageIsLookedForInTheCurrentDirectoryThenInTheProgramsOne) {
+  std::filesystem::create_directories(Dir / "cwd");
+  const std::string InProgram = Write("prog/index.htm", "<TITLE>Program's</TITLE>");
+  const QString Before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(QString::fromStdString((Dir / "cwd").string())));
+  for (const bool InCurrent : {false, true}) {
+    SCOPED_TRACE(InCurrent);
+    if (InCurrent) Write("cwd/index.htm", "<TITLE>Current</TITLE>");
+    const std::string ProgramDirectory = ProgramDir();
+    Program() = {};
+    Program().ProgramDir = ProgramDirectory;
+    Program().LoadHome = true;
+    Program().HomePage = "index.htm";
+    Start();
+    EXPECT_EQ(Window().Viewer->CurrentFileName(),
+              InCurrent ? (Dir / "cwd" / "index.htm").string() : InProgram);
+    Vellora.reset();
+  }
+  QDir::setCurrent(Before);
+  EXPECT_TRUE(Script.Calls().empty());
+}
+
 // A FIFO without a writer or /dev/zero, as the first file or the home page, is reported as a
 // missing file is, without holding up the start.
 TEST_F(StartupTest, AFirstFileThatIsMissingIsReportedAndTheWindowStaysEmpty) {
