@@ -85,6 +85,9 @@ TEST_F(NavigationTest, EnterInTheLocationShowsItAndAnEmptyLocationDoesNothing) {
 
 TEST_F(NavigationTest, LinksToTheNetworkDoNothingAndHtmlLinksSetTheLocation) {
   Window->OpenLocation(Page("start.htm", "Start"));
+  Page("Next.HTM", "Next");
+  std::filesystem::create_directories(Dir / "sub");
+  Page("sub/page.htm", "Sub");
   struct TCase {
     const char* SRC;
     bool Handled;
@@ -120,6 +123,27 @@ TEST_F(NavigationTest, FollowingALinkLoadsItsFileAndAnAnchorLinkLeavesTheLocatio
   EXPECT_EQ(Location(), (Dir / "back.htm").string());
 }
 
+// The viewer stays quiet about a dead link: the location and the status panel tell the truth.
+TEST_F(NavigationTest, ALinkToAMissingDocumentKeepsTheLocationAndSaysSoInTheStatusPanel) {
+  const std::string Start = Page("start.htm", "Start", "<P><A HREF=\"Gone.html#x\">nowhere</A>");
+  Window->OpenLocation(Start);
+  ClickFirstLink();
+  EXPECT_EQ(Window->Viewer->CurrentFileName(), Start);
+  EXPECT_EQ(Location(), Start);
+  EXPECT_EQ(Window->PA_URL->text().toStdString(), " Can't locate file: Gone.htm");
+  EXPECT_TRUE(Script.Calls().empty());
+
+  Window->ED_Location->setText("start.htm");
+  for (const char* SRC : {"missing.htm", "sub/missing.HTML"}) {
+    SCOPED_TRACE(SRC);
+    EXPECT_TRUE(Click(SRC));
+    EXPECT_EQ(Location(), "start.htm");
+  }
+  EXPECT_EQ(Window->PA_URL->text().toStdString(), " Can't locate file: missing.htm");
+  EXPECT_FALSE(Click("missing.txt")) << "other files stay the viewer's";
+  EXPECT_TRUE(Script.Calls().empty());
+}
+
 TEST_F(NavigationTest, AHelperProgramGetsTheFullNameOfTheLinkedFile) {
   const std::string Record = (Dir / "args").string();
   const std::string Helper = Recorder("helper with blanks.sh", Record);
@@ -140,6 +164,7 @@ TEST_F(NavigationTest, AHelperProgramGetsTheFullNameOfTheLinkedFile) {
   EXPECT_TRUE(Click("read%20me.txt"));
   EXPECT_EQ(Recorded(Record), (std::vector<std::string>{"1", (Dir / "read me.txt").string()}));
 
+  Page("other.htm", "Other");
   EXPECT_FALSE(Click("other.htm")) << "an empty entry leaves the link to the viewer";
   EXPECT_TRUE(Click("letter.doc"));
   EXPECT_TRUE(Click("paper.pdf"));
@@ -154,6 +179,7 @@ TEST_F(NavigationTest, AHelperProgramGetsTheFullNameOfTheLinkedFile) {
   // A helper for htm takes the HTML links too, and they still show in the location.
   std::filesystem::remove(Record);
   Write("prog/VELLORA.INI", "[Helpers]\nHTM=" + Helper + "\n");
+  Page("Next.htm", "Next");
   EXPECT_TRUE(Click("Next.htm"));
   EXPECT_EQ(Location(), "Next.htm");
   EXPECT_EQ(Recorded(Record), (std::vector<std::string>{"1", (Dir / "Next.htm").string()}));
