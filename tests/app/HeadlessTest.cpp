@@ -137,11 +137,15 @@ TEST(Headless, VersionAndUnknownOptions) {
 TEST(Headless, AFileUrlNamesItsFile) {
   TTempDir Dir;
   const std::string File = Dir.Write("a page.htm", "<P>Painted words");
-  std::string Url = "file://" + File;
-  Url.replace(Url.find(' '), 1, "%20");
-  const TRun Render = Vellora("--render '" + Dir / "out.png" + "' '" + Url + "'");
-  EXPECT_EQ(Render.Status, 0) << Render.Output;
-  EXPECT_FALSE(QImage(QString::fromStdString(Dir / "out.png")).isNull());
+  for (const std::string Host : {"", "localhost"}) {
+    SCOPED_TRACE(Host);
+    std::string Url = "file://" + Host + File;
+    Url.replace(Url.find(' '), 1, "%20");
+    std::filesystem::remove(Dir / "out.png");
+    const TRun Render = Vellora("--render '" + Dir / "out.png" + "' '" + Url + "'");
+    EXPECT_EQ(Render.Status, 0) << Render.Output;
+    EXPECT_FALSE(QImage(QString::fromStdString(Dir / "out.png")).isNull());
+  }
 }
 
 }  // namespace

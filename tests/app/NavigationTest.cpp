@@ -241,15 +241,21 @@ TEST_F(NavigationTest, DesktopKeysMoveRefreshAndFind) {
 }
 
 // What a file manager or another program gives: a file:// URL, percent-encoded, with an anchor.
+// "localhost" is this host, as no host is.
 TEST_F(NavigationTest, TheLocationAcceptsFileUrls) {
   const std::string File = Page("a page.htm", "Spaced", "<P>Top<P><A NAME=end>End</A>");
-  Window->ED_Location->setFocus();
-  Window->ED_Location->setText("file://" + QString::fromStdString(File).replace(" ", "%20") +
-                               "#end");
-  QTest::keyClick(Window->ED_Location, Qt::Key_Return);
-  EXPECT_EQ(Window->Viewer->CurrentFileName(), File);
-  EXPECT_EQ(Location(), File + "#end");
-  EXPECT_EQ(Caption(), "Vellora - Spaced");
+  for (const char* Prefix : {"file://", "file://localhost", "FILE://LocalHost"}) {
+    SCOPED_TRACE(Prefix);
+    Window->Viewer->ClearDocument();
+    Window->ED_Location->setFocus();
+    Window->ED_Location->setText(Prefix + QString::fromStdString(File).replace(" ", "%20") +
+                                 "#end");
+    QTest::keyClick(Window->ED_Location, Qt::Key_Return);
+    EXPECT_EQ(Window->Viewer->CurrentFileName(), File);
+    EXPECT_EQ(Location(), File + "#end");
+    EXPECT_EQ(Caption(), "Vellora - Spaced");
+  }
+  EXPECT_TRUE(Script.Calls().empty());
 }
 
 // A file dropped from the desktop opens as its name typed into the location would; what is no
@@ -272,6 +278,9 @@ TEST_F(NavigationTest, ADroppedFileOpens) {
   EXPECT_EQ(Window->Viewer->CurrentFileName(), File);
   EXPECT_EQ(Location(), File);
   EXPECT_EQ(Caption(), "Vellora - Dropped");
+  Window->Viewer->ClearDocument();
+  EXPECT_TRUE(Drop({QUrl(QString::fromStdString("file://localhost" + File))}));
+  EXPECT_EQ(Window->Viewer->CurrentFileName(), File);
 }
 
 TEST_F(NavigationTest, TheHistoryMenuListsTheTenNewestWithTheShownOneChecked) {
