@@ -77,9 +77,9 @@ TFM_Vellora::TFM_Vellora(QWidget* Parent) : QMainWindow(Parent) {
   }
   CreateMainMenu();
 
-  // The first filter is today's: host file names are case-sensitive, and "*.htm" alone would
-  // hide "INDEX.HTM" and "page.html".
-  OpenDialog = {"HTML documents|*.[hH][tT][mM];*.[hH][tT][mM][lL];*.[hH][tT][xX]|"
+  // The first filter is today's, for the three extensions together (in any case, as the
+  // dialog matches patterns).
+  OpenDialog = {"HTML documents|*.htm;*.html;*.htx|"
                 "HTM files|*.htm|HTML files|*.html|HTX Files|*.htx|All Files|*.*",
                 "htm", ""};
   SaveDialog1 = {"HTM Files|*.HTM|HTML Files|*.HTML|All Files|*.*", "", ""};

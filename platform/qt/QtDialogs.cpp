@@ -77,7 +77,11 @@ QPushButton* AddButton(QMessageBox& Box, TMsgDlgBtn Button) {
   return nullptr;
 }
 
+// The file names of the host differ in case where the old system's did not: the patterns match
+// any case, which Qt's own dialog does and a desktop's native one need not.
 bool RunFileDialog(QFileDialog& Dialog, const TFileDialogSetup& Setup, std::string& FileName) {
+  Dialog.setOption(QFileDialog::DontUseNativeDialog);
+  Dialog.setFilter(Dialog.filter() & ~QDir::CaseSensitive);
   Dialog.setNameFilters(NameFilters(Setup.Filter));
   Dialog.setDefaultSuffix(Win1252ToQString(Setup.DefaultExt));
   if (!Setup.InitialDir.empty()) Dialog.setDirectory(Win1252ToQString(Setup.InitialDir));

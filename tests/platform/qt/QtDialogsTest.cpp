@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
@@ -77,15 +78,26 @@ TEST(QtDialogsTest, ErrorBoxHasOKAndClosingWithoutAButtonIsCancel) {
   EXPECT_EQ(Buttons, (QStringList{"All", "Retry"}));
 }
 
+// The listing is the dialog's own: what a person sees in it.
 TEST(QtDialogsTest, OpenDialogShowsTheFiltersAndDirectoryAndGivesTheChosenFile) {
-  const QString Dir = QDir::tempPath();
-  QStringList Filters;
+  const QString Dir = QDir::temp().filePath("vellora-open-dialog");
+  QDir(Dir).removeRecursively();
+  QDir().mkpath(Dir);
+  for (const char* Name : {"INDEX.HTM", "page.htm", "Page.Htm.txt", "notes.txt"})
+    QFile(QDir(Dir).filePath(Name)).open(QIODevice::WriteOnly);
+  QStringList Filters, Listed;
   QString Directory;
   QTimer::singleShot(0, [&] {
     auto* Dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(Dialog, nullptr);
     Filters = Dialog->nameFilters();
     Directory = Dialog->directory().absolutePath();
+    const auto* List = Dialog->findChild<QListView*>("listView");
+    ASSERT_NE(List, nullptr);
+    const QAbstractItemModel& Model = *List->model();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Model.rowCount(List->rootIndex()) >= 2; }));
+    for (int Row = 0; Row < Model.rowCount(List->rootIndex()); ++Row)
+      Listed << Model.index(Row, 0, List->rootIndex()).data().toString();
     Dialog->reject();
   });
   TQtDialogs Dialogs;
@@ -95,6 +107,9 @@ TEST(QtDialogsTest, OpenDialogShowsTheFiltersAndDirectoryAndGivesTheChosenFile) 
   EXPECT_EQ(FileName, "unchanged");
   EXPECT_EQ(Filters, (QStringList{"HTM files (*.htm)", "Text (*.txt *.asc)", "All Files (*)"}));
   EXPECT_EQ(Directory, QDir(Dir).absolutePath());
+  Listed.sort();
+  EXPECT_EQ(Listed, (QStringList{"INDEX.HTM", "page.htm"})) << "in any letter case";
+  QDir(Dir).removeRecursively();
 }
 
 // Saving, finding and printing.
