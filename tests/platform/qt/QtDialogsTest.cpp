@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
@@ -13,6 +14,7 @@
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -76,6 +78,30 @@ TEST(QtDialogsTest, ErrorBoxHasOKAndClosingWithoutAButtonIsCancel) {
             TModalResult::Cancel);
   Buttons.sort();
   EXPECT_EQ(Buttons, (QStringList{"All", "Retry"}));
+}
+
+// A name too long for a line wraps within the box, and the box within the screen.
+TEST(QtDialogsTest, ALongNameWrapsWithinABoxNarrowerThanTheScreen) {
+  const std::string Text = "Can't locate file: /docs/" + std::string(600, 'x') + ".htm";
+  QString Shown;
+  int Width = 0, Room = 0;
+  bool Whole = false;
+  QTimer::singleShot(0, [&] {
+    auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(Box, nullptr);
+    Shown = Box->text();
+    Width = Box->frameGeometry().width();
+    Room = Box->screen()->availableGeometry().width();
+    const auto* Label = Box->findChild<QLabel*>("qt_msgbox_label");
+    ASSERT_NE(Label, nullptr);
+    Whole = Label->heightForWidth(Label->width()) <= Label->height();
+    Box->accept();
+  });
+  TQtDialogs D;
+  D.MessageDlg(Text, TMsgDlgType::Error, {TMsgDlgBtn::OK});
+  EXPECT_EQ(Shown.remove(QChar(0x200B)).toStdString(), Text);
+  EXPECT_LE(Width, Room * 3 / 4);
+  EXPECT_TRUE(Whole);
 }
 
 // The listing is the dialog's own: what a person sees in it.
