@@ -92,8 +92,7 @@ TEST_F(CollectionWindowTest, TheDialogAddsDirectoriesAndIndexesThemInItsWorker) 
                              EXPECT_TRUE(Dialog.BT_Cancel->isEnabled());
                              EXPECT_TRUE(QTest::qWaitFor([&] { return !Dialog.Worker.Running(); }));
                              EXPECT_EQ(Dialog.LB_Summary->text().toStdString(),
-                                       "2 files: 2 read, 0 unchanged, 0 removed, 0 skipped "
-                                       "(unreadable).");
+                                       "2 files: 2 read, 0 unchanged, 0 removed, 0 skipped.");
                              EXPECT_EQ(Dialog.PB_Index->value(), Dialog.PB_Index->maximum());
                              EXPECT_TRUE(Dialog.BT_Index->isEnabled());
                              Dialog.close();

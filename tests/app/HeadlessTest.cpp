@@ -138,6 +138,22 @@ TEST(Headless, IndexesAndSearchesTheCollection) {
   EXPECT_EQ(Copied(Dir, "--index").Status, 2);
 }
 
+// A root that cannot be read is an error, after the others are indexed; a name with a line end
+// keeps each hit to its three lines.
+TEST(Headless, AnUnreadableRootFailsAndOddFileNamesPrintEscaped) {
+  TTempDir Dir;
+  std::filesystem::create_directories(Dir / "docs");
+  Dir.Write("docs/two\nlines.htm", "<TITLE>Odd</TITLE><P>a walrus");
+  const TRun Index = Copied(Dir, "--index '" + Dir / "no/such/dir" + "' '" + Dir / "docs" + "'");
+  EXPECT_EQ(Index.Status, 2) << Index.Output;
+  EXPECT_TRUE(Holds(Index, "1 files: 1 read, 0 unchanged, 0 removed, 0 skipped")) << Index.Output;
+  EXPECT_TRUE(Holds(Index, "vellora: cannot read the directory " + Dir / "no/such/dir" + "\n"))
+      << Index.Output;
+  const TRun Found = Copied(Dir, "--search walrus");
+  EXPECT_EQ(Found.Status, 0) << Found.Output;
+  EXPECT_EQ(Found.Output, Dir / "docs/two\\x0Alines.htm" + "\n  Odd\n  a [walrus]\n");
+}
+
 TEST(Headless, VersionAndUnknownOptions) {
   const TRun Version = Vellora("--version");
   EXPECT_EQ(Version.Status, 0);
