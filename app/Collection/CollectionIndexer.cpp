@@ -137,8 +137,7 @@ std::string DescribeSummary(const TIndexSummary& S) {
             " too large)";
   else if (S.Skipped > 0)
     Text += S.TooLarge > 0 ? " (too large)" : " (unreadable)";
-  for (const std::string& Root : S.UnreadableRoots)
-    Text += "; cannot read the directory " + Root;
+  for (const std::string& Root : S.UnreadableRoots) Text += "; cannot read the directory " + Root;
   if (S.Rebuilt) Text += "; the damaged index was made anew";
   if (S.Cancelled) Text += "; cancelled";
   return Text;

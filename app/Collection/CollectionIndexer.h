@@ -28,7 +28,7 @@ struct TIndexSummary {
   int64_t Skipped = 0;
   int64_t TooLarge = 0;
   std::vector<std::string> UnreadableRoots;  // roots that are no directory that can be read
-  int64_t Bytes = 0;  // of the files read
+  int64_t Bytes = 0;                         // of the files read
   bool Cancelled = false;
   bool Rebuilt = false;  // the index was damaged and made again
 };

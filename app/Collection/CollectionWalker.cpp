@@ -108,8 +108,7 @@ TCollectionWalk WalkCollection(const std::vector<std::string>& Roots) {
   for (const std::string& Name : Roots) {
     std::error_code Error;
     const fs::path Real = fs::canonical(Name, Error);
-    if (Error || !fs::is_directory(Real, Error) ||
-        ::access(Real.c_str(), R_OK | X_OK) != 0) {
+    if (Error || !fs::is_directory(Real, Error) || ::access(Real.c_str(), R_OK | X_OK) != 0) {
       Walk.UnreadableRoots.push_back(Name);
       continue;
     }

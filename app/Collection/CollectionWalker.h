@@ -20,7 +20,7 @@ struct TFoundFile {
 
 struct TCollectionWalk {
   std::vector<TFoundFile> Files;
-  std::vector<std::string> Roots;          // the real paths of the roots that could be walked
+  std::vector<std::string> Roots;            // the real paths of the roots that could be walked
   std::vector<std::string> UnreadableRoots;  // as they were given
   // HTML names that are no regular file (a dangling link, a device) and directories that
   // could not be listed.

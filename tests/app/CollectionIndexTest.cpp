@@ -131,9 +131,9 @@ TEST_F(CollectionTest, LinksAreFollowedOnceAndEveryFileLeftOutIsCountedByItsReas
   WriteFile(Root / "inner" / "i.htm", Page("Inner", "<P>inner page"));
   fs::create_symlink("../bash/bashref.html", Root / "bashref.html");
   fs::create_symlink(Sibling / "bashref.html", Root / "again.htm");  // the same file once more
-  fs::create_directory_symlink(Root / "inner", Root / "shortcut");  // walked once
+  fs::create_directory_symlink(Root / "inner", Root / "shortcut");   // walked once
   WriteFile(Other / "o.htm", Page("Other", "<P>other root"));
-  fs::create_directory_symlink(Other, Root / "to-other");  // inside a root of the run
+  fs::create_directory_symlink(Other, Root / "to-other");   // inside a root of the run
   fs::create_directory_symlink(Sibling, Root / "to-bash");  // outside every root
   WriteFile(Root / "huge.htm", "<P>");
   fs::resize_file(Root / "huge.htm", (64 << 20) + 1);
@@ -151,9 +151,8 @@ TEST_F(CollectionTest, LinksAreFollowedOnceAndEveryFileLeftOutIsCountedByItsReas
   std::sort(Both.begin(), Both.end());
   EXPECT_EQ(Both, (std::vector<std::string>{"i.htm", "o.htm"}));
   EXPECT_EQ(Summary.UnreadableRoots, std::vector<std::string>{(Dir.Path / "none").string()});
-  EXPECT_EQ(DescribeSummary(Summary),
-            "4 files: 3 read, 0 unchanged, 0 removed, 1 skipped (too large); cannot read the "
-            "directory " + (Dir.Path / "none").string());
+  const std::string Said = "4 files: 3 read, 0 unchanged, 0 removed, 1 skipped (too large)";
+  EXPECT_EQ(DescribeSummary(Summary), Said + "; cannot read the directory " + Dir / "none");
 
   fs::remove(Root / "huge.htm");
   fs::create_symlink(Root / "gone.htm", Root / "dangling.htm");

@@ -163,9 +163,9 @@ TEST(Headless, VersionAndUnknownOptions) {
     const char* Args;
     const char* Option;
   };
-  for (const TCase C : {TCase{"--frobnicate", "--frobnicate"},
-                        TCase{"page.htm --frobnicate", "--frobnicate"}, TCase{"-x", "-x"},
-                        TCase{"page.htm -x", "-x"}, TCase{"-", "-"}}) {
+  for (const TCase C :
+       {TCase{"--frobnicate", "--frobnicate"}, TCase{"page.htm --frobnicate", "--frobnicate"},
+        TCase{"-x", "-x"}, TCase{"page.htm -x", "-x"}, TCase{"-", "-"}}) {
     const TRun Unknown = Vellora(C.Args);
     EXPECT_EQ(Unknown.Status, 2) << C.Args;
     EXPECT_EQ(Unknown.Output, std::string("vellora: unknown option ") + C.Option +

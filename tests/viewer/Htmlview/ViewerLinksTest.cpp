@@ -258,8 +258,9 @@ TEST_F(ViewerLinks, LinksToOtherFilesAndDeadLinksDoNothing) {
 // URL escapes name the file they spell when no file bears the escape itself.
 TEST_F(ViewerLinks, ALinkWithPercentEscapesOpensTheFileTheySpell) {
   const std::string From =
-      Write("from.htm", "<P><A HREF=\"my%20page.htm#end\">escaped</A><P><A HREF=\"100%25.htm\">"
-                        "literal</A>");
+      Write("from.htm",
+            "<P><A HREF=\"my%20page.htm#end\">escaped</A><P><A HREF=\"100%25.htm\">"
+            "literal</A>");
   const std::string Spelled = Write("my page.htm", "<TITLE>Spelled</TITLE>");
   const std::string Literal = Write("100%25.htm", "<TITLE>Literal</TITLE>");
   Viewer->LoadDocument(From);
