@@ -107,15 +107,17 @@ void PrintToPdf(THTMLViewer& Viewer, const std::string& Out) {
 }
 
 void RenderToPng(THTMLViewer& Viewer, int Width, const std::string& Out) {
+  // Shown (on no screen), so that the form controls are laid out as a window shows them. Its
+  // scroll box takes the viewer's width only then: the height is read from the layout for it.
+  Viewer.setAttribute(Qt::WA_DontShowOnScreen);
+  Viewer.show();
+  QApplication::processEvents();
   // The viewer made as tall as the document, so that its window shows all of it; a short
   // document shows in the viewer's first height.
   const TThumbScrollBox& Box = Viewer.ScrollBox();
   const int Frame = Viewer.height() - Box.ClientHeight();
   const int Height = std::clamp(Box.VertRange() + Box.ClientHeight() + Frame, 1, MaxRenderHeight);
   Viewer.resize(Width, Height);
-  // Shown (on no screen), so that the form controls are laid out as a window shows them.
-  Viewer.setAttribute(Qt::WA_DontShowOnScreen);
-  Viewer.show();
   QApplication::processEvents();
   const QImage Picture = Viewer.grab().toImage();
   if (Picture.isNull() || !Picture.save(QString::fromStdString(Out), "PNG"))

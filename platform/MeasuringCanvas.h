@@ -1,6 +1,7 @@
 #pragma once
 // TMeasuringCanvas: a canvas that measures text as another canvas does and draws nothing, for
-// passes that only need what drawing decides (the page breaks of pages not printed).
+// passes that only need what drawing decides (the page breaks of pages not printed, how far
+// to the right a page's content reaches).
 
 #include "platform/CanvasState.h"
 
@@ -16,20 +17,28 @@ class TMeasuringCanvas : public TCanvasState {
   int FitCount(const char* Text, int Count, int Room) override {
     return FMeasure.FitCount(Text, Count, Room);
   }
-  void TextOut(int, int, const char*, int) override {}
-  void TextOutClipped(int, int, const TRect&, const char*, int) override {}
+  void TextOut(int X, int Y, const char* Text, int Count) override;
+  void TextOutClipped(int X, int Y, const TRect& Clip, const char* Text, int Count) override;
   void MoveTo(int X, int Y) override { FPenPos = {X, Y}; }
-  void LineTo(int X, int Y) override { FPenPos = {X, Y}; }
-  void Rectangle(const TRect&) override {}
-  void Ellipse(const TRect&) override {}
-  void FillRect(const TRect&) override {}
-  void DrawBitmap(int, int, const TBitmap&, const TMaskBitmap*) override {}
+  void LineTo(int X, int Y) override;
+  void Rectangle(const TRect& R) override { Reached(R.Right); }
+  void Ellipse(const TRect& R) override { Reached(R.Right); }
+  void FillRect(const TRect& R) override { Reached(R.Right); }
+  void DrawBitmap(int X, int Y, const TBitmap& Bitmap, const TMaskBitmap* Mask) override;
   void SetClipRect(const TRect&) override {}
   void ClearClipRect() override {}
   void SetWindowOrigin(TPoint Origin) override { FWindowOrigin = Origin; }
 
+  // The rightmost x that drawing since the last ResetReach would have touched, clip
+  // rectangles aside, in the coordinates drawn in; 0 when nothing was drawn.
+  int Reach() const { return FReach; }
+  void ResetReach() { FReach = 0; }
+
  private:
+  void Reached(int X) { FReach = X > FReach ? X : FReach; }
+
   TCanvas& FMeasure;
+  int FReach = 0;
 };
 
 }  // namespace vellora

@@ -56,6 +56,42 @@ TEST(Headless, PrintsAndPaintsAFileWithoutADisplay) {
   EXPECT_EQ(QImage(QString::fromStdString(Dir / "narrow.png")).width(), 300);
 }
 
+// The lowest row of Picture holding a dark pixel (text on the white page); -1 when none.
+int LowestInk(const QImage& Picture) {
+  for (int Y = Picture.height() - 1; Y >= 0; --Y)
+    for (int X = 0; X < Picture.width(); ++X)
+      if (qGray(Picture.pixel(X, Y)) < 100) return Y;
+  return -1;
+}
+
+// The picture is the document's height: its last line near the bottom edge, no long empty
+// band below it; a short document takes one view's height.
+TEST(Headless, ThePictureIsAsTallAsTheDocument) {
+  TTempDir Dir;
+  struct TCase {
+    int Paragraphs;
+    int Width;
+  };
+  for (const TCase Case : {TCase{1, 800}, TCase{150, 800}, TCase{150, 300}}) {
+    SCOPED_TRACE(std::to_string(Case.Paragraphs) + " at " + std::to_string(Case.Width));
+    std::string Html = "<HTML><BODY BGCOLOR=\"#FFFFFF\" TEXT=\"#000000\">";
+    for (int I = 0; I < Case.Paragraphs; ++I) Html += "<P>paragraph " + std::to_string(I);
+    const std::string File = Dir.Write("doc.htm", Html + "</BODY></HTML>");
+    const TRun Render = Vellora("--render '" + Dir / "out.png" + "' --width " +
+                                std::to_string(Case.Width) + " '" + File + "'");
+    ASSERT_EQ(Render.Status, 0) << Render.Output;
+    const QImage Picture(QString::fromStdString(Dir / "out.png"));
+    ASSERT_EQ(Picture.width(), Case.Width);
+    if (Case.Paragraphs == 1) {
+      EXPECT_EQ(Picture.height(), 600);
+      continue;
+    }
+    EXPECT_GT(Picture.height(), 600);
+    const int Lowest = LowestInk(Picture.copy(0, 0, Case.Width - 30, Picture.height()));
+    EXPECT_GT(Lowest, Picture.height() - 60) << Picture.height();
+  }
+}
+
 TEST(Headless, AFileThatCannotBeReadFailsWithItsError) {
   TTempDir Dir;
   for (const char* Command : {"--print", "--render"}) {

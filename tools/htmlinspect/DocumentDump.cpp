@@ -20,6 +20,7 @@ std::string StyleText(TFontStyles Style) {
   if (Style & fsBold) S += 'b';
   if (Style & fsItalic) S += 'i';
   if (Style & fsUnderline) S += 'u';
+  if (Style & fsStrikeOut) S += 's';
   return S;
 }
 

@@ -16,9 +16,9 @@
 //   form 0 method=Get action="find.htm" controls=2 visible=1
 //     control pos=5 kind=hidden name="k" value="v" width=0 height=0 baseline=0
 //
-// rel is the mark's RelSize, size its points, style the letters b, i, u of its bold, italic
-// and underline; color is red, green, blue in hexadecimal (a system colour is written as its
-// negative number, as color=-19). link is there only for linked text. An image gives its
+// rel is the mark's RelSize, size its points, style the letters b, i, u, s of its bold, italic,
+// underline and strike-out; color is red, green, blue in hexadecimal (a system colour is written
+// as its negative number, as color=-19). link is there only for linked text. An image gives its
 // position in the section's text, its SRC and ALT (each only when written), its ImageAlign,
 // its box, the picture standing for it (its own, the unavailable-image placeholder, or the
 // images-off one), its transparency mode, ismap=1 for ISMAP, border=0 for BORDER=0, and for a

@@ -144,6 +144,47 @@ enum class HtmlSymbol : uint8_t {
   ClearAttr,
   IsMapAttr,
   UnknownAttribute,
+  // Tags of later HTML that the design's table lacks, in the order of their own table: start
+  // kinds, then the end kinds of all but the last three, whose content is passed over.
+  DivTag,
+  SectionTag,
+  ArticleTag,
+  NavTag,
+  HeaderTag,
+  FooterTag,
+  MainTag,
+  AsideTag,
+  FigureTag,
+  FigCaptionTag,
+  DetailsTag,
+  SummaryTag,
+  HGroupTag,
+  STag,
+  StrikeTag,
+  DelTag,
+  InsTag,
+  QTag,
+  ScriptTag,
+  StyleTag,
+  TemplateTag,
+  DivEndTag,
+  SectionEndTag,
+  ArticleEndTag,
+  NavEndTag,
+  HeaderEndTag,
+  FooterEndTag,
+  MainEndTag,
+  AsideEndTag,
+  FigureEndTag,
+  FigCaptionEndTag,
+  DetailsEndTag,
+  SummaryEndTag,
+  HGroupEndTag,
+  SEndTag,
+  StrikeEndTag,
+  DelEndTag,
+  InsEndTag,
+  QEndTag,
 };
 
 // The tag table's start kinds come first, then the end kinds of its first 40 entries, so a
@@ -154,5 +195,16 @@ constexpr HtmlSymbol StartKindOfTag(int Index) { return static_cast<HtmlSymbol>(
 constexpr HtmlSymbol EndKindOfTag(int Index) { return static_cast<HtmlSymbol>(TagCount + Index); }
 static_assert(StartKindOfTag(TagCount - 1) == HtmlSymbol::BaseFontTag);
 static_assert(EndKindOfTag(EndTagCount - 1) == HtmlSymbol::PEndTag);
+
+constexpr int TodayTagCount = 21;
+constexpr int TodayEndTagCount = 18;
+constexpr HtmlSymbol StartKindOfTodayTag(int Index) {
+  return static_cast<HtmlSymbol>(static_cast<int>(HtmlSymbol::DivTag) + Index);
+}
+constexpr HtmlSymbol EndKindOfTodayTag(int Index) {
+  return static_cast<HtmlSymbol>(static_cast<int>(HtmlSymbol::DivEndTag) + Index);
+}
+static_assert(StartKindOfTodayTag(TodayTagCount - 1) == HtmlSymbol::TemplateTag);
+static_assert(EndKindOfTodayTag(TodayEndTagCount - 1) == HtmlSymbol::QEndTag);
 
 }  // namespace vellora

@@ -59,7 +59,14 @@ const TTokenSet CommonSet = [] {
                    SupEndTag,  TTTag,      TTEndTag,     CodeTag,     CodeEndTag,  KbdTag,
                    KbdEndTag,  SampTag,    SampEndTag,   FontTag,     FontEndTag,  BaseFontTag,
                    BigTag,     BigEndTag,  SmallTag,     SmallEndTag, AddressTag,  AddressEndTag,
-                   ATag,       AEndTag,    HTag,         HEndTag,     PreTag,      TableTag};
+                   ATag,       AEndTag,    HTag,         HEndTag,     PreTag,      TableTag,
+                   // of later HTML
+                   DivTag, SectionTag, ArticleTag, NavTag, HeaderTag, FooterTag, MainTag, AsideTag,
+                   FigureTag, FigCaptionTag, DetailsTag, SummaryTag, HGroupTag, DivEndTag,
+                   SectionEndTag, ArticleEndTag, NavEndTag, HeaderEndTag, FooterEndTag, MainEndTag,
+                   AsideEndTag, FigureEndTag, FigCaptionEndTag, DetailsEndTag, SummaryEndTag,
+                   HGroupEndTag, STag, SEndTag, StrikeTag, StrikeEndTag, DelTag, DelEndTag, InsTag,
+                   InsEndTag, QTag, QEndTag};
 }();
 
 }  // namespace
@@ -293,13 +300,20 @@ void TDocumentBuilder::BuildCommon(int Level) {
       EndHeading();
       break;
     case PreTag:
-      BuildPreformatted();
+      BuildPreformatted(Level);
       return;
     case TableTag:
       BuildTable();
       return;
-    default:  // the style tags; TEXTAREA's end tag is nothing to build
-      ApplyStyleTag();
+    case QTag:
+    case QEndTag:
+      Quotation(Level);
+      break;
+    default:  // the blocks of later HTML, the style tags; TEXTAREA's end tag builds nothing
+      if (IsBlockTag(Token()))
+        Block(Level);
+      else
+        ApplyStyleTag();
       break;
   }
   Next();
@@ -360,6 +374,22 @@ bool TDocumentBuilder::ApplyStyleTag() {
     case UEndTag:
       SetStyle(fsUnderline, false);
       return true;
+    case STag:
+    case StrikeTag:
+    case DelTag:
+      SetStyle(fsStrikeOut, true);
+      return true;
+    case SEndTag:
+    case StrikeEndTag:
+    case DelEndTag:
+      SetStyle(fsStrikeOut, false);
+      return true;
+    case InsTag:
+      SetStyle(fsUnderline, true);
+      return true;
+    case InsEndTag:
+      SetStyle(fsUnderline, false);
+      return true;
     default:
       return false;
   }
@@ -372,8 +402,9 @@ void TDocumentBuilder::SetStyle(TFontStyles Style, bool On) {
 }
 
 void TDocumentBuilder::Paragraph(int Level) {
+  TSection* Marked = EmptyMarkedSection();
   AddCurrentSection();
-  AddSection(std::make_unique<TParagraphSpace>());
+  if (!Marked) AddSection(std::make_unique<TParagraphSpace>());
   // A run of paragraph marks makes one paragraph; blanks at its start are skipped. Its
   // alignment is that of the run's first start tag: a closing </P>, which carries none, so
   // often comes before the next <P ALIGN=...>.
@@ -384,6 +415,7 @@ void TDocumentBuilder::Paragraph(int Level) {
     Next();
   } while (Token() == HtmlSymbol::PTag || Token() == HtmlSymbol::PEndTag);
   CurrentSection = NewSection(Level, Align.value_or(Justification));
+  if (Marked) CurrentSection->TakeMarker(*Marked);
 }
 
 void TDocumentBuilder::LineBreak(int Level) {
@@ -422,10 +454,12 @@ void TDocumentBuilder::EndAnchor() {
 
 void TDocumentBuilder::Heading(int Level) {
   if (static_cast<int>(FontStack.size()) >= MaxFonts) return;  // no room: no heading at all
+  TSection* Marked = EmptyMarkedSection();
   AddCurrentSection();
   PushHeadingFont(Reader.HeadingLevel);
-  AddSection(std::make_unique<THeadingSpace>(Reader.HeadingLevel, true));
+  if (!Marked) AddSection(std::make_unique<THeadingSpace>(Reader.HeadingLevel, true));
   CurrentSection = NewSection(Level, AlignAttribute(Justification));
+  if (Marked) CurrentSection->TakeMarker(*Marked);
 }
 
 void TDocumentBuilder::EndHeading() {
@@ -447,6 +481,11 @@ void TDocumentBuilder::EnsureSection(int Level) {
   for (const std::string& Id : PendingIds)
     Anchors.emplace_back(UpperCase(Id), CurrentSection.get());
   PendingIds.clear();
+}
+
+TSection* TDocumentBuilder::EmptyMarkedSection() const {
+  const bool Marked = CurrentSection && CurrentSection->TextLen == 0 && CurrentSection->HasMarker();
+  return Marked ? CurrentSection.get() : nullptr;
 }
 
 void TDocumentBuilder::AddText(int Level, std::string_view S) {

@@ -93,9 +93,13 @@ bool TDocumentBuilder::BuildList(int Level, HtmlSymbol ListKind, const TTokenSet
       case DirTag:
       case MenuTag:
       case DLTag:
+        // An item that starts with a list or a quotation keeps a line for its marker, as one
+        // that starts with a table does.
+        if (EmptyMarkedSection()) CurrentSection->EnsureContent();
         Open(List.Level + 1, Token());
         break;
       case BlockQuoteTag:
+        if (EmptyMarkedSection()) CurrentSection->EnsureContent();
         AddCurrentSection();
         Open(List.Level + 1, BlockQuoteTag);
         break;
@@ -123,11 +127,13 @@ bool TDocumentBuilder::BuildList(int Level, HtmlSymbol ListKind, const TTokenSet
   }
 }
 
-void TDocumentBuilder::BuildPreformatted() {
+void TDocumentBuilder::BuildPreformatted(int Level) {
+  TSection* Marked = EmptyMarkedSection();
   AddCurrentSection();
   PushFont();  // when the stack is full, the font in force turns fixed itself
   MakeTopFontFixed();
-  CurrentSection = std::make_unique<TPreFormated>(0, TopFont(), LinkTarget, alLeft);
+  CurrentSection = std::make_unique<TPreFormated>(Level, TopFont(), LinkTarget, alLeft);
+  if (Marked) CurrentSection->TakeMarker(*Marked);
   Reader.InPreformatted = true;
   std::string Line;
   // The text is read character by character, so that every space and line end stays.
@@ -136,14 +142,14 @@ void TDocumentBuilder::BuildPreformatted() {
       case '&':
         Next();  // an entity
         Line += Reader.TokenText;
-        if (Line.size() > MaxPreformattedPiece) FlushLine(Line);
+        if (Line.size() > MaxPreformattedPiece) FlushLine(Line, Level);
         break;
       case '<':
         Next();  // a tag, read past its ">"
-        Done = PreformattedTag(Line);
+        Done = PreformattedTag(Line, Level);
         break;
       case LineEndChar:
-        NewPreformattedLine(Line);
+        NewPreformattedLine(Line, Level);
         Reader.AdvanceChar();
         break;
       case EndOfInputChar:
@@ -151,23 +157,23 @@ void TDocumentBuilder::BuildPreformatted() {
         break;
       default:
         Line.push_back(static_cast<char>(Reader.CurrentChar));
-        if (Line.size() > MaxPreformattedPiece) FlushLine(Line);
+        if (Line.size() > MaxPreformattedPiece) FlushLine(Line, Level);
         Reader.AdvanceChar();
     }
   }
-  FlushLine(Line);
+  FlushLine(Line, Level);
   AddCurrentSection();
   Reader.InPreformatted = false;
   PopFont();
   Next();
 }
 
-bool TDocumentBuilder::PreformattedTag(std::string& Line) {
+bool TDocumentBuilder::PreformattedTag(std::string& Line, int Level) {
   using enum HtmlSymbol;
   switch (Token()) {
     case PTag:
     case BRTag:
-      NewPreformattedLine(Line);
+      NewPreformattedLine(Line, Level);
       // The source's own line break after the tag would make the same line end twice.
       if (Reader.CurrentChar == LineEndChar) Reader.AdvanceChar();
       return false;
@@ -175,20 +181,20 @@ bool TDocumentBuilder::PreformattedTag(std::string& Line) {
       return true;
     case FontTag:
     case BaseFontTag:
-      FlushLine(Line);
+      FlushLine(Line, Level);
       if (ApplyFontAttributes(Token() == BaseFontTag, true)) RecordFont();
       return false;
     case FontEndTag:
       PopFont();
-      FlushLine(Line);
+      FlushLine(Line, Level);
       RecordFont();
       return false;
     case ATag:
-      FlushLine(Line);
-      Anchor(0);
+      FlushLine(Line, Level);
+      Anchor(Level);
       return false;
     case AEndTag:
-      FlushLine(Line);
+      FlushLine(Line, Level);
       EndAnchor();
       return false;
     case ImgTag:
@@ -197,27 +203,29 @@ bool TDocumentBuilder::PreformattedTag(std::string& Line) {
     case TextAreaTag:
     case FormTag:
     case FormEndTag:
-      FlushLine(Line);
-      BuildObject(0);
+      FlushLine(Line, Level);
+      BuildObject(Level);
       return false;
     default:
       // The style tags change the font from here on; every other tag (headings, lists,
       // tables, rules, TT and the like) means nothing inside PRE, and handing over the text
       // before it changes nothing either.
-      FlushLine(Line);
+      FlushLine(Line, Level);
       ApplyStyleTag();
       return false;
   }
 }
 
-void TDocumentBuilder::NewPreformattedLine(std::string& Line) {
-  FlushLine(Line);
+void TDocumentBuilder::NewPreformattedLine(std::string& Line, int Level) {
+  FlushLine(Line, Level);
+  TSection* Marked = EmptyMarkedSection();
   AddCurrentSection();
-  CurrentSection = std::make_unique<TPreFormated>(0, TopFont(), LinkTarget, alLeft);
+  CurrentSection = std::make_unique<TPreFormated>(Level, TopFont(), LinkTarget, alLeft);
+  if (Marked) CurrentSection->TakeMarker(*Marked);
 }
 
-void TDocumentBuilder::FlushLine(std::string& Line) {
-  AddText(0, Line);
+void TDocumentBuilder::FlushLine(std::string& Line, int Level) {
+  AddText(Level, Line);
   Line.clear();
 }
 

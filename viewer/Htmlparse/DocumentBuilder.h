@@ -5,15 +5,17 @@
 // link is the section's business. The styles and script that sections read when they make
 // font marks live in BuilderState(), which the builder sets.
 //
-// Routines by file: Builder.cpp (entry points, body loop, common elements), BuilderFonts.cpp
-// (font stack and sizes), BuilderLists.cpp (lists, PRE), BuilderTables.cpp (tables),
-// BuilderForms.cpp (forms, controls and the contents of SELECT and TEXTAREA).
+// Routines by file: Builder.cpp (entry points, body loop, common elements), BuilderBlocks.cpp
+// (the blocks of later HTML, quotations), BuilderFonts.cpp (font stack and sizes),
+// BuilderLists.cpp (lists, PRE), BuilderTables.cpp (tables), BuilderForms.cpp (forms, controls
+// and the contents of SELECT and TEXTAREA).
 
 #include <bitset>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -81,8 +83,9 @@ class TDocumentBuilder {
   static bool InCommonSet(HtmlSymbol T);
   // Images, controls and forms, which PRE takes as the body does; reads no following token.
   void BuildObject(int Level);
-  // B, STRONG, I, EM, CITE, VAR, U and their end tags: sets or clears the style and records
-  // the font. False, doing nothing, for any other token.
+  // B, STRONG, I, EM, CITE, VAR, U, and S, STRIKE, DEL (struck out) and INS (underlined), and
+  // their end tags: sets or clears the style and records the font. False, doing nothing, for any
+  // other token.
   bool ApplyStyleTag();
   void ReadTitle();
   void ApplyBody();
@@ -97,6 +100,9 @@ class TDocumentBuilder {
   // An open section with room: a new one when none is open, the continuation of the open one
   // when that is full, so that no text is lost however long a block runs.
   void EnsureSection(int Level);
+  // The open section when it is empty and carries a list marker: a block that starts there
+  // (a paragraph, a heading, PRE) takes the marker to its first line, without space above it.
+  TSection* EmptyMarkedSection() const;
   // Text for the open section (EnsureSection), nothing when S is empty.
   void AddText(int Level, std::string_view S);
   std::unique_ptr<TSection> NewSection(int Level, uint8_t Align);
@@ -104,6 +110,16 @@ class TDocumentBuilder {
   void AddSection(std::unique_ptr<TSectionBase> Section);
   // ALIGN of the current tag ("left", "center", "right" in any case), else Default.
   uint8_t AlignAttribute(uint8_t Default) const;
+
+  // BuilderBlocks.cpp
+  static bool IsBlockTag(HtmlSymbol T);
+  // DIV and the other blocks of later HTML, start or end: ends the line.
+  void Block(int Level);
+  // Ends a line that holds something: the next line takes Align, else the ended line's
+  // alignment. An empty line is not ended; it takes Align itself, unless it is a list item.
+  void EndBlockLine(int Level, std::optional<uint8_t> Align);
+  // Q and /Q: their quotation marks.
+  void Quotation(int Level);
 
   // BuilderFonts.cpp
   TMyFont& TopFont() { return *FontStack.back(); }
@@ -123,14 +139,15 @@ class TDocumentBuilder {
   // the caller reads past; false with a token of StopSet current, which every enclosing
   // level leaves for its own caller.
   [[nodiscard]] bool BuildList(int Level, HtmlSymbol ListKind, const TTokenSet& StopSet);
-  void BuildPreformatted();
+  // Preformatted text at list level Level, where the PRE stands.
+  void BuildPreformatted(int Level);
   // The tag just read inside PRE; true for /PRE.
-  bool PreformattedTag(std::string& Line);
+  bool PreformattedTag(std::string& Line, int Level);
   // Ends the source line: the open line section takes Line and joins the document, and a new
-  // one opens.
-  void NewPreformattedLine(std::string& Line);
+  // one opens. A marker on a line still empty goes on to the next.
+  void NewPreformattedLine(std::string& Line, int Level);
   // Hands the text gathered so far to the open line section.
-  void FlushLine(std::string& Line);
+  void FlushLine(std::string& Line, int Level);
   // BuilderTables.cpp
   // Reads the table whose start tag is current, and the token after its end.
   void BuildTable();
@@ -176,6 +193,12 @@ class TDocumentBuilder {
   int TableDepth = 0;                // tables being read, the current one included
   int FlatDepth = 0;                 // tables open inside the one being read flat, it included
   ThtmlForm* CurrentForm = nullptr;  // the open form; the document owns it
+  // DIVs nest without limit, but only this many keep the alignment their end restores; the
+  // ones deeper are counted, and their ALIGN is not taken.
+  static constexpr size_t MaxDivNesting = 100;
+  std::vector<uint8_t> DivAlignments;  // Justification before each open DIV, innermost last
+  int DeepDivs = 0;
+  int OpenQuotations = 0;  // Q elements open: a /Q closes only one of them
 };
 
 }  // namespace vellora

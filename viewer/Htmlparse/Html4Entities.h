@@ -1,6 +1,6 @@
 #pragma once
-// The entity names of HTML 4, which documents of today use: all 252 of them, with the Unicode
-// character each stands for. Old documents know only the reader's own entity table.
+// The entity names of HTML 4: all 252 of them, with the Unicode character each stands for. The
+// reader's own table of 71 comes first; these give the names it lacks, in every document.
 
 #include <string_view>
 

@@ -17,6 +17,7 @@
 #include "platform/Win1252.h"
 #include "viewer/Htmlparse/Html4Entities.h"
 #include "viewer/Htmlparse/SymbolTables.h"
+#include "viewer/Htmlparse/TodayDocument.h"
 
 namespace vellora {
 namespace {
@@ -128,7 +129,8 @@ void THtmlReader::StartSource() {
 
 bool THtmlReader::ChooseCharset(const uint8_t* Head, size_t Length, size_t& MarkLength) {
   const TCharsetChoice Choice = DecideCharset(Head, Length);
-  TodayDocument = Choice.Today;
+  TodayDocument =
+      IsTodayDocument(Choice, std::string_view(reinterpret_cast<const char*>(Head), Length));
   MarkLength = Choice.MarkLength;
   if (!Choice.Convert.empty()) Converter = TCharsetConverter::Open(Choice.Convert);
   // A set that iconv does not know leaves the bytes as they are.
@@ -374,12 +376,18 @@ void THtmlReader::ReadTag() {
   Token = HtmlSymbol::UnknownTag;
 
   char Name[MaxTokenText];
-  const int Index = LookupTag(std::string_view(Name, ReadName(Name)));
+  const size_t NameLength = ReadName(Name);
+  const int Index = LookupTag(std::string_view(Name, NameLength));
   if (Index >= 0) {
     if (!EndTag)
       Token = StartKindOfTag(Index);
     else if (Index < EndTagCount)
       Token = EndKindOfTag(Index);
+  } else if (const int Today = LookupTodayTag(std::string_view(Name, NameLength)); Today >= 0) {
+    if (!EndTag)
+      Token = StartKindOfTodayTag(Today);
+    else if (Today < TodayEndTagCount)
+      Token = EndKindOfTodayTag(Today);
   }
 
   SkipBlanks();
@@ -397,6 +405,28 @@ void THtmlReader::ReadTag() {
     SkipBlanks();
   }
   while (CurrentChar != '>' && CurrentChar != EndOfInputChar) AdvanceChar();
+  if (!EndTag && (Token == HtmlSymbol::ScriptTag || Token == HtmlSymbol::StyleTag ||
+                  Token == HtmlSymbol::TemplateTag)) {
+    SkipHiddenContent(std::string_view(Name, NameLength));
+    return;
+  }
+  AdvanceChar();
+}
+
+// The content of SCRIPT, STYLE and TEMPLATE never shows: from the start tag's ">" on, it is
+// passed over up to the element's end tag and past that tag's ">", or to the end of the input.
+// The basic character step reads it, so that a "<!--" in a script opens no comment.
+void THtmlReader::SkipHiddenContent(std::string_view UpperName) {
+  size_t Matched = 0;  // characters of "</" and the name matched so far
+  const auto Expected = [UpperName](size_t I) { return I < 2 ? "</"[I] : UpperName[I - 2]; };
+  while (CurrentChar != EndOfInputChar && Matched < UpperName.size() + 2) {
+    AdvanceCharBasic();
+    if (CurrentUpper == Expected(Matched))
+      ++Matched;
+    else
+      Matched = CurrentChar == '<' ? 1 : 0;
+  }
+  while (CurrentChar != '>' && CurrentChar != EndOfInputChar) AdvanceCharBasic();
   AdvanceChar();
 }
 
@@ -503,8 +533,6 @@ void THtmlReader::ReadEntity() {
       ReadTodayNumericReference();
     else
       ReadNumericReference();
-  } else if (TodayDocument) {
-    ReadTodayNamedReference();
   } else {
     ReadNamedReference();
   }
@@ -572,42 +600,20 @@ void THtmlReader::ReadTodayNumericReference() {
   }
 }
 
-// At most six letters, looked up in the reader's own table.
+// Letters and digits ("frac12"), at most eight ("thetasym"): the reader's own 71 names, then the
+// rest of HTML 4's, in every document. A name neither knows stays literal text, as does one cut
+// short, and the character after it is left for the next token.
 void THtmlReader::ReadNamedReference() {
-  char Name[6];
-  size_t N = 0;
-  for (;;) {
-    if (CurrentChar == ';') {
-      AdvanceChar();
-      const int Code = LookupEntity(std::string_view(Name, N));
-      if (Code >= 0) {
-        TokenText.push_back(static_cast<char>(Code));
-      } else {
-        AppendLiteral("&", Name, N);
-        TokenText.push_back(';');
-      }
-      return;
-    }
-    if (IsLetter(CurrentUpper) && N < 6) {
-      Name[N++] = static_cast<char>(CurrentChar);
-      AdvanceChar();
-      continue;
-    }
-    AppendLiteral("&", Name, N);
-    return;
-  }
-}
-
-// Letters and digits ("frac12"), at most eight ("thetasym"), looked up among HTML 4's names.
-void THtmlReader::ReadTodayNamedReference() {
   char Name[8];
   size_t N = 0;
   for (;;) {
     if (CurrentChar == ';') {
       AdvanceChar();
-      const long Code = LookupHtml4Entity(std::string_view(Name, N));
-      if (Code >= 0) {
-        const int Byte = UnicodeToWin1252(static_cast<char32_t>(Code));
+      const std::string_view Read(Name, N);
+      if (const int Code = LookupEntity(Read); Code >= 0) {
+        TokenText.push_back(static_cast<char>(Code));
+      } else if (const long Unicode = LookupHtml4Entity(Read); Unicode >= 0) {
+        const int Byte = UnicodeToWin1252(static_cast<char32_t>(Unicode));
         TokenText.push_back(Byte >= 0 ? static_cast<char>(Byte) : '?');
       } else {
         AppendLiteral("&", Name, N);

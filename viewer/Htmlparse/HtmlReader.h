@@ -4,16 +4,16 @@
 // Characters are read one at a time with one character of look-ahead, which stays in the read
 // buffer until it is taken (a NUL there is dropped instead). Line ends (CR, LF, CR LF, LF CR)
 // become one CR; a tab becomes a space; comments and <!...> declarations are removed below the
-// token level, everywhere. Byte 26 (Ctrl+Z) ends the input wherever it
-// stands. The reader never rejects a document: whatever it cannot read becomes UnknownTag,
-// UnknownAttribute, OtherChar or literal text. Its only error is EParseError for a comment
-// still open at the end of the input.
+// token level, everywhere. Byte 26 (Ctrl+Z) ends the input wherever it stands. The content of
+// SCRIPT, STYLE and TEMPLATE goes with their start tag: it never shows. The reader never
+// rejects a document: whatever it cannot read becomes UnknownTag, UnknownAttribute, OtherChar or
+// literal text. Its only error is EParseError for a comment still open at the end of the input.
 //
 // Before the first byte is read, the source's character set is decided (platform/Charset.h): a
 // file in Windows-1252, ISO-8859-1 or ASCII is read as it is; any other is converted into
-// Windows-1252 on the way into the read buffer. A document that declares its set or is read as
-// UTF-8 is a document of today: in it, and only in it, the whole HTML 4 entity table and
-// hexadecimal references decode, and numeric references name Unicode characters.
+// Windows-1252 on the way into the read buffer. Whether the document is of today is decided from
+// the same bytes (TodayDocument.h): in a document of today, and only in it, hexadecimal
+// references decode and numeric references name Unicode characters.
 //
 // One document is read at a time; the builder owns one reader and shares its state.
 
@@ -94,7 +94,7 @@ class THtmlReader {
   // The source's character set when it was converted, as the file named it or detection found
   // it; empty for a source read as it is.
   std::string SourceCharset;
-  bool TodayDocument = false;  // see above
+  bool TodayDocument = false;  // IsTodayDocument, decided as the source opens
 
  private:
   static constexpr size_t FileBufferSize = 2000;
@@ -127,6 +127,7 @@ class THtmlReader {
   size_t CopyPlainBytes(char* Out, size_t Room, TAccept Accept);
   size_t ReadName(char (&Name)[MaxTokenText]);
   void ReadTag();
+  void SkipHiddenContent(std::string_view UpperName);
   void ReadAttribute(bool Collect);
   void ClearAttributes();
   void AddAttribute(HtmlSymbol Kind, int32_t Number);
@@ -138,7 +139,6 @@ class THtmlReader {
   void ReadNumericReference();
   void ReadTodayNumericReference();
   void ReadNamedReference();
-  void ReadTodayNamedReference();
   void AppendLiteral(std::string_view Opening, const char* Read, size_t N);
   void ReadTextRun();
   size_t CopyPlainText(char* Run, size_t Length);

@@ -16,6 +16,13 @@ constexpr std::array<std::string_view, TagCount> TagNames = {
     "LI",     "BR",    "HR",     "DD",       "DT",     "IMG",      "BASE",    "TR",
     "BUTTON", "INPUT", "SELECTED", "BASEFONT"};
 
+// Tags of later HTML, looked up when the design's table has no entry. The last three hold
+// content that is never shown.
+constexpr std::array<std::string_view, TodayTagCount> TodayTagNames = {
+    "DIV",     "SECTION",    "ARTICLE", "NAV",     "HEADER", "FOOTER", "MAIN",
+    "ASIDE",   "FIGURE",     "FIGCAPTION", "DETAILS", "SUMMARY", "HGROUP", "S",
+    "STRIKE",  "DEL",        "INS",     "Q",       "SCRIPT", "STYLE",  "TEMPLATE"};
+
 struct AttributeEntry {
   std::string_view Name;
   HtmlSymbol Kind;
@@ -89,23 +96,30 @@ constexpr std::array<ColorEntry, 16> ColorTable = {{
     {"AQUA", RGB(0x00, 0xFF, 0xFF)},   {"WHITE", RGB(0xFF, 0xFF, 0xFF)},
 }};
 
-constexpr std::array<HtmlSymbol, 20> CollectingTags = {
+constexpr std::array<HtmlSymbol, 21> CollectingTags = {
     HtmlSymbol::BodyTag,    HtmlSymbol::PTag,      HtmlSymbol::BRTag,       HtmlSymbol::HTag,
     HtmlSymbol::BaseTag,    HtmlSymbol::OLTag,     HtmlSymbol::ImgTag,      HtmlSymbol::ATag,
     HtmlSymbol::TableTag,   HtmlSymbol::TDTag,     HtmlSymbol::TRTag,       HtmlSymbol::THTag,
     HtmlSymbol::CaptionTag, HtmlSymbol::InputTag,  HtmlSymbol::FormTag,     HtmlSymbol::TextAreaTag,
-    HtmlSymbol::SelectTag,  HtmlSymbol::OptionTag, HtmlSymbol::FontTag,     HtmlSymbol::BaseFontTag};
+    HtmlSymbol::SelectTag,  HtmlSymbol::OptionTag, HtmlSymbol::FontTag,     HtmlSymbol::BaseFontTag,
+    HtmlSymbol::DivTag};
 
 constexpr std::array<std::string_view, 5> OtherTokenNames = {"Text", "UnknownTag", "OtherChar",
                                                               "TextAreaLineEnd", "EndOfInput"};
 
 // "/B" and friends, built once so SymbolName can hand out views.
+template <size_t N>
+std::array<std::string, N> EndNamesOf(const auto& StartNames) {
+  std::array<std::string, N> Names;
+  for (size_t I = 0; I < N; ++I) Names[I] = "/" + std::string(StartNames[I]);
+  return Names;
+}
 const std::array<std::string, EndTagCount>& EndTagNames() {
-  static const auto Names = [] {
-    std::array<std::string, EndTagCount> N;
-    for (int I = 0; I < EndTagCount; ++I) N[I] = "/" + std::string(TagNames[I]);
-    return N;
-  }();
+  static const auto Names = EndNamesOf<EndTagCount>(TagNames);
+  return Names;
+}
+const std::array<std::string, TodayEndTagCount>& TodayEndTagNames() {
+  static const auto Names = EndNamesOf<TodayEndTagCount>(TodayTagNames);
   return Names;
 }
 
@@ -161,6 +175,7 @@ class NameIndex {
 };
 
 constexpr NameIndex TagIndex(TagNames);
+constexpr NameIndex TodayTagIndex(TodayTagNames);
 constexpr NameIndex AttributeIndex([] {
   std::array<std::string_view, AttributeTable.size()> Names;
   for (size_t I = 0; I < Names.size(); ++I) Names[I] = AttributeTable[I].Name;
@@ -196,6 +211,8 @@ std::optional<uint32_t> HexValue(std::string_view S) {
 
 int LookupTag(std::string_view UpperName) { return TagIndex.Find(UpperName); }
 
+int LookupTodayTag(std::string_view UpperName) { return TodayTagIndex.Find(UpperName); }
+
 HtmlSymbol LookupAttribute(std::string_view UpperName) {
   const int I = AttributeIndex.Find(UpperName);
   return I >= 0 ? AttributeTable[I].Kind : HtmlSymbol::UnknownAttribute;
@@ -216,6 +233,10 @@ std::string_view SymbolName(HtmlSymbol Symbol) {
   const int Other = N - (TagCount + EndTagCount);
   if (Other < static_cast<int>(OtherTokenNames.size())) return OtherTokenNames[Other];
   if (Symbol == HtmlSymbol::UnknownAttribute) return "UnknownAttribute";
+  const int Today = N - static_cast<int>(HtmlSymbol::DivTag);
+  if (Today >= 0 && Today < TodayTagCount) return TodayTagNames[Today];
+  if (Today >= TodayTagCount && Today < TodayTagCount + TodayEndTagCount)
+    return TodayEndTagNames()[Today - TodayTagCount];
   for (const auto& Entry : AttributeTable)
     if (Entry.Kind == Symbol) return Entry.Name;
   return "?";

@@ -13,6 +13,8 @@ namespace vellora {
 
 // Index of an upper-cased tag name in the tag table, or -1.
 int LookupTag(std::string_view UpperName);
+// Index of an upper-cased tag name in the table of later HTML's tags (StartKindOfTodayTag), or -1.
+int LookupTodayTag(std::string_view UpperName);
 
 // Attribute kind of an upper-cased attribute name; UnknownAttribute when it is not listed.
 HtmlSymbol LookupAttribute(std::string_view UpperName);

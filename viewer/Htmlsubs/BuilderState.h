@@ -12,7 +12,7 @@ namespace vellora {
 class TFontPool;
 
 struct TBuilderState {
-  TFontStyles CurrentStyle = 0;   // bold, italic and underline added to every new font
+  TFontStyles CurrentStyle = 0;   // bold, italic, underline, strike-out added to every new font
   uint8_t CurrentScript = 0;      // 0 normal, 1 subscript, 2 superscript
   TFontPool* FontPool = nullptr;  // the document's, for the sections made while it is built
 };

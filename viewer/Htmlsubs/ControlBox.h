@@ -1,13 +1,17 @@
 #pragma once
 // TControlBox: what text layout and painting need of a form control that takes one position in
 // a section's text: the size of its window, where its bottom sits, and moving, showing and
-// hiding that window. The form-control objects derive from it; their forms own them.
+// hiding that window; for the print copy of a document, a copy that draws on paper what the
+// window shows. The form-control objects derive from it; their forms own them.
 // TFormControlList is a section's list of its controls in text order; it owns none of them.
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace vellora {
+
+class TCanvas;
 
 class TControlBox {
  public:
@@ -19,6 +23,12 @@ class TControlBox {
   virtual void MoveWindow(int Left, int Top) = 0;
   virtual void ShowWindow() = 0;
   virtual void HideWindow() = 0;
+  // The control as it shows now, of the same size, for a print copy: it has no window and
+  // draws itself instead.
+  virtual std::unique_ptr<TControlBox> PrintCopy() const = 0;
+  // Draws the control with its top-left corner at (Left, Top) of Canvas. A control with a
+  // window draws nothing: its window shows itself.
+  virtual void Draw(TCanvas&, int /*Left*/, int /*Top*/) const {}
 
   int TextPos = 0;  // position of its ControlMark in the section's text
   // The window's bottom sits on the baseline (check boxes, radio buttons), else on the bottom

@@ -72,7 +72,23 @@ void TFormControlObj::HideWindow() {
   if (Window) Window->SetVisible(false);
 }
 
-void TFormControlObj::MakeWindow(TControlKind Kind) {
+std::unique_ptr<TControlBox> TFormControlObj::PrintCopy() const {
+  TControlLook Look;
+  Look.Kind = Kind;
+  Look.Font.Assign(WindowFont);
+  Look.Width = Width();
+  Look.Height = Height();
+  if (Window) Shows(Look);
+  return std::make_unique<TPrintedControl>(*this, Look);
+}
+
+void TFormControlObj::Shows(TControlLook& Look) const {
+  Look.Rows = {Window->Text()};
+  Look.Checked = Window->Checked();
+}
+
+void TFormControlObj::MakeWindow(TControlKind AKind) {
+  Kind = AKind;
   Window = MasterList.ControlSurface().CreateWindow(Kind);
   Window->Move(0, OutOfSight);
 }
@@ -125,6 +141,11 @@ void TEditFormControlObj::SizeFromFont(TCanvas& Canvas) {
   int W = 0, H = 0;
   MeasureA(Canvas, WindowFont, W, H);
   Window->SetSize(W * Size + 5, Window->Height());
+}
+
+void TEditFormControlObj::Shows(TControlLook& Look) const {
+  TFormControlObj::Shows(Look);
+  if (Password) Look.Rows[0].assign(Look.Rows[0].size(), '*');
 }
 
 // Enter submits a form whose only visible control this is.
@@ -241,6 +262,13 @@ bool TListBoxFormControlObj::GetSubmission(int Index, std::string& Text) const {
   return true;
 }
 
+void TListBoxFormControlObj::Shows(TControlLook& Look) const {
+  for (int I = 0; I < static_cast<int>(Options.size()); ++I) {
+    Look.Rows.push_back(Options[static_cast<size_t>(I)].Text);
+    Look.Selected.push_back(Window->ItemSelected(I));
+  }
+}
+
 void TListBoxFormControlObj::SizeFromFont(TCanvas& Canvas) {
   int W = 0, H = 0;
   MeasureA(Canvas, WindowFont, W, H);
@@ -251,6 +279,12 @@ void TListBoxFormControlObj::SizeFromFont(TCanvas& Canvas) {
 
 TComboFormControlObj::TComboFormControlObj(TSectionList& M, ThtmlForm& F, const TAttributeList& A)
     : TListBoxFormControlObj(M, F, A, true) {}
+
+void TComboFormControlObj::Shows(TControlLook& Look) const {
+  const int Current = Window->CurrentItem();
+  if (Current >= 0 && Current < static_cast<int>(Options.size()))
+    Look.Rows = {Options[static_cast<size_t>(Current)].Text};
+}
 
 void TComboFormControlObj::SizeFromFont(TCanvas& Canvas) {
   int W = 0, H = 0;
@@ -277,6 +311,10 @@ bool TTextAreaFormControlObj::GetSubmission(int Index, std::string& Text) const 
   const std::vector<std::string> Shown = Window->Lines();
   return Index < static_cast<int>(Shown.size()) &&
          Pair(Name, Shown[static_cast<size_t>(Index)], Text);
+}
+
+void TTextAreaFormControlObj::Shows(TControlLook& Look) const {
+  Look.Rows = Window->Lines();
 }
 
 void TTextAreaFormControlObj::SizeFromFont(TCanvas& Canvas) {

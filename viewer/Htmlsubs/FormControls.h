@@ -8,7 +8,8 @@
 //
 // Windows: edit boxes, lists, drop-down lists and text areas take the document's face at 10
 // points, buttons the surface's default font. Sizes from the font use the width and height of
-// "A" in the window's font.
+// "A" in the window's font. A print copy of the document has a TPrintedControl for each,
+// drawn as the window shows.
 
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@
 #include "platform/Font.h"
 #include "viewer/HTMLUn2/HtmlSymbol.h"
 #include "viewer/Htmlsubs/ControlBox.h"
+#include "viewer/Htmlsubs/PrintedControl.h"
 
 namespace vellora {
 
@@ -45,6 +47,7 @@ class TFormControlObj : public TControlBox {
   void MoveWindow(int Left, int Top) override;
   void ShowWindow() override;
   void HideWindow() override;
+  std::unique_ptr<TControlBox> PrintCopy() const override;
 
   TSectionList& MasterList;
   ThtmlForm& Form;
@@ -53,13 +56,16 @@ class TFormControlObj : public TControlBox {
   std::unique_ptr<TControlWindow> Window;  // none for a hidden input
 
  protected:
-  void MakeWindow(TControlKind Kind);
+  void MakeWindow(TControlKind AKind);
   // The document's face at 10 points, which the window shows and is sized by.
   void UseDocumentFont();
   // Width and height of "A" in Font on Canvas.
   static void MeasureA(TCanvas& Canvas, const TFont& Font, int& Width, int& Height);
+  // What the window shows beyond its kind, font and size: its text and its check.
+  virtual void Shows(TControlLook& Look) const;
 
   TFont WindowFont;
+  TControlKind Kind = TControlKind::Edit;
 };
 
 class THiddenFormControlObj : public TFormControlObj {
@@ -78,6 +84,9 @@ class TEditFormControlObj : public TFormControlObj {
   const char* KindName() const override { return Password ? "password" : "edit"; }
 
   int Size = 20;  // characters
+
+ protected:
+  void Shows(TControlLook& Look) const override;
 
  private:
   void KeyDown(int Key);
@@ -138,6 +147,9 @@ class TListBoxFormControlObj : public TFormControlObj {
   int LongestOption = 3;
   std::vector<TOptionObj> Options;
   bool Multiple;
+
+ protected:
+  void Shows(TControlLook& Look) const override;
 };
 
 class TComboFormControlObj : public TListBoxFormControlObj {
@@ -145,6 +157,9 @@ class TComboFormControlObj : public TListBoxFormControlObj {
   TComboFormControlObj(TSectionList& M, ThtmlForm& F, const TAttributeList& A);
   void SizeFromFont(TCanvas& Canvas) override;
   const char* KindName() const override { return "combo"; }
+
+ protected:
+  void Shows(TControlLook& Look) const override;
 };
 
 class TTextAreaFormControlObj : public TFormControlObj {
@@ -159,6 +174,9 @@ class TTextAreaFormControlObj : public TFormControlObj {
   int Rows = 5;
   int Cols = 30;
   std::vector<std::string> Lines;
+
+ protected:
+  void Shows(TControlLook& Look) const override;
 };
 
 // The control Which (INPUT, SELECT or TEXTAREA) of the tag with Attributes becomes, in Form;

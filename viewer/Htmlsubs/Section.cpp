@@ -61,9 +61,13 @@ TSection::TSection(const TSection& Source, TSectionList& Master)
       ItemNumber(Source.ItemNumber) {
   BlockHeight = Source.BlockHeight;
   TextLen = Source.TextLen;
-  if (!Source.Images().Empty()) {
+  if (!Source.Images().Empty() || Source.Controls().Count() > 0)
     Objects = std::make_unique<TObjects>();
-    for (const auto& Image : Source.Images()) Objects->Images.Add(Image->Duplicate());
+  for (const auto& Image : Source.Images()) Objects->Images.Add(Image->Duplicate());
+  for (const TControlBox* Control : Source.Controls()) {
+    Objects->CopiedControls.push_back(Control->PrintCopy());
+    Objects->CopiedControls.back()->TextPos = Control->TextPos;
+    Objects->Controls.Add(Objects->CopiedControls.back().get());
   }
 }
 
@@ -219,6 +223,13 @@ uint8_t TSection::EnsureContent() {
     if (TextLen > 0) Text[TextLen - 1] = ' ';
   }
   return Align;
+}
+
+void TSection::TakeMarker(TSection& Item) {
+  ListKind = Item.ListKind;
+  ItemNumber = Item.ItemNumber;
+  StartFont = Item.StartFont;
+  Item.ListKind = lkNone;
 }
 
 // List items are always left-aligned.

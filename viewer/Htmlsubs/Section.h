@@ -49,7 +49,8 @@ class TSection : public TSectionBase {
  public:
   TSection(int Level, const TMyFont& AFont, const std::string& AnURL, uint8_t AAlign);
 
-  // Text, marks, images, alignment, clear mode and list attributes; no controls, no lines.
+  // Text, marks, images, alignment, clear mode and list attributes, and the controls as they
+  // show now (for printing); no lines.
   std::unique_ptr<TSectionBase> Duplicate(TSectionList& Master) const override;
   int Layout(TCanvas& Canvas, int Y, IndentManager& Indents, int& MaxWidth, int32_t& Pos) override;
   // Lines hold positions within the section and x values only.
@@ -128,6 +129,11 @@ class TSection : public TSectionBase {
   // An empty section gets one space, so a line break on an empty line still makes a line of
   // text height. Returns Align, which the builder carries over to the next section.
   uint8_t EnsureContent();
+  // A bullet or a number for the section's first line.
+  bool HasMarker() const { return ListKind == lkOrdered || ListKind == lkUnordered; }
+  // Takes Item's marker (kind, number and its font) for this section's first line; Item keeps
+  // none. So an item that starts with a block shows its marker on the block's first line.
+  void TakeMarker(TSection& Item);
 
   // Width of N characters from P, images and controls included; StripTrailing leaves out
   // trailing spaces while more than one character remains.
@@ -144,7 +150,8 @@ class TSection : public TSectionBase {
   TFontList FontMarks;             // fonts and links in the pool the section was made with
   struct TObjects {
     TImageList Images;
-    TFormControlList Controls;  // the forms own them
+    TFormControlList Controls;  // the forms own them, but a copy's own
+    std::vector<std::unique_ptr<TControlBox>> CopiedControls;
   };
   std::unique_ptr<TObjects> Objects;  // made with the first image or control
   TLineList Lines;

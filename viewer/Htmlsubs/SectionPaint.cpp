@@ -1,7 +1,7 @@
 // Painting a text section replays the lines of its last layout: runs of text in their fonts,
-// images, form-control windows moved into place, the selection inverted, the marker of a list
-// item and, when printing, the cut of a page between two lines. Text is measured again only to
-// advance along a line.
+// images, form-control windows moved into place (a print copy's controls drawn there), the
+// selection inverted, the marker of a list item and, when printing, the cut of a page between
+// two lines. Text is measured again only to advance along a line.
 
 #include <algorithm>
 #include <string>
@@ -134,7 +134,9 @@ class TSectionPainter {
         ++P;
       } else if (TControlBox* Control = S.Controls().FindFormControl(P)) {
         const int H = Control->Height();
-        Control->MoveWindow(XX, Control->OnBaseline ? Y - H - Line.Descent : Y - H);
+        const int Top = Control->OnBaseline ? Y - H - Line.Descent : Y - H;
+        Control->MoveWindow(XX, Top);
+        Control->Draw(Canvas, XX, Top);
         XX += Control->Width();
         Control->ShowWindow();
         AtLineStart = false;

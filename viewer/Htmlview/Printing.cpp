@@ -1,6 +1,11 @@
 // Printing: a copy of the document laid out for the paper's width in screen pixels, which
 // the canvas's scaling maps onto the printer's, drawn page by page. Each page ends above the
 // first line (or table) that would not fit; that line begins the next page.
+//
+// A document laid out wider than the paper is laid out again as wide as it came out, up to
+// twice the paper's width, and printed that much smaller, so that it fits. What reaches beyond
+// the paper even then is not cut off: each band of the document that does goes on over pages
+// of its own, to its right, before the next band begins.
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,31 +25,72 @@ namespace {
 // The document's left edge on the paper, and what the width leaves for both margins.
 constexpr int PrintLeft = 10;
 constexpr int PrintMargins = 20;
+// The smallest size a wide document is printed at: half its size on the screen.
+constexpr int MaxShrink = 2;
 
 class TPageDrawer {
  public:
+  // Lays Copy out for the paper.
   TPageDrawer(TSectionList& Copy, TPrinter& Printer, int ScreenPpi)
-      : Copy(Copy),
-        WindowExtent{ScreenPpi, ScreenPpi},
-        ViewportExtent{Printer.PixelsPerInchX(), Printer.PixelsPerInchY()},
-        Width(MulDiv(Printer.PageWidth(), ScreenPpi, Printer.PixelsPerInchX()) - PrintMargins),
-        PageHeight(std::max(1, MulDiv(Printer.PageHeight(), ScreenPpi, Printer.PixelsPerInchY()))) {
+      : Copy(Copy), PaperWidth(MulDiv(Printer.PageWidth(), ScreenPpi, Printer.PixelsPerInchX())) {
+    int MaxWidth = LayOut(PaperWidth);
+    if (MaxWidth + PrintMargins > PaperWidth) {
+      // The paper stands for more screen pixels: as many as the document needs, at most twice
+      // its own. The mapping shrinks both directions alike.
+      Paper = std::min(MaxWidth + PrintMargins, MaxShrink * PaperWidth);
+      MaxWidth = LayOut(Paper);
+      WindowExtent = {ScreenPpi * Paper, ScreenPpi * Paper};
+      ViewportExtent = {Printer.PixelsPerInchX() * PaperWidth,
+                        Printer.PixelsPerInchY() * PaperWidth};
+    } else {
+      WindowExtent = {ScreenPpi, ScreenPpi};
+      ViewportExtent = {Printer.PixelsPerInchX(), Printer.PixelsPerInchY()};
+    }
+    ClipWidth = std::max(Width(), MaxWidth);
+    PageHeight = std::max(1, MulDiv(Printer.PageHeight(), WindowExtent.Y, ViewportExtent.Y));
   }
 
-  // Draws the page from Top to Bottom; the copy's PageBottom is then where the next begins.
-  void Draw(TCanvas& Canvas, int Top, int Bottom) const {
+  int Width() const { return Paper - PrintMargins; }
+
+  // Draws the page from Top to Bottom, the Column'th from the left; the copy's PageBottom is
+  // then where the next begins.
+  void Draw(TCanvas& Canvas, int Top, int Bottom, int Column) const {
+    const int Left = Column * Step();
     Canvas.SetScaling(WindowExtent, ViewportExtent);
-    Canvas.SetWindowOrigin({0, Top});
+    Canvas.SetWindowOrigin({Left, Top});
     // What lies beyond the paper's edges stays off it.
-    Canvas.SetClipRect({0, Top, Width + PrintMargins, Bottom});
-    Copy.Paint(Canvas, {PrintLeft, Top, Width, Bottom}, Width, PrintLeft, 0);
+    Canvas.SetClipRect({Left, Top, Left + Paper, Bottom});
+    Copy.Paint(Canvas, {PrintLeft, Top, Width(), Bottom}, ClipWidth, PrintLeft, 0);
+  }
+
+  // The pages side by side that a band whose drawing reaches Reach takes.
+  int Columns(int Reach) const {
+    int N = 1;
+    while ((N - 1) * Step() + Paper < Reach) ++N;
+    return N;
+  }
+
+  int PageHeight = 1;
+
+ private:
+  // How far each column starts right of the one before: its document width, so that the two
+  // overlap by the margins and a character cut at one's edge is whole on the other. Paper
+  // narrower than its margins still advances.
+  int Step() const { return std::max(1, Width()); }
+  int LayOut(int ForPaper) {
+    Paper = ForPaper;
+    int MaxWidth = 0;
+    int32_t Pos = 0;
+    Copy.Layout(ScreenCanvas(), 0, Width(), MaxWidth, Pos);
+    return MaxWidth;
   }
 
   TSectionList& Copy;
-  const TPoint WindowExtent;
-  const TPoint ViewportExtent;
-  const int Width;
-  const int PageHeight;
+  const int PaperWidth;  // the paper in screen pixels
+  int Paper = 0;         // the screen pixels the paper stands for
+  int ClipWidth = 0;     // preformatted text is cut there: not before the widest content
+  TPoint WindowExtent;
+  TPoint ViewportExtent;
 };
 
 void PrintPages(TSectionList& Copy, TPrinter& Printer, int FromPage, int ToPage) {
@@ -53,14 +99,11 @@ void PrintPages(TSectionList& Copy, TPrinter& Printer, int FromPage, int ToPage)
   TCanvas& Paper = Printer.Canvas();
   TMeasuringCanvas Measuring(Paper);
   const TPageDrawer Pages(Copy, Printer, ScreenPpi);
-  int MaxWidth = 0;
-  int32_t Pos = 0;
-  Copy.Layout(ScreenCanvas(), 0, Pages.Width, MaxWidth, Pos);
 
   int Top = 0;
   bool Done = false;
   bool AnyPrinted = false;
-  for (int Page = 1; Page <= ToPage && !Done; ++Page) {
+  for (int Page = 1; Page <= ToPage && !Done;) {
     const int Bottom = Top + Pages.PageHeight;
     int SectionTop = 0, Index = 0;
     if (Copy.LineTopAtY(Bottom, SectionTop, Index))
@@ -70,17 +113,23 @@ void PrintPages(TSectionList& Copy, TPrinter& Printer, int FromPage, int ToPage)
     // The breaks are found without output first: a line taller than a page would leave the
     // page bottom at or above its top, and the page would never advance. Such a page is
     // printed as the screen shows it, cut at its bottom edge, and the next goes on from there.
-    Pages.Draw(Measuring, Top, Bottom);
+    Measuring.ResetReach();
+    Pages.Draw(Measuring, Top, Bottom, 0);
     const bool TallLine = Copy.PageBottom <= Top;
     const int NextTop = TallLine ? Bottom : Copy.PageBottom;
-    if (Page >= FromPage) {
+    const bool KeepLinesWhole = Copy.CheckPageBreak;
+    if (TallLine) {
+      Copy.CheckPageBreak = false;
+      Pages.Draw(Measuring, Top, Bottom, 0);  // what it reaches, drawn as it will be
+    }
+    const int Columns = Pages.Columns(Measuring.Reach());
+    for (int Column = 0; Column < Columns && Page <= ToPage; ++Column, ++Page) {
+      if (Page < FromPage) continue;
       if (AnyPrinted) Printer.NewPage();
       AnyPrinted = true;
-      const bool KeepLinesWhole = Copy.CheckPageBreak;
-      if (TallLine) Copy.CheckPageBreak = false;
-      Pages.Draw(Paper, Top, Bottom);
-      Copy.CheckPageBreak = KeepLinesWhole;
+      Pages.Draw(Paper, Top, Bottom, Column);
     }
+    Copy.CheckPageBreak = KeepLinesWhole;
     Top = NextTop;
   }
 }

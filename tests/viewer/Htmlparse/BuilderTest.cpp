@@ -76,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, BuilderDump,
                                          "paragraph-end-align", "center", "bold", "line-breaks",
                                          "font-sizes", "font-size-out-of-range", "heading-big",
                                          "heading", "nested-tt", "styles", "anchors",
-                                         "unclosed-comment", "nested-structures", "forms"),
+                                         "unclosed-comment", "nested-structures", "forms",
+                                         "later-blocks"),
                          [](const auto& Info) {
                            std::string N = Info.param;
                            for (char& C : N)

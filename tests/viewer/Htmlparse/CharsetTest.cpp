@@ -66,14 +66,15 @@ const Case Cases[] = {
     {"wrong-declaration.htm", "UnknownTag\nP\nText \"caf? \"\nText \"\\xe9\"\n/P\n"},
     // A stray byte, a cut two-byte and a cut three-byte sequence: one "?" each.
     {"invalid-utf8.htm", "UnknownTag\nP\nText \"a?b?c?d \\xe9\"\n/P\n"},
-    // A META beyond byte 1024 declares nothing: the document reads as designed.
-    {"late-declaration.htm", "UnknownTag\nP\nText \"&mdash;\"\nText \" \\xe9\"\n/P\n"},
+    // A META beyond byte 1024 declares nothing: the document is read as it is (HTML 4's entity
+    // names decode in every document).
+    {"late-declaration.htm", "UnknownTag\nP\nText \"\\x97\"\nText \" \\xe9\"\n/P\n"},
     {"entities-declared.htm",
      "UnknownTag\nP\nText \"\\x97\"\nText \"\\x97\"\nText \"A\"\nText \"B\"\nText \"\\x85\"\n"
      "Text \"?\"\nText \"\\xbd\"\nText \"\\xa0\"\nText \"?\"\nText \"&bogus;\"\n/P\n"},
     {"entities-undeclared.htm",
-     "P\nText \"&#821\"\nText \"2;\"\nText \"&mdash;\"\nText \"&#\"\nText \"x41;\"\n"
-     "Text \"&hellip;\"\nText \"&frac\"\nText \"12;\"\n/P\n"},
+     "P\nText \"&#821\"\nText \"2;\"\nText \"\\x97\"\nText \"&#\"\nText \"x41;\"\n"
+     "Text \"\\x85\"\nText \"\\xbd\"\n/P\n"},
 };
 
 void PrintTo(const Case& C, std::ostream* Out) {

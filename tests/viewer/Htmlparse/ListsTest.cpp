@@ -33,8 +33,9 @@ using testing_support::Repeat;
 
 class ListsTest : public testing_support::DocumentTest {
  protected:
-  // Each text section with content as kind letter, list level and text ("U1 a"): T text, P
-  // preformatted, U, O, D the list items; "|" for a block section.
+  // Each text section with content as kind letter, list level and text ("U1 a"): U, O a
+  // section with a bullet or number, P other preformatted text, D other definition items, T
+  // other text; "|" for a block section.
   std::vector<std::string> Shape() const {
     std::vector<std::string> R;
     for (const auto& S : Doc) {
@@ -44,7 +45,9 @@ class ListsTest : public testing_support::DocumentTest {
         continue;
       }
       if (Text->TextLen == 0) continue;
-      const char Kind = dynamic_cast<const TPreFormated*>(Text) ? 'P' : " OUD"[Text->ListKind];
+      const char Kind = !Text->HasMarker() && dynamic_cast<const TPreFormated*>(Text)
+                            ? 'P'
+                            : " OUD"[Text->ListKind];
       R.push_back((Kind == ' ' ? std::string("T") : std::string(1, Kind)) +
                   std::to_string(Text->ListLevel) + " " +
                   std::string(Text->Text.data(), static_cast<size_t>(Text->TextLen)));
@@ -76,7 +79,8 @@ TEST_P(ListsDump, MatchesTheExpectedDump) {
 INSTANTIATE_TEST_SUITE_P(Fixtures, ListsDump,
                          testing::Values("list-ordered-start", "list-nested", "list-ends",
                                          "list-definition", "list-blockquote", "pre-lines",
-                                         "pre-breaks", "pre-tags", "pre-long"),
+                                         "pre-breaks", "pre-tags", "pre-long",
+                                         "list-block-items"),
                          [](const auto& Info) {
                            std::string N = Info.param;
                            for (char& C : N)
@@ -112,7 +116,10 @@ TEST_F(ListsTest, SectionsTakeTheLevelOfTheirList) {
       {"<DIR><LI>d</DIR><MENU><LI>m</MENU><DL><LI>l</DL>", {"U1 d", "U1 m", "U1 l"}},
       // After DT the lines stay a level out, after DD and LI they are back at the item's.
       {"<DL><DT>t<P>tp<DD>d<BR>db</DL>", {"D0 t", "|", "T0 tp", "D1 d", "T1 db"}},
-      {"<UL><LI>i<PRE>p</PRE>after</UL>", {"U1 i", "P0 p", "T1 after"}},
+      // PRE stands at the level of the lines around it.
+      {"<UL><LI>i<PRE>p</PRE>after</UL>", {"U1 i", "P1 p", "T1 after"}},
+      {"<DL><DT>t<PRE>pt</PRE><DD>d<PRE>pd</PRE></DL><BLOCKQUOTE><PRE>q</PRE></BLOCKQUOTE>",
+       {"D0 t", "P0 pt", "D1 d", "P1 pd", "P1 q"}},
       // A list cut off by the end of the input keeps all it read.
       {"<UL><LI>a<OL><LI>b<BLOCKQUOTE>q", {"U1 a", "O2 b", "T3 q"}},
       {"<UL><LI>a<H2>h</H2>b</UL>", {"U1 a", "|", "T1 h", "|", "T1 b"}},
@@ -121,6 +128,53 @@ TEST_F(ListsTest, SectionsTakeTheLevelOfTheirList) {
     BuildText(C.Html);
     EXPECT_EQ(Shape(), C.Shape) << C.Html;
   }
+}
+
+// An item that starts with a block shows its marker on the block's first line, with no space
+// pushing that line down; a block after the item's own text is as it was.
+TEST_F(ListsTest, AnItemOpeningWithABlockShowsItsMarkerOnTheBlocksFirstLine) {
+  const struct {
+    const char* Html;
+    Strings Shape;
+  } Cases[] = {
+      {"<OL><LI><P>first<LI> <P ALIGN=center>second</OL>", {"O1 first", "O1 second"}},
+      {"<UL><LI><H3>head</H3>text</UL>", {"U1 head", "|", "T1 text"}},
+      {"<UL><LI><DIV><P>in a div</P></DIV></UL>", {"U1 in a div", "|"}},
+      {"<UL><LI><P><H3>p then h</H3></UL>", {"U1 p then h", "|"}},
+      {"<OL><LI><PRE>code\nmore</PRE></OL>", {"O1 code", "P1 more"}},
+      // A first line left empty (the line end after the tag) passes the marker on.
+      {"<OL><LI><PRE>\ncode</PRE></OL>", {"P1  ", "O1 code"}},
+      // A list or a quotation keeps a line for it, as a table does.
+      {"<UL><LI><UL><LI>x</UL></UL>", {"U1  ", "U2 x"}},
+      {"<OL><LI><BLOCKQUOTE>q</BLOCKQUOTE></OL>", {"O1  ", "T2 q"}},
+      {"<UL><LI>a<P>b<H3>c</H3></UL>", {"U1 a", "|", "T1 b", "|", "T1 c", "|"}},
+      // Definitions have no marker: their blocks keep their space.
+      {"<DL><DD><P>d</DL>", {"|", "T1 d"}},
+  };
+  for (const auto& C : Cases) {
+    BuildText(C.Html);
+    EXPECT_EQ(Shape(), C.Shape) << C.Html;
+  }
+}
+
+// The marker is painted on the block's first line exactly as on an item's own text.
+TEST_F(ListsTest, AMarkerMovedToABlockIsPaintedOnItsFirstLine) {
+  const auto Markers = [this](const std::string& Html) {
+    BuildText(Html);
+    LayOut();
+    Screen.ClearCalls();
+    Doc.Paint(Screen, {0, 0, 600, 400}, 600, 0, 0);
+    Strings R;
+    for (const std::string& Call : Screen.Calls())
+      if (Call.starts_with("Ellipse") || Call.find("\"1.\"") != std::string::npos)
+        R.push_back(Call.substr(0, Call.find(" font=")));
+    return R;
+  };
+  EXPECT_EQ(Markers("<OL><LI><P>first</OL>"), Markers("<OL><LI>first</OL>"));
+  EXPECT_EQ(Markers("<UL><LI><DIV><P>first</DIV></UL>"), Markers("<UL><LI>first</UL>"));
+  // On the PRE line, 14 high with descent 3: the number's baseline at 11, the dot at 7.
+  EXPECT_EQ(Markers("<OL><LI><PRE>code</PRE></OL><UL><LI><PRE>code</PRE></UL>"),
+            (Strings{"TextOut 14,11 \"1.\"", "Ellipse 25,19,30,24 pen=$00800000 brush=$00800000"}));
 }
 
 TEST_F(ListsTest, AnItemOpeningWithATableKeepsALineForItsMarker) {

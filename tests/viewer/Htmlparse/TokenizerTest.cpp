@@ -108,11 +108,23 @@ const Case Cases[] = {
     {"NonCollectingTagKeepsList", "<A HREF=x><B CLASS=y></B>",
      "A\n  HREF number=0 text=\"x\"\nB\n/B\nEndOfInput\n"},
     {"EndTagsOfLastTwelveAreUnknown", "</LI></TR></P>", "UnknownTag\nUnknownTag\n/P\nEndOfInput\n"},
+    // Later HTML's tags: DIV collects its attributes; SCRIPT, STYLE and TEMPLATE take their
+    // content and end tag with them, so their end tag alone is unknown.
+    {"LaterTags", "<div align=right></DIV><FIGCAPTION><q></Q><SCRIPT>a<b></SCRIPT></STYLE><SPAN>",
+     "DIV\n  ALIGN number=0 text=\"right\"\n/DIV\nFIGCAPTION\nQ\n/Q\nSCRIPT\nUnknownTag\n"
+     "UnknownTag\nEndOfInput\n"},
     {"NamedEntities", "&amp;&lt;&gt;&quot;&AMP;&eacute;&Eacute;&nbsp;",
      "Text \"&\"\nText \"<\"\nText \">\"\nText \"\\\"\"\nText \"&AMP;\"\nText \"\\xe9\"\n"
      "Text \"\\xc9\"\nText \"\\xa0\"\nEndOfInput\n"},
     {"EntityWithoutSemicolon", "AT&T", "Text \"AT\"\nText \"&T\"\nEndOfInput\n"},
-    {"EntityTooLong", "&abcdefg;", "Text \"&abcdef\"\nText \"g;\"\nEndOfInput\n"},
+    // A name is read to its eighth letter or digit; one that no table knows stays text.
+    {"EntityTooLong", "&abcdefghi;&abcdefg;",
+     "Text \"&abcdefgh\"\nText \"i;\"\nText \"&abcdefg;\"\nEndOfInput\n"},
+    // HTML 4's names beyond the reader's own table, in a document of the design's era; what the
+    // code page lacks is "?".
+    {"Html4EntityNames", "&bull;&hellip;&times;&frac12;&thetasym;&ge;",
+     "Text \"\\x95\"\nText \"\\x85\"\nText \"\\xd7\"\nText \"\\xbd\"\n"
+     "Text \"?\"\nText \"?\"\nEndOfInput\n"},
     {"BareAmpersand", "a & b&", "Text \"a \"\nText \"&\"\nText \" b\"\nText \"&\"\nEndOfInput\n"},
     {"NumericReferences", "&#65;&#7;&#300;&#10;&#;",
      "Text \"A\"\nText \"\\x01\"\nText \"\\x01\"\nText \"\\x0a\"\nText \"\\x01\"\nEndOfInput\n"},

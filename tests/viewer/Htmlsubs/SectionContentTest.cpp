@@ -226,7 +226,7 @@ TEST_F(SectionContent, EnsureContentFillsOnlyAnEmptySection) {
   EXPECT_EQ(TextOf(Full), "a");
 }
 
-TEST_F(SectionContent, DuplicateCopiesContentButNoControlsOrLines) {
+TEST_F(SectionContent, DuplicateCopiesContentAndPrintCopiesOfControlsButNoLines) {
   auto Item = std::make_unique<TOListItem>(2, 12, *Font(), "");
   Item->AppendText("one");
   Item->SetLink(HtmlSymbol::ATag, Doc, "b.htm", *Font());
@@ -248,7 +248,16 @@ TEST_F(SectionContent, DuplicateCopiesContentButNoControlsOrLines) {
   ASSERT_EQ(Dup->Images().Count(), 1);
   EXPECT_EQ(Dup->Images().Get(0)->TextPos, 3);
   EXPECT_NE(dynamic_cast<TFixedImage*>(Dup->Images().Get(0)), nullptr);
-  EXPECT_EQ(Dup->Controls().Count(), 0);
+  // The control is a copy of its own, of the same size at the same place: moving or showing
+  // it leaves the document's window alone.
+  ASSERT_EQ(Dup->Controls().Count(), 1);
+  TControlBox* Copied = Dup->Controls()[0];
+  EXPECT_NE(Copied, &Edit);
+  EXPECT_EQ(Copied->TextPos, 4);
+  EXPECT_EQ(Copied->Width(), 50);
+  EXPECT_EQ(Copied->Height(), 20);
+  Copied->MoveWindow(1, 2);
+  EXPECT_EQ(Edit.Moved, (TPoint{-1, -1}));
   EXPECT_TRUE(Dup->Lines.empty());
   EXPECT_EQ(Dup->ListLevel, 2);
   EXPECT_EQ(Dup->ListIndent(), 70);

@@ -49,6 +49,9 @@ class TFixedControl : public TControlBox {
   void MoveWindow(int Left, int Top) override { Moved = {Left, Top}; }
   void ShowWindow() override { Visible = true; }
   void HideWindow() override { Visible = false; }
+  std::unique_ptr<TControlBox> PrintCopy() const override {
+    return std::make_unique<TFixedControl>(W, H, OnBaseline);
+  }
 
   int W, H;
   TPoint Moved{-1, -1};

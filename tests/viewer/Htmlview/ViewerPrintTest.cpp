@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QComboBox>
 #include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -18,7 +21,10 @@
 #include "platform/RecordingPrinter.h"
 #include "platform/qt/QtPrinter.h"
 #include "tests/support/TestImages.h"
+#include "viewer/Htmlsubs/FormControls.h"
+#include "viewer/Htmlsubs/HtmlForm.h"
 #include "viewer/Htmlview/HTMLViewer.h"
+#include "viewer/Htmlview/PaintPanel.h"
 
 namespace vellora {
 namespace {
@@ -38,9 +44,10 @@ std::string Run(const std::string& Command) {
 // A word of a printed page, with its box in points from the page's top left.
 struct TWord {
   std::string Text;
-  double Top, Bottom;
+  double Top, Bottom, Left, Right;
 };
 struct TPrintedPage {
+  double Width = 0;
   double Height = 0;
   std::vector<TWord> Words;
   std::string Text() const {
@@ -53,15 +60,16 @@ struct TPrintedPage {
 std::vector<TPrintedPage> ReadPdf(const std::string& Pdf) {
   const std::string Xml = Run("pdftotext -bbox '" + Pdf + "' - 2>/dev/null");
   static const std::regex Tag(
-      R"re(<page width="[0-9.]+" height="([0-9.]+)">|<word xMin="[0-9.]+" yMin="([0-9.-]+)" )re"
-      R"re(xMax="[0-9.]+" yMax="([0-9.-]+)">([^<]*)</word>)re");
+      R"re(<page width="([0-9.]+)" height="([0-9.]+)">|<word xMin="([0-9.-]+)" )re"
+      R"re(yMin="([0-9.-]+)" xMax="([0-9.-]+)" yMax="([0-9.-]+)">([^<]*)</word>)re");
   std::vector<TPrintedPage> Pages;
   for (std::sregex_iterator It(Xml.begin(), Xml.end(), Tag), End; It != End; ++It) {
     const std::smatch& M = *It;
     if (M[1].matched)
-      Pages.push_back({std::stod(M[1]), {}});
+      Pages.push_back({std::stod(M[1]), std::stod(M[2]), {}});
     else if (!Pages.empty())
-      Pages.back().Words.push_back({M[4], std::stod(M[2]), std::stod(M[3])});
+      Pages.back().Words.push_back(
+          {M[7], std::stod(M[4]), std::stod(M[6]), std::stod(M[3]), std::stod(M[5])});
   }
   return Pages;
 }
@@ -173,6 +181,69 @@ TEST_F(PrintTest, APictureTallerThanAPageIsPrintedAcrossPagesAndTheTextGoesOn) {
   EXPECT_EQ(Pages.back().Text(), "after ");
 }
 
+// N words "<Prefix>0 <Prefix>1 ...", each unique.
+std::string Numbered(const std::string& Prefix, int N) {
+  std::string S;
+  for (int I = 0; I < N; ++I) S += (I ? " " : "") + Prefix + std::to_string(I);
+  return S;
+}
+
+// Lines and tables wider than the paper: each word whole on a page, none lost at its edge; a
+// document up to twice the paper's width shrinks onto one page, a wider one goes on to the
+// right on a page of its own.
+TEST_F(PrintTest, WideLinesAndTablesLoseNoWordAtThePapersEdge) {
+  std::string Cells;
+  for (int I = 0; I < 12; ++I) Cells += "<TD>cellword" + std::to_string(I) + "xx</TD>";
+  struct TCase {
+    const char* Name;
+    std::string Body;
+    std::vector<std::string> Words;
+    size_t Pages;
+  };
+  const TCase Cases[] = {
+      {"wide line", "<PRE>" + Numbered("w", 30) + "</PRE>", {"w0", "w29"}, 1},
+      {"wide table",
+       "<TABLE BORDER=1><TR>" + Cells + "</TR></TABLE>",
+       {"cellword0xx", "cellword11xx"},
+       1},
+      {"line beyond twice the paper",
+       "<PRE>" + Numbered("v", 70) + "</PRE>",
+       {"v0", "v35", "v69"},
+       2},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    Show("<HTML><BODY><P>before" + Case.Body + "<P>after</BODY></HTML>");
+    const auto Pages = Print();
+    EXPECT_EQ(Pages.size(), Case.Pages);
+    std::map<std::string, int> Whole;
+    for (const TPrintedPage& Page : Pages)
+      for (const TWord& W : Page.Words) Whole[W.Text] += W.Left >= 0 && W.Right <= Page.Width;
+    for (const std::string& Word : Case.Words) EXPECT_GE(Whole[Word], 1) << Word;
+    EXPECT_EQ(Whole["before"], 1);
+    EXPECT_EQ(Whole["after"], 1);
+  }
+}
+
+// What the user typed and chose in the shown widgets is what the paper shows.
+TEST_F(PrintTest, FormControlsPrintWhatTheirWidgetsHold) {
+  Show(
+      "<HTML><BODY><FORM><P>Name <INPUT NAME=n VALUE=given> Size <SELECT NAME=s>"
+      "<OPTION>Small<OPTION>Medium</SELECT><P><TEXTAREA NAME=t>note</TEXTAREA>"
+      "<INPUT TYPE=submit VALUE=Order></FORM></BODY></HTML>");
+  Viewer->PaintPanel().grab();  // the widgets are made as the controls are first shown
+  auto* Edit = Viewer->PaintPanel().findChild<QLineEdit*>();
+  auto* Combo = Viewer->PaintPanel().findChild<QComboBox*>();
+  auto* Area = Viewer->PaintPanel().findChild<QPlainTextEdit*>();
+  ASSERT_TRUE(Edit && Combo && Area);
+  Edit->setText("typed");
+  Combo->setCurrentIndex(1);
+  Area->setPlainText("first\nsecond\n");
+  const auto Pages = Print();
+  ASSERT_EQ(Pages.size(), 1u);
+  EXPECT_EQ(Pages[0].Text(), "Name typed Size Medium first second Order ");
+}
+
 // The first page of a PDF as pixels, at 96 to the inch.
 QImage RenderFirstPage(const std::string& Pdf, const std::string& Prefix) {
   Run("pdftoppm -r 96 -f 1 -l 1 -singlefile -png '" + Pdf + "' '" + Prefix + "' 2>/dev/null");
@@ -269,6 +340,50 @@ TEST_F(RecordedPrintTest, PagesAreScaledFromScreenPixelsAndStartAtTheirTop) {
   EXPECT_FALSE(Printer.Printing());
 }
 
+// A preformatted line of 100 characters (600 pixels) on paper of 480: the paper stands for
+// 620 pixels, and the whole line is drawn.
+TEST_F(RecordedPrintTest, ADocumentWiderThanThePaperIsPrintedSmallerToFit) {
+  Show("<HTML><BODY><PRE>" + std::string(100, 'x') + "</PRE></BODY></HTML>");
+  Viewer->PrintDocument(Printer, 1, 9999);
+  ASSERT_EQ(Printer.Pages().size(), 1u);
+  const auto& Calls = Printer.Pages()[0];
+  ASSERT_GE(Calls.size(), 3u);
+  EXPECT_EQ(Calls[0], "SetScaling 59520,59520 92160,92160");
+  EXPECT_EQ(Calls[2], "SetClipRect 0,0,620,620");
+  std::string All;
+  for (const std::string& Call : Calls) All += Call + "\n";
+  EXPECT_NE(All.find("TextOutClipped 10,11 clip=10,0,610,14 \"" + std::string(100, 'x') + '"'),
+            std::string::npos)
+      << All;
+}
+
+// Beyond twice the paper's width, the band holding the wide line takes a second page that
+// goes on at its right (the paper stands for 960 pixels, 940 of them the document's); the
+// bands above it take one page each. A range of pages counts those pages too.
+TEST_F(RecordedPrintTest, WhatReachesBeyondTwiceThePaperGoesOnToTheRight) {
+  std::string Html = "<HTML><BODY><P>";
+  for (int I = 0; I < 60; ++I) Html += "f" + std::to_string(I) + "<BR>";
+  Show(Html + "</P><PRE>" + std::string(200, 'y') + "</PRE></BODY></HTML>");
+  Viewer->PrintDocument(Printer, 1, 9999);
+  const auto Pages = Printer.Pages();
+  ASSERT_EQ(Pages.size(), 3u);
+  const std::vector<std::string> Origins = {"SetWindowOrigin 0,0", "SetWindowOrigin 0,",
+                                            "SetWindowOrigin 940,"};
+  for (size_t I = 0; I < Pages.size(); ++I) {
+    ASSERT_GE(Pages[I].size(), 3u);
+    EXPECT_EQ(Pages[I][0], "SetScaling 92160,92160 92160,92160");
+    EXPECT_TRUE(Pages[I][1].starts_with(Origins[I])) << Pages[I][1];
+  }
+  EXPECT_EQ(Texts(Pages[0]).front(), "f0");
+  EXPECT_EQ(Texts(Pages[1]), Texts(Pages[2]));  // the same band, seen further right
+  EXPECT_TRUE(Pages[2][2].starts_with("SetClipRect 940,")) << Pages[2][2];
+  EXPECT_TRUE(Pages[2][2].find(",1900,") != std::string::npos) << Pages[2][2];
+
+  Viewer->PrintDocument(Printer, 3, 3);
+  ASSERT_EQ(Printer.Pages().size(), 1u);
+  EXPECT_EQ(Printer.Pages()[0], Pages[2]);
+}
+
 TEST_F(RecordedPrintTest, ATableThatStartsLowOnAPageMovesWholeToTheNext) {
   std::string Html = "<HTML><BODY><P>";
   for (int I = 0; I < 20; ++I) Html += "f" + std::to_string(I) + "<BR>";
@@ -306,6 +421,66 @@ TEST_F(RecordedPrintTest, AColouredPageWithABackgroundPicturePrintsOnWhiteWithou
     }
   }
   EXPECT_EQ(Viewer->Document().Background & 0xFFFFFF, 0x0000FFu);  // the shown page keeps it
+}
+
+// Each control prints where its window stands, with what it shows now: the user's changes,
+// not the document's values; text after it goes on at its right edge.
+TEST_F(RecordedPrintTest, FormControlsPrintAsTheyShowWithTheirCurrentValues) {
+  Show(
+      "<HTML><BODY><FORM><P>A<INPUT NAME=e VALUE=given SIZE=5>B "
+      "<INPUT TYPE=password VALUE=abc> <INPUT TYPE=checkbox CHECKED><INPUT TYPE=checkbox>"
+      "<P><SELECT><OPTION>one<OPTION>two</SELECT> "
+      "<SELECT SIZE=2><OPTION>x1<OPTION>x2<OPTION SELECTED>x3</SELECT>"
+      "<P><TEXTAREA ROWS=2 COLS=5>t1\nt2</TEXTAREA> <INPUT TYPE=submit VALUE=Go>"
+      "</FORM></BODY></HTML>");
+  const auto& Controls = Viewer->Document().FormList.at(0)->Controls;
+  ASSERT_EQ(Controls.size(), 8u);
+  Controls[0]->Window->SetText("typed");
+  Controls[2]->Window->SetChecked(false);  // the first box unchecked, the second checked
+  Controls[3]->Window->SetChecked(true);
+  Controls[4]->Window->SetCurrentItem(1);
+  Viewer->PrintDocument(Printer, 1, 9999);
+  ASSERT_EQ(Printer.Pages().size(), 1u);
+  const auto& Calls = Printer.Pages()[0];
+  std::string All;
+  for (const std::string& Call : Calls) All += Call + "\n";
+
+  // What the windows show, and nothing else: no document value the user replaced, no mark of a
+  // control's place in the text.
+  for (const char* Shown : {"typed", "***", "two", "x2", "x3", "t1", "t2", "Go"})
+    EXPECT_NE(All.find(std::string("\"") + Shown + "\""), std::string::npos) << Shown;
+  for (const char* Gone : {"\"given\"", "\"abc\"", "\"one\"", "\"x1\"", "\\x02"})
+    EXPECT_EQ(All.find(Gone), std::string::npos) << Gone;
+
+  // The edit box: its frame from the end of "A" to the start of "B", its text inside.
+  const std::regex Word(R"re(^TextOut (-?\d+),(-?\d+) "(A|B) ?")re");
+  std::map<std::string, int> Left;
+  for (const std::string& Call : Calls)
+    if (std::smatch M; std::regex_search(Call, M, Word)) Left[M[3]] = std::stoi(M[1]);
+  ASSERT_EQ(Left.size(), 2u);
+  const std::string Frame = "Rectangle " + std::to_string(Left["A"] + 8) + ",";
+  const size_t Edit = All.find(Frame);
+  ASSERT_NE(Edit, std::string::npos) << All;
+  const int Right = std::stoi(All.substr(All.find(',', Edit + Frame.size()) + 1));
+  EXPECT_EQ(Right, Left["B"]);
+  EXPECT_LT(Edit, All.find("\"typed\""));
+
+  // The two check boxes (13 pixels square): a tick in the checked one only.
+  const std::regex Box(R"re(^Rectangle (\d+),(\d+),(\d+),(\d+) )re");
+  std::vector<size_t> Boxes;
+  for (size_t I = 0; I + 1 < Calls.size(); ++I)
+    if (std::smatch M; std::regex_search(Calls[I], M, Box) &&
+                       std::stoi(M[3]) - std::stoi(M[1]) == 13 &&
+                       std::stoi(M[4]) - std::stoi(M[2]) == 13)
+      Boxes.push_back(I);
+  ASSERT_EQ(Boxes.size(), 2u);
+  EXPECT_FALSE(Calls[Boxes[0] + 1].starts_with("MoveTo")) << Calls[Boxes[0] + 1];
+  EXPECT_TRUE(Calls[Boxes[1] + 1].starts_with("MoveTo")) << Calls[Boxes[1] + 1];
+  // The list scrolled to its selected item, on its highlight.
+  const size_t Highlight = All.find("FillRect");
+  ASSERT_NE(Highlight, std::string::npos);
+  EXPECT_LT(All.find("\"x2\""), Highlight);
+  EXPECT_LT(Highlight, All.find("\"x3\""));
 }
 
 TEST_F(RecordedPrintTest, APrintRequestWhileBusyDoesNothing) {
