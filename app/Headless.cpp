@@ -16,6 +16,7 @@
 #include "app/FileUrl.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
+#include "platform/PictureSize.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/qt/QtPrinter.h"
 #include "viewer/Htmlview/HTMLViewer.h"
@@ -117,6 +118,9 @@ void RenderToPng(THTMLViewer& Viewer, int Width, const std::string& Out) {
   const TThumbScrollBox& Box = Viewer.ScrollBox();
   const int Frame = Viewer.height() - Box.ClientHeight();
   const int Height = std::clamp(Box.VertRange() + Box.ClientHeight() + Frame, 1, MaxRenderHeight);
+  if (!PictureFits(Width, Height))
+    throw EOutOfResources(PictureTooLargeText(Width, Height) +
+                          "; paint it narrower with --width N");
   Viewer.resize(Width, Height);
   QApplication::processEvents();
   const QImage Picture = Viewer.grab().toImage();

@@ -122,7 +122,7 @@ void TimeQuery(TCollectionDb& Db, const char* Kind, const std::string& Query) {
   size_t Hits = 0;
   for (int I = 0; I < 21; ++I) {
     const TClock::time_point Start = TClock::now();
-    Hits = Db.Search(Query).size();
+    Hits = Db.Search(Query).Hits.size();
     Ms.push_back(Seconds(Start) * 1000);
   }
   std::sort(Ms.begin(), Ms.end());

@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to the image path as a document's IMG does: the bytes become a picture
-// file under one of the four extensions (the first byte picks it), which is loaded with each
+// file under one of the six extensions (the first byte picks it), which is loaded with each
 // transparency mode through Qt's readers and drawn, masked where a mask came, on a small
 // canvas. Whatever the bytes, a load gives a picture within the decoder's bounds or none.
 
@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -22,7 +23,7 @@
 
 namespace {
 
-constexpr const char* Extensions[] = {".gif", ".png", ".jpg", ".bmp"};
+constexpr const char* Extensions[] = {".gif", ".png", ".jpg", ".bmp", ".svg", ".svgz"};
 constexpr int MaxSide = 32767;
 constexpr int64_t MaxPixels = 64LL * 1024 * 1024;
 
@@ -53,7 +54,8 @@ extern "C" int LLVMFuzzerInitialize(int* Argc, char*** Argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   if (Size == 0) return 0;
-  const std::string Path = PictureDirectory() + "/picture" + Extensions[Data[0] % 4];
+  const std::string Path =
+      PictureDirectory() + "/picture" + Extensions[Data[0] % std::size(Extensions)];
   {
     std::ofstream Out(Path, std::ios::binary | std::ios::trunc);
     Out.write(reinterpret_cast<const char*>(Data + 1), static_cast<std::streamsize>(Size - 1));

@@ -76,6 +76,8 @@ class TCanvas {
   // pixels' alpha. Where Mask is given (of the bitmap's size), its transparent pixels leave the
   // destination as it was.
   virtual void DrawBitmap(int X, int Y, const TBitmap& Bitmap, const TMaskBitmap* Mask) = 0;
+  // The same, scaled to fill Dest.
+  virtual void StretchBitmap(const TRect& Dest, const TBitmap& Bitmap, const TMaskBitmap* Mask) = 0;
 
   // Drawing is limited to Clip until ClearClipRect.
   virtual void SetClipRect(const TRect& Clip) = 0;

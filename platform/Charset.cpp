@@ -1,5 +1,6 @@
 #include "platform/Charset.h"
 
+#include <iconv.h>
 #include <uchardet.h>
 
 #include <algorithm>
@@ -96,6 +97,26 @@ bool IsOtherScript(const std::string& Guess) {
                      [&](std::string_view P) { return F.starts_with(P); });
 }
 
+// Whether the set reads the ASCII bytes markup is made of as those characters. One that does
+// not (UTF-16, UCS-4, EBCDIC) cannot be the set of a file whose META was read as ASCII. A set
+// iconv does not know is left to the converter, which reads the file as it is.
+bool ReadsMarkupAsAscii(const std::string& Name) {
+  const iconv_t D = iconv_open("UTF-8", Name.c_str());
+  if (D == reinterpret_cast<iconv_t>(-1)) return true;
+  // Backslash and tilde are left out: Japanese sets read those bytes as yen and overline.
+  static constexpr std::string_view Markup =
+      "<meta http-equiv=\"Content-Type\" content='text/html; charset=x'>&#;/!?:._ \t\r\n"
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::string In(Markup);
+  std::string Out(Markup.size() * 4, '\0');
+  char* I = In.data();
+  char* O = Out.data();
+  size_t InLeft = In.size(), OutLeft = Out.size();
+  const bool Read = iconv(D, &I, &InLeft, &O, &OutLeft) != static_cast<size_t>(-1);
+  iconv_close(D);
+  return Read && std::string_view(Out.data(), Out.size() - OutLeft) == Markup;
+}
+
 }  // namespace
 
 bool IsEngineCharset(std::string_view Name) {
@@ -149,10 +170,10 @@ TCharsetChoice DecideCharset(const uint8_t* Head, size_t Length) {
   C.Name = DeclaredCharset(Text);
   if (!C.Name.empty()) {
     C.Today = true;
-    // A file whose META could be read as ASCII is in no UTF-16 or UTF-32: such a declaration
-    // stands for UTF-8.
+    // A file whose META could be read as ASCII is in no UTF-16, UTF-32 or EBCDIC: such a
+    // declaration stands for UTF-8.
     const std::string F = Folded(C.Name);
-    if (F.starts_with("utf16") || F.starts_with("utf32"))
+    if (F.starts_with("utf16") || F.starts_with("utf32") || !ReadsMarkupAsAscii(C.Name))
       C.Convert = "UTF-8";
     else if (!IsEngineCharset(C.Name))
       C.Convert = C.Name;

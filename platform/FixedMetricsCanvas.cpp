@@ -49,6 +49,11 @@ std::string StyleLetters(TFontStyles Style) {
   return Out;
 }
 
+std::string SizeAndMask(const TBitmap& Bitmap, const TMaskBitmap* Mask) {
+  return std::to_string(Bitmap.Width()) + 'x' + std::to_string(Bitmap.Height()) +
+         (Mask ? " masked" : "");
+}
+
 }  // namespace
 
 int FixedMetricsCanvas::CharHeight() const {
@@ -132,8 +137,12 @@ void FixedMetricsCanvas::FillRect(const TRect& R) {
 
 void FixedMetricsCanvas::DrawBitmap(int X, int Y, const TBitmap& Bitmap, const TMaskBitmap* Mask) {
   FCalls.push_back("DrawBitmap " + std::to_string(X) + ',' + std::to_string(Y) + ' ' +
-                   std::to_string(Bitmap.Width()) + 'x' + std::to_string(Bitmap.Height()) +
-                   (Mask ? " masked" : ""));
+                   SizeAndMask(Bitmap, Mask));
+}
+
+void FixedMetricsCanvas::StretchBitmap(const TRect& Dest, const TBitmap& Bitmap,
+                                       const TMaskBitmap* Mask) {
+  FCalls.push_back("StretchBitmap " + Coords(Dest) + ' ' + SizeAndMask(Bitmap, Mask));
 }
 
 void FixedMetricsCanvas::SetClipRect(const TRect& Clip) {

@@ -20,6 +20,7 @@
 //   Ellipse L,T,R,B pen=$CCCCCCCC brush=$CCCCCCCC
 //   FillRect L,T,R,B brush=$CCCCCCCC
 //   DrawBitmap X,Y WxH                                  (WxH masked, with a mask)
+//   StretchBitmap L,T,R,B WxH                           (WxH masked, with a mask)
 //   SetClipRect L,T,R,B
 //   ClearClipRect
 //   SetWindowOrigin X,Y
@@ -56,6 +57,7 @@ class FixedMetricsCanvas : public TCanvasState {
   void Ellipse(const TRect& R) override;
   void FillRect(const TRect& R) override;
   void DrawBitmap(int X, int Y, const TBitmap& Bitmap, const TMaskBitmap* Mask) override;
+  void StretchBitmap(const TRect& Dest, const TBitmap& Bitmap, const TMaskBitmap* Mask) override;
 
   void SetClipRect(const TRect& Clip) override;
   void ClearClipRect() override;

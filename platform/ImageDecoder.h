@@ -17,8 +17,9 @@ class TBitmap;
 struct TPalette;
 
 // Which reader decodes the file. Any decides from the content, as the class library's own
-// bitmap reader did for the files the BMP reader refused.
-enum class TImageFormat { JPEG, GIF, BMP, PNG, Any };
+// bitmap reader did for the files the BMP reader refused. SVG reads .svg and .svgz pictures
+// at their own size.
+enum class TImageFormat { JPEG, GIF, BMP, PNG, SVG, Any };
 
 // Called while a file is decoded: 0 stops the decode (the application is shutting down),
 // anything else lets it go on.

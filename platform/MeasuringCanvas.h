@@ -25,6 +25,9 @@ class TMeasuringCanvas : public TCanvasState {
   void Ellipse(const TRect& R) override { Reached(R.Right); }
   void FillRect(const TRect& R) override { Reached(R.Right); }
   void DrawBitmap(int X, int Y, const TBitmap& Bitmap, const TMaskBitmap* Mask) override;
+  void StretchBitmap(const TRect& Dest, const TBitmap&, const TMaskBitmap*) override {
+    Reached(Dest.Right);
+  }
   void SetClipRect(const TRect&) override {}
   void ClearClipRect() override {}
   void SetWindowOrigin(TPoint Origin) override { FWindowOrigin = Origin; }

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 source scripts/packages.sh
 install_missing Vellora \
   g++ cmake pkg-config make \
-  qt6-base-dev \
+  qt6-base-dev libqt6svg6 zlib1g-dev \
   libfontconfig-dev \
   fonts-liberation2 \
   libgtest-dev libgmock-dev \

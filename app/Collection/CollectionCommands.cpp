@@ -91,11 +91,14 @@ std::string Bracketed(std::string Snippet) {
 
 int Search(const std::string& Query) {
   TCollectionDb Db(CollectionDbFile());
-  const std::vector<TSearchHit> Hits = Db.Search(Query);
+  const TSearchResult Result = Db.Search(Query);
+  const std::vector<TSearchHit>& Hits = Result.Hits;
   for (const TSearchHit& Hit : Hits)
     std::printf("%s\n  %s\n  %s\n", Escaped(Hit.Path).c_str(), Escaped(Hit.Title).c_str(),
                 Escaped(Bracketed(Hit.Snippet)).c_str());
-  if (Hits.empty() && Db.FileCount() == 0)
+  if (Result.TooBroad)
+    std::fprintf(stderr, "vellora: %s\n", TooBroadMessage(Hits.size()).c_str());
+  else if (Hits.empty() && Db.FileCount() == 0)
     std::fprintf(stderr, "vellora: the collection index is empty; make it with --index DIR\n");
   return Hits.empty() ? NothingFound : 0;
 }

@@ -3,10 +3,12 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <system_error>
 
 #include "app/Collection/DocumentText.h"
+#include "app/Collection/Snippet.h"
 
 namespace vellora {
 namespace {
@@ -14,14 +16,37 @@ namespace {
 // Title and headings rank above link texts, and those above the body.
 constexpr const char* RankFunction = "bm25(10.0, 5.0, 1.0, 2.0)";
 
+// A statement stopped by the progress handler of a bounded search.
+class EInterrupted : public ECollectionError {
+ public:
+  EInterrupted() : ECollectionError("interrupted") {}
+};
+
+// Damage and a lock held elsewhere are told apart from the other failures: only damage is
+// mended by making the index anew, and a lock only means waiting for the other run.
+[[noreturn]] void Raise(int Result, const std::string& Message) {
+  switch (Result & 0xff) {
+    case SQLITE_INTERRUPT:
+      throw EInterrupted();
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+      throw ECollectionDamaged(Message);
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      throw ECollectionBusy();
+    default:
+      throw ECollectionError(Message);
+  }
+}
+
 // One prepared statement, finalized when it goes.
 class TStatement {
  public:
   TStatement(sqlite3* Db, const char* Sql) : Db(Db) {
-    if (sqlite3_prepare_v2(Db, Sql, -1, &Stmt, nullptr) != SQLITE_OK) {
+    if (const int Result = sqlite3_prepare_v2(Db, Sql, -1, &Stmt, nullptr); Result != SQLITE_OK) {
       const std::string Message = sqlite3_errmsg(Db);
       sqlite3_finalize(Stmt);
-      throw ECollectionError("The collection index cannot be read: " + Message);
+      Raise(Result, "The collection index cannot be read: " + Message);
     }
   }
   ~TStatement() { sqlite3_finalize(Stmt); }
@@ -37,7 +62,7 @@ class TStatement {
     return *this;
   }
   // True while there is a row. An FTS5 query that is not understood raises EQueryError when
-  // Query is set, every other failure ECollectionError.
+  // Query is set, every other failure an ECollectionError (Raise).
   bool Step(bool Query = false) {
     const int Result = sqlite3_step(Stmt);
     if (Result == SQLITE_ROW) return true;
@@ -48,19 +73,63 @@ class TStatement {
       throw EQueryError("The search is not understood (" + Message +
                         "). Write words, \"a phrase\", a prefix* and AND, OR, NOT.");
     }
-    throw ECollectionError("The collection index failed: " + Message);
+    Raise(Result, "The collection index failed: " + Message);
   }
-  std::string Text(int Column) const {
+  // Ready to be stepped again with new bindings.
+  void Reset() { sqlite3_reset(Stmt); }
+  // Valid until the statement steps again.
+  std::string_view View(int Column) const {
     const auto* Bytes = reinterpret_cast<const char*>(sqlite3_column_text(Stmt, Column));
-    return Bytes ? std::string(Bytes, static_cast<size_t>(sqlite3_column_bytes(Stmt, Column)))
-                 : std::string();
+    return Bytes ? std::string_view(Bytes, static_cast<size_t>(sqlite3_column_bytes(Stmt, Column)))
+                 : std::string_view();
   }
+  std::string Text(int Column) const { return std::string(View(Column)); }
   int64_t Int(int Column) const { return sqlite3_column_int64(Stmt, Column); }
 
  private:
   sqlite3* Db;
   sqlite3_stmt* Stmt = nullptr;
 };
+
+// While it lives, the connection's statements stop (SQLITE_INTERRUPT) once the bound's time has
+// passed or its Cancel flag is set; SQLite asks every thousand steps of its machine.
+class TBoundedSearch {
+ public:
+  TBoundedSearch(sqlite3* ADb, const TSearchBound& Bound)
+      : Db(ADb), Deadline(std::chrono::steady_clock::now() + Bound.Time), Cancel(Bound.Cancel) {
+    sqlite3_progress_handler(Db, 1000, &TBoundedSearch::Stop, this);
+  }
+  ~TBoundedSearch() { sqlite3_progress_handler(Db, 0, nullptr, nullptr); }
+  TBoundedSearch(const TBoundedSearch&) = delete;
+  TBoundedSearch& operator=(const TBoundedSearch&) = delete;
+
+  bool Cancelled() const { return Cancel && Cancel->load(); }
+  bool Over() const { return Cancelled() || std::chrono::steady_clock::now() >= Deadline; }
+
+ private:
+  static int Stop(void* Self) { return static_cast<TBoundedSearch*>(Self)->Over() ? 1 : 0; }
+
+  sqlite3* Db;
+  std::chrono::steady_clock::time_point Deadline;
+  const std::atomic<bool>* Cancel;
+};
+
+// A snippet is one line, without the blanks a heading's line starts with: headings and links
+// are kept a line each.
+std::string OneLine(std::string Snippet) {
+  std::replace(Snippet.begin(), Snippet.end(), '\n', ' ');
+  Snippet.erase(0, Snippet.find_first_not_of(" \t"));
+  return Snippet;
+}
+
+// The words of the first run between SnippetMarkOn and SnippetMarkOff.
+std::string FirstMarked(std::string_view Marked) {
+  const size_t On = Marked.find(SnippetMarkOn);
+  if (On == std::string::npos) return {};
+  const size_t Off = Marked.find(SnippetMarkOff, On);
+  return std::string(
+      Marked.substr(On + 1, Off == std::string::npos ? std::string::npos : Off - On - 1));
+}
 
 void RemoveDatabaseFiles(const std::string& FileName) {
   std::error_code Ignored;
@@ -73,8 +142,8 @@ void RemoveDatabaseFiles(const std::string& FileName) {
 TCollectionDb::TCollectionDb(const std::string& AFileName) : FileName(AFileName) {
   try {
     Open();
-  } catch (const ECollectionError&) {
-    // Damaged, no database, or another version's: what it held can be read again.
+  } catch (const ECollectionDamaged&) {
+    // What it held can be read again. Any other failure (busy, unwritable) leaves it alone.
     Reset();
     FRebuilt = true;
   }
@@ -96,11 +165,12 @@ void TCollectionDb::Reset() {
 }
 
 void TCollectionDb::Open() {
-  if (sqlite3_open_v2(FileName.c_str(), &Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-      SQLITE_OK) {
+  if (const int Result = sqlite3_open_v2(FileName.c_str(), &Db,
+                                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+      Result != SQLITE_OK) {
     const std::string Message = Db ? sqlite3_errmsg(Db) : "out of memory";
     Close();
-    throw ECollectionError("The collection index " + FileName + " cannot be opened: " + Message);
+    Raise(Result, "The collection index " + FileName + " cannot be opened: " + Message);
   }
   // The worker writes while the window reads; a reader waits a little rather than fail.
   sqlite3_busy_timeout(Db, 5000);
@@ -109,26 +179,31 @@ void TCollectionDb::Open() {
     Exec("PRAGMA synchronous=NORMAL");
     // Merging the index segments of a large run reads them again: keep them in memory.
     Exec("PRAGMA cache_size=-65536");
-    TStatement Version(Db, "PRAGMA user_version");
-    Version.Step();
-    const int64_t Found = Version.Int(0);
-    if (Found == 0) {
-      CreateSchema();
-    } else if (Found != SchemaVersion) {
-      Fail("made by another version");
-    } else {
-      // Reading both tables finds a damaged file now rather than in the middle of a search.
-      TStatement Check(Db, "SELECT (SELECT count(*) FROM files), (SELECT count(*) FROM text)");
-      Check.Step();
-    }
+    if (UserVersion() == 0) CreateSchema();
+    if (UserVersion() != SchemaVersion)
+      throw ECollectionDamaged("The collection index " + FileName + " was made by another version");
+    // Reading both tables finds a damaged file now rather than in the middle of a search.
+    TStatement Check(Db, "SELECT (SELECT count(*) FROM files), (SELECT count(*) FROM text)");
+    Check.Step();
   } catch (const ECollectionError&) {
     Close();
     throw;
   }
 }
 
+int64_t TCollectionDb::UserVersion() const {
+  TStatement Version(Db, "PRAGMA user_version");
+  Version.Step();
+  return Version.Int(0);
+}
+
 void TCollectionDb::CreateSchema() {
-  Exec("BEGIN");
+  // Holding the write lock, look again: another run opening the new file may have made it.
+  Exec("BEGIN IMMEDIATE");
+  if (UserVersion() != 0) {
+    Exec("COMMIT");
+    return;
+  }
   Exec(
       "CREATE TABLE files(id INTEGER PRIMARY KEY, path TEXT NOT NULL UNIQUE, "
       "title TEXT NOT NULL, size INTEGER NOT NULL, mtime INTEGER NOT NULL)");
@@ -143,15 +218,15 @@ void TCollectionDb::CreateSchema() {
 
 void TCollectionDb::Exec(const char* Sql) const {
   char* Error = nullptr;
-  if (sqlite3_exec(Db, Sql, nullptr, nullptr, &Error) != SQLITE_OK) {
+  if (const int Result = sqlite3_exec(Db, Sql, nullptr, nullptr, &Error); Result != SQLITE_OK) {
     const std::string Message = Error ? Error : sqlite3_errmsg(Db);
     sqlite3_free(Error);
-    Fail(Message);
+    Fail(Result, Message);
   }
 }
 
-void TCollectionDb::Fail(const std::string& What) const {
-  throw ECollectionError("The collection index " + FileName + " failed: " + What);
+void TCollectionDb::Fail(int Result, const std::string& What) const {
+  Raise(Result, "The collection index " + FileName + " failed: " + What);
 }
 
 std::unordered_map<std::string, TIndexedFile> TCollectionDb::Files() const {
@@ -181,7 +256,7 @@ void TCollectionDb::Store(const std::string& Path, const TIndexedFile& Stat,
                   "ON CONFLICT(path) DO UPDATE SET title = ?2, size = ?3, mtime = ?4 "
                   "RETURNING id");
   File.Bind(1, Path).Bind(2, Text.Title).Bind(3, Stat.Size).Bind(4, Stat.ModTime);
-  if (!File.Step()) Fail("no row stored for " + Path);
+  if (!File.Step()) Fail(SQLITE_ERROR, "no row stored for " + Path);
   const int64_t Id = File.Int(0);
   File.Step();  // past the one row RETURNING gives: the statement completes
   TStatement Words(Db,
@@ -198,41 +273,69 @@ void TCollectionDb::Remove(const std::string& Path) {
   File.Bind(1, Path).Step();
 }
 
-std::vector<TSearchHit> TCollectionDb::Search(const std::string& Query, int Limit) const {
-  // The index ranks the matches itself and hands over the best in order, so the snippets are
-  // made for those alone; then their files.
-  TStatement Select(Db,
-                    "SELECT f.id, f.path, f.title, m.snip FROM "
-                    "(SELECT rowid, rank, snippet(text, -1, char(2), char(3), '\xE2\x80\xA6', 16)"
-                    " AS snip FROM text WHERE text MATCH ?1 ORDER BY rank LIMIT ?2) AS m "
-                    "JOIN files AS f ON f.id = m.rowid ORDER BY m.rank");
-  Select.Bind(1, Query).Bind(2, static_cast<int64_t>(Limit));
-  std::vector<TSearchHit> Hits;
-  while (Select.Step(true)) {
-    TSearchHit Hit{Select.Int(0), Select.Text(1), Select.Text(2), Select.Text(3)};
-    // Headings and links are kept a line each; a snippet is one line, without the blanks a
-    // heading's line starts with.
-    std::replace(Hit.Snippet.begin(), Hit.Snippet.end(), '\n', ' ');
-    Hit.Snippet.erase(0, Hit.Snippet.find_first_not_of(" \t"));
-    Hits.push_back(std::move(Hit));
+std::string TooBroadMessage(size_t Found) {
+  const std::string Seconds = std::to_string(TSearchBound{}.Time.count() / 1000);
+  return "The search was too broad and stopped after " + Seconds + " seconds" +
+         (Found ? "; the files it found by then are listed" : "") +
+         ". More words, or a longer prefix, narrow it.";
+}
+
+TSearchResult TCollectionDb::Search(const std::string& Query, int Limit,
+                                    const TSearchBound& Bound) const {
+  TSearchResult Result;
+  const TBoundedSearch Watch(Db, Bound);
+  try {
+    // The index ranks the matches itself and hands over the best in order, with their files.
+    TStatement Ranked(Db,
+                      "SELECT f.id, f.path, f.title FROM "
+                      "(SELECT rowid, rank FROM text WHERE text MATCH ?1 ORDER BY rank LIMIT ?2)"
+                      " AS m JOIN files AS f ON f.id = m.rowid ORDER BY m.rank");
+    Ranked.Bind(1, Query).Bind(2, static_cast<int64_t>(Limit));
+    while (Ranked.Step(true))
+      Result.Hits.push_back({Ranked.Int(0), Ranked.Text(1), Ranked.Text(2), {}});
+    // The snippets are found beside the index (Snippet.h); the index's own is asked only for
+    // a file where no word is found so, as one matched through its letters' accents.
+    const TQueryTerms Terms = QueryTerms(Query);
+    TStatement Columns(Db, "SELECT body, headings, links, title FROM text WHERE rowid = ?1");
+    TStatement Indexed(Db,
+                       "SELECT snippet(text, -1, char(2), char(3), '\xE2\x80\xA6', 16) FROM text "
+                       "WHERE text MATCH ?1 AND rowid = ?2");
+    for (TSearchHit& Hit : Result.Hits) {
+      if (Watch.Over()) throw EInterrupted();
+      Columns.Reset();
+      if (Columns.Bind(1, Hit.Id).Step())
+        for (int Column = 0; Column < 4 && Hit.Snippet.empty(); ++Column)
+          Hit.Snippet = MakeSnippet(Columns.View(Column), Terms);
+      if (Hit.Snippet.empty()) {
+        Indexed.Reset();
+        if (Indexed.Bind(1, Query).Bind(2, Hit.Id).Step(true)) Hit.Snippet = Indexed.Text(0);
+      }
+      Hit.Snippet = OneLine(std::move(Hit.Snippet));
+    }
+  } catch (const EInterrupted&) {
+    Result.Cancelled = Watch.Cancelled();
+    Result.TooBroad = !Result.Cancelled;
   }
-  return Hits;
+  return Result;
 }
 
 std::string TCollectionDb::FirstMatch(int64_t Id, const std::string& Query) const {
+  // Found beside the index as the snippets are; the index's highlighting, which weighs every
+  // match of the file, only where that finds none.
+  const TQueryTerms Terms = QueryTerms(Query);
+  TStatement Columns(Db, "SELECT headings, body, links FROM text WHERE rowid = ?1");
+  if (Columns.Bind(1, Id).Step())
+    for (int Column = 0; Column < 3; ++Column)
+      if (std::string Found = FirstMarked(MakeSnippet(Columns.View(Column), Terms)); !Found.empty())
+        return Found;
   TStatement Select(Db,
                     "SELECT highlight(text, 1, char(2), char(3)), highlight(text, 2, char(2), "
                     "char(3)), highlight(text, 3, char(2), char(3)) FROM text "
                     "WHERE text MATCH ?1 AND rowid = ?2");
   Select.Bind(1, Query).Bind(2, Id);
   if (!Select.Step(true)) return {};
-  for (int Column = 0; Column < 3; ++Column) {
-    const std::string Marked = Select.Text(Column);
-    const size_t On = Marked.find(SnippetMarkOn);
-    if (On == std::string::npos) continue;
-    const size_t Off = Marked.find(SnippetMarkOff, On);
-    return Marked.substr(On + 1, Off == std::string::npos ? std::string::npos : Off - On - 1);
-  }
+  for (int Column = 0; Column < 3; ++Column)
+    if (std::string Found = FirstMarked(Select.View(Column)); !Found.empty()) return Found;
   return {};
 }
 

@@ -5,6 +5,8 @@
 // their text (title, headings, body, link texts), ranked by bm25 with the title and headings
 // weighing above the body. Each thread opens its own.
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -24,10 +26,26 @@ class EQueryError : public Exception {
   using Exception::Exception;
 };
 
-// The database failed under us: damaged, or not writable. The index can be rebuilt (Reset).
+// The database failed under us: not writable, out of room, or one of the two below.
 class ECollectionError : public Exception {
  public:
   using Exception::Exception;
+};
+
+// The file is damaged, no database or another version's: only then is the index rebuilt (Reset).
+class ECollectionDamaged : public ECollectionError {
+ public:
+  using ECollectionError::ECollectionError;
+};
+
+// Another connection kept the index locked for longer than a connection waits: another run is
+// writing it. Nothing is lost; the run can be made again when that one is done.
+class ECollectionBusy : public ECollectionError {
+ public:
+  ECollectionBusy()
+      : ECollectionError(
+            "The collection is being indexed by another run; try again when that "
+            "run is done.") {}
 };
 
 struct TIndexedFile {
@@ -42,6 +60,23 @@ struct TSearchHit {
   std::string Snippet;  // matched words between SnippetMarkOn and SnippetMarkOff
 };
 
+// What a search found. When its time ran out (TooBroad), the files it had ranked by then, each
+// with its snippet when that was made in time; none when ranking itself took the time.
+struct TSearchResult {
+  std::vector<TSearchHit> Hits;
+  bool TooBroad = false;
+  bool Cancelled = false;  // stopped by its Cancel flag: the result is to be dropped
+};
+
+// How long a search may go on, and a flag another thread sets to stop it.
+struct TSearchBound {
+  std::chrono::milliseconds Time{3000};
+  const std::atomic<bool>* Cancel = nullptr;
+};
+
+// What to tell of a search that ran out of time, having found Found files by then.
+std::string TooBroadMessage(size_t Found);
+
 constexpr char SnippetMarkOn = '\x02';
 constexpr char SnippetMarkOff = '\x03';
 
@@ -52,7 +87,8 @@ class TCollectionDb {
 
   // Opens the index at FileName, making it when missing. A file that is no database, is
   // damaged or comes from another version is replaced by an empty index (Rebuilt tells).
-  // Raises ECollectionError when no index can be made there at all.
+  // Raises ECollectionError when no index can be had there (ECollectionBusy while another
+  // connection holds it), and leaves the file as it is.
   explicit TCollectionDb(const std::string& FileName);
   ~TCollectionDb();
   TCollectionDb(const TCollectionDb&) = delete;
@@ -72,10 +108,11 @@ class TCollectionDb {
   void Store(const std::string& Path, const TIndexedFile& Stat, const TDocumentText& Text);
   void Remove(const std::string& Path);
 
-  // The best Limit files for an FTS5 query, best first. A snippet costs a pass over its file's
-  // text, so a long list of large files would take long. Raises EQueryError for a query that
-  // is not understood.
-  std::vector<TSearchHit> Search(const std::string& Query, int Limit = 50) const;
+  // The best Limit files for an FTS5 query, best first, within the Bound. A snippet costs a pass
+  // over its file's text, so they are made for those files alone, after ranking. Raises
+  // EQueryError for a query that is not understood.
+  TSearchResult Search(const std::string& Query, int Limit = 50,
+                       const TSearchBound& Bound = {}) const;
   // The first words of file Id that the query matches in its headings, body or link texts,
   // as the file holds them; empty when only the title matches.
   std::string FirstMatch(int64_t Id, const std::string& Query) const;
@@ -83,9 +120,10 @@ class TCollectionDb {
  private:
   void Open();
   void Close();
+  int64_t UserVersion() const;
   void CreateSchema();
   void Exec(const char* Sql) const;
-  [[noreturn]] void Fail(const std::string& What) const;
+  [[noreturn]] void Fail(int Result, const std::string& What) const;
 
   std::string FileName;
   sqlite3* Db = nullptr;

@@ -117,8 +117,9 @@ TIndexSummary IndexCollection(TCollectionDb& Db, const TIndexRun& Run) {
   TIndexSummary Summary;
   try {
     Summary = RunOnce(Db, Run);
-  } catch (const ECollectionError&) {
-    // The index broke under the run: start it again empty, and read everything once more.
+  } catch (const ECollectionDamaged&) {
+    // The index broke under the run: start it again empty, and read everything once more. A
+    // lock another run holds is no damage: that error goes to the caller, the index kept.
     Db.Reset();
     Summary = RunOnce(Db, Run);
     Summary.Rebuilt = true;

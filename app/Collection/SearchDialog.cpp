@@ -6,7 +6,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <chrono>
 
 #include "app/Collection/HitLabel.h"
 #include "platform/Win1252.h"
@@ -15,7 +14,7 @@
 namespace vellora {
 
 TFM_Search::TFM_Search(std::string ADbFile, QWidget* Parent)
-    : QDialog(Parent), DbFile(std::move(ADbFile)) {
+    : QDialog(Parent), Worker(ADbFile), DbFile(std::move(ADbFile)) {
   setWindowTitle("Search Collection");
   resize(560, 420);
   auto* QueryLabel = new QLabel("&Words", this);
@@ -58,6 +57,13 @@ TFM_Search::TFM_Search(std::string ADbFile, QWidget* Parent)
   connect(LB_Results, &QListWidget::currentRowChanged, this,
           [this](int Row) { BT_Open->setEnabled(Row >= 0); });
   connect(BT_Close, &QPushButton::clicked, this, &QDialog::reject);
+  // A search for words no longer in the field is of no use.
+  connect(ED_Query, &QLineEdit::textEdited, this, [this] {
+    if (!Worker.Busy()) return;
+    Worker.Cancel();
+    LB_Status->clear();
+  });
+  Worker.OnFinished = [this](const TSearchOutcome& Outcome) { SearchFinished(Outcome); };
 }
 
 TFM_Search::~TFM_Search() = default;
@@ -65,34 +71,37 @@ TFM_Search::~TFM_Search() = default;
 void TFM_Search::BT_SearchClick() {
   const std::string Wanted = ED_Query->text().trimmed().toStdString();
   Hits.clear();
-  Query = Wanted;
+  Query.clear();
+  ShowHits();
   if (Wanted.empty()) {
+    Worker.Cancel();
     LB_Status->setText("Type the words to look for.");
-    ShowHits();
     return;
   }
-  if (!Db) Db = std::make_unique<TCollectionDb>(DbFile);
-  const auto Start = std::chrono::steady_clock::now();
-  try {
-    Hits = Db->Search(Wanted);
-  } catch (const EQueryError& Error) {
-    LB_Status->setText(QString::fromStdString(Error.Message));
-    ShowHits();
-    return;
-  }
-  const auto Ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                      std::chrono::steady_clock::now() - Start)
-                      .count();
-  if (!Hits.empty())
-    LB_Status->setText(QString("%1 %2 found in %3 ms")
-                           .arg(Hits.size())
-                           .arg(Hits.size() == 1 ? "file" : "files")
-                           .arg(Ms));
-  else if (Db->FileCount() == 0)
+  Worker.Start(Wanted);
+  LB_Status->setText("Searching...");
+}
+
+void TFM_Search::SearchFinished(const TSearchOutcome& Outcome) {
+  Hits = Outcome.Result.Hits;
+  Query = Outcome.Query;
+  const QString Found = QString("%1 %2").arg(Hits.size()).arg(Hits.size() == 1 ? "file" : "files");
+  if (!Outcome.Error.empty())
+    LB_Status->setText(QString::fromStdString(Outcome.Error));
+  else if (Outcome.Result.TooBroad)
+    LB_Status->setText(QString::fromStdString(TooBroadMessage(Hits.size())));
+  else if (!Hits.empty())
+    LB_Status->setText(QString("%1 found in %2 ms").arg(Found).arg(Outcome.Milliseconds));
+  else if (Outcome.EmptyIndex)
     LB_Status->setText("The collection is not indexed yet: index it in Search > Collection.");
   else
     LB_Status->setText("No file matches.");
   ShowHits();
+}
+
+void TFM_Search::done(int Result) {
+  Worker.Cancel();
+  QDialog::done(Result);
 }
 
 void TFM_Search::ShowHits() {
@@ -110,6 +119,7 @@ void TFM_Search::ShowHits() {
 void TFM_Search::BT_OpenClick() {
   const int Row = LB_Results->currentRow();
   if (Row < 0 || Row >= static_cast<int>(Hits.size())) return;
+  if (!Db) Db = std::make_unique<TCollectionDb>(DbFile);
   FChosenPath = Hits[Row].Path;
   FChosenMatch = Utf8ToWin1252(Db->FirstMatch(Hits[Row].Id, Query));
   accept();

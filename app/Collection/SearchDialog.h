@@ -3,7 +3,9 @@
 // (words, "a phrase", prefix*, AND, OR, NOT), and the files that match, best first, each with
 // its title, path and a snippet with the matched words in bold. Open (or Enter, or a double
 // click) chooses a file and closes the dialog; the main window then shows it with the first
-// match selected. A query that is not understood says why below the field.
+// match selected. A query that is not understood says why below the field. Searches run in a
+// worker: the window goes on answering, a new search or closing the dialog stops the one going,
+// and one that takes too long stops as too broad with what it found by then.
 
 #include <QDialog>
 #include <memory>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "app/Collection/CollectionDb.h"
+#include "app/Collection/SearchWorker.h"
 
 class QLabel;
 class QLineEdit;
@@ -30,9 +33,12 @@ class TFM_Search : public QDialog {
   QListWidget* LB_Results;
   QPushButton* BT_Open;
   QPushButton* BT_Close;
+  TSearchWorker Worker;
 
   void BT_SearchClick();
   void BT_OpenClick();
+  // Closing stops the search going.
+  void done(int Result) override;
 
   // After Open: the file chosen, and the first words in it that the query matched, in the
   // document's code page (empty when only its title matched).
@@ -40,10 +46,11 @@ class TFM_Search : public QDialog {
   const std::string& ChosenMatch() const { return FChosenMatch; }
 
  private:
+  void SearchFinished(const TSearchOutcome& Outcome);
   void ShowHits();
 
   std::string DbFile;
-  std::unique_ptr<TCollectionDb> Db;  // opened by the first search
+  std::unique_ptr<TCollectionDb> Db;  // opened to find the chosen file's match
   std::string Query;                  // of the hits shown
   std::vector<TSearchHit> Hits;
   std::string FChosenPath;

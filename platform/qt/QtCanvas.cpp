@@ -22,6 +22,23 @@ QRect ToQRect(const TRect& R) {
   return QRect(R.Left, R.Top, R.Width(), R.Height());
 }
 
+// The pixels are Qt's ARGB32 layout already: without a mask the picture is painted straight
+// from them; a mask makes a copy with its transparent pixels cleared.
+QImage PictureOf(const TBitmap& Bitmap, const TMaskBitmap* Mask) {
+  const QImage Picture(reinterpret_cast<const uchar*>(Bitmap.Row(0)), Bitmap.Width(),
+                       Bitmap.Height(), Bitmap.Width() * 4, QImage::Format_ARGB32);
+  if (!Mask) return Picture;
+  QImage Masked = Picture.copy();
+  const int W = std::min(Masked.width(), Mask->Width());
+  const int H = std::min(Masked.height(), Mask->Height());
+  for (int Row = 0; Row < H; ++Row) {
+    auto* Line = reinterpret_cast<uint32_t*>(Masked.scanLine(Row));
+    for (int Col = 0; Col < W; ++Col)
+      if (Mask->Transparent(Col, Row)) Line[Col] = 0;
+  }
+  return Masked;
+}
+
 }  // namespace
 
 QtCanvas::QtCanvas(QPaintDevice& Device) : QtCanvas(Device, Device) {}
@@ -201,22 +218,16 @@ void QtCanvas::FillRect(const TRect& R) {
 
 void QtCanvas::DrawBitmap(int X, int Y, const TBitmap& Bitmap, const TMaskBitmap* Mask) {
   if (Bitmap.Width() == 0 || Bitmap.Height() == 0) return;
-  // The pixels are Qt's ARGB32 layout already: the picture is painted straight from them.
-  const QImage Picture(reinterpret_cast<const uchar*>(Bitmap.Row(0)), Bitmap.Width(),
-                       Bitmap.Height(), Bitmap.Width() * 4, QImage::Format_ARGB32);
-  if (!Mask) {
-    FPainter.drawImage(X, Y, Picture);
-    return;
-  }
-  QImage Masked = Picture.copy();
-  const int W = std::min(Masked.width(), Mask->Width());
-  const int H = std::min(Masked.height(), Mask->Height());
-  for (int Row = 0; Row < H; ++Row) {
-    auto* Line = reinterpret_cast<uint32_t*>(Masked.scanLine(Row));
-    for (int Col = 0; Col < W; ++Col)
-      if (Mask->Transparent(Col, Row)) Line[Col] = 0;
-  }
-  FPainter.drawImage(X, Y, Masked);
+  FPainter.drawImage(X, Y, PictureOf(Bitmap, Mask));
+}
+
+void QtCanvas::StretchBitmap(const TRect& Dest, const TBitmap& Bitmap, const TMaskBitmap* Mask) {
+  if (Bitmap.Width() == 0 || Bitmap.Height() == 0 || Dest.Empty()) return;
+  // Smooth, as pictures scaled for a page are expected to look.
+  FPainter.save();
+  FPainter.setRenderHint(QPainter::SmoothPixmapTransform);
+  FPainter.drawImage(ToQRect(Dest), PictureOf(Bitmap, Mask));
+  FPainter.restore();
 }
 
 void QtCanvas::SetClipRect(const TRect& Clip) {

@@ -53,6 +53,7 @@ class QtCanvas : public TCanvasState {
   void Ellipse(const TRect& R) override;
   void FillRect(const TRect& R) override;
   void DrawBitmap(int X, int Y, const TBitmap& Bitmap, const TMaskBitmap* Mask) override;
+  void StretchBitmap(const TRect& Dest, const TBitmap& Bitmap, const TMaskBitmap* Mask) override;
 
   void SetClipRect(const TRect& Clip) override;
   void ClearClipRect() override;

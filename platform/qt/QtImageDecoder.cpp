@@ -1,6 +1,7 @@
 #include "platform/qt/QtImageDecoder.h"
 
 #include <unistd.h>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
@@ -13,6 +14,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Palette.h"
 #include "platform/RegularFile.h"
+#include "platform/qt/QtSvgSource.h"
 
 namespace vellora {
 namespace {
@@ -31,6 +33,8 @@ const char* ReaderFormat(TImageFormat Format) {
       return "bmp";
     case TImageFormat::PNG:
       return "png";
+    case TImageFormat::SVG:
+      return "svg";
     case TImageFormat::Any:
       break;
   }
@@ -62,6 +66,25 @@ std::unique_ptr<TBitmap> ToBitmap(const QImage& Image, bool Opaque) {
   return Bitmap;
 }
 
+// Decodes what Reader reads into Bitmap; 1, or 0 with Bitmap empty.
+int ReadPicture(QImageReader& Reader, const TPalette* Palette, std::unique_ptr<TBitmap>& Bitmap) {
+  if (Reader.supportsOption(QImageIOHandler::Size) && !SizeAllowed(Reader.size())) return 0;
+  QImage Image;
+  if (!Reader.read(&Image) || Image.isNull() || !SizeAllowed(Image.size())) return 0;
+  try {
+    // Converted in place where Qt can (an opaque 32-bit picture is already ARGB32's layout).
+    Image = Palette ? ReducedTo(Image, *Palette)
+                    : std::move(Image).convertToFormat(QImage::Format_ARGB32);
+    if (Image.isNull()) return 0;
+    Bitmap = ToBitmap(Image, Reader.format() == "gif");
+    if (!Bitmap) return 0;
+  } catch (const std::bad_alloc&) {
+    Bitmap.reset();
+    return 0;
+  }
+  return 1;
+}
+
 }  // namespace
 
 TQtImageDecoder::TQtImageDecoder() {
@@ -81,23 +104,18 @@ int TQtImageDecoder::Decode(TImageFormat Format, const std::string& Path, int /*
     ::close(Opened.Descriptor);
     return 0;
   }
+  if (Format == TImageFormat::SVG) {
+    std::optional<QByteArray> Text = ReadSvgSource(File);
+    if (!Text) return 0;
+    QBuffer Source(&*Text);
+    Source.open(QIODevice::ReadOnly);
+    QImageReader Reader(&Source, ReaderFormat(Format));
+    Reader.setAutoDetectImageFormat(false);
+    return ReadPicture(Reader, Palette, Bitmap);
+  }
   QImageReader Reader(&File, ReaderFormat(Format));
   Reader.setAutoDetectImageFormat(Format == TImageFormat::Any);
-  if (Reader.supportsOption(QImageIOHandler::Size) && !SizeAllowed(Reader.size())) return 0;
-  QImage Image;
-  if (!Reader.read(&Image) || Image.isNull() || !SizeAllowed(Image.size())) return 0;
-  try {
-    // Converted in place where Qt can (an opaque 32-bit picture is already ARGB32's layout).
-    Image = Palette ? ReducedTo(Image, *Palette)
-                    : std::move(Image).convertToFormat(QImage::Format_ARGB32);
-    if (Image.isNull()) return 0;
-    Bitmap = ToBitmap(Image, Reader.format() == "gif");
-    if (!Bitmap) return 0;
-  } catch (const std::bad_alloc&) {
-    Bitmap.reset();
-    return 0;
-  }
-  return 1;
+  return ReadPicture(Reader, Palette, Bitmap);
 }
 
 void UseQtImageDecoderUnlessSet() {

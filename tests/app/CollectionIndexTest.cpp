@@ -32,9 +32,9 @@ std::string Page(const std::string& Title, const std::string& Body) {
   return "<HTML><HEAD><TITLE>" + Title + "</TITLE></HEAD><BODY>" + Body + "</BODY></HTML>";
 }
 
-std::vector<std::string> Paths(const std::vector<TSearchHit>& Hits) {
+std::vector<std::string> PathsOf(const TSearchResult& Found) {
   std::vector<std::string> Result;
-  for (const TSearchHit& Hit : Hits) Result.push_back(fs::path(Hit.Path).filename().string());
+  for (const TSearchHit& Hit : Found.Hits) Result.push_back(fs::path(Hit.Path).filename().string());
   return Result;
 }
 
@@ -102,7 +102,7 @@ TEST_F(CollectionTest, IndexesATreeAndThenOnlyWhatChanged) {
   EXPECT_EQ(First.Found, 4);  // the file linked from outside too, not its directory
   EXPECT_EQ(First.Read, 4);
   EXPECT_EQ(First.Skipped, 2);  // the dangling link and the pipe
-  EXPECT_EQ(Paths(Db.Search("apple")), (std::vector<std::string>{"o.htm", "a.htm"}));
+  EXPECT_EQ(PathsOf(Db.Search("apple")), (std::vector<std::string>{"o.htm", "a.htm"}));
   EXPECT_EQ(DescribeSummary(First),
             "4 files: 4 read, 0 unchanged, 0 removed, 2 skipped (unreadable)");
 
@@ -116,9 +116,9 @@ TEST_F(CollectionTest, IndexesATreeAndThenOnlyWhatChanged) {
   EXPECT_EQ(Changed.Read, 1);
   EXPECT_EQ(Changed.Unchanged, 2);
   EXPECT_EQ(Changed.Removed, 1);
-  EXPECT_EQ(Paths(Db.Search("blueberry")), std::vector<std::string>{"b.html"});
-  EXPECT_TRUE(Db.Search("banana").empty());
-  EXPECT_TRUE(Db.Search("cherry").empty());
+  EXPECT_EQ(PathsOf(Db.Search("blueberry")), std::vector<std::string>{"b.html"});
+  EXPECT_TRUE(Db.Search("banana").Hits.empty());
+  EXPECT_TRUE(Db.Search("cherry").Hits.empty());
   EXPECT_EQ(Db.FileCount(), 3);
 }
 
@@ -145,9 +145,9 @@ TEST_F(CollectionTest, LinksAreFollowedOnceAndEveryFileLeftOutIsCountedByItsReas
   EXPECT_EQ(Summary.Read, 3);
   EXPECT_EQ(Summary.Skipped, 1);
   EXPECT_EQ(Summary.TooLarge, 1);
-  EXPECT_EQ(Paths(Db.Search("builtin")), std::vector<std::string>{"bashref.html"});
-  EXPECT_EQ(Db.Search("builtin").front().Path, fs::canonical(Sibling / "bashref.html").string());
-  std::vector<std::string> Both = Paths(Db.Search("inner OR other"));
+  EXPECT_EQ(PathsOf(Db.Search("builtin")), std::vector<std::string>{"bashref.html"});
+  EXPECT_EQ(Db.Search("builtin").Hits.front().Path, fs::canonical(Sibling / "bashref.html").string());
+  std::vector<std::string> Both = PathsOf(Db.Search("inner OR other"));
   std::sort(Both.begin(), Both.end());
   EXPECT_EQ(Both, (std::vector<std::string>{"i.htm", "o.htm"}));
   EXPECT_EQ(Summary.UnreadableRoots, std::vector<std::string>{(Dir.Path / "none").string()});
@@ -186,7 +186,7 @@ TEST_F(CollectionTest, FilesOfOtherRootsStayUnlessTheRunIsTheWholeCollection) {
   EXPECT_EQ(Index(Db).Removed, 0);  // another root's files are not this run's
   EXPECT_EQ(Db.FileCount(), 2);
   EXPECT_EQ(Index(Db, true).Removed, 1);  // the collection no longer holds the other root
-  EXPECT_EQ(Paths(Db.Search("apple")), std::vector<std::string>{"a.htm"});
+  EXPECT_EQ(PathsOf(Db.Search("apple")), std::vector<std::string>{"a.htm"});
 }
 
 TEST_F(CollectionTest, RanksTitleAndHeadingsAboveBodyText) {
@@ -195,7 +195,7 @@ TEST_F(CollectionTest, RanksTitleAndHeadingsAboveBodyText) {
   WriteFile(Root / "title.htm", Page("Zebra", "<P>other words here"));
   TCollectionDb Db(DbFile);
   Index(Db);
-  EXPECT_EQ(Paths(Db.Search("zebra")),
+  EXPECT_EQ(PathsOf(Db.Search("zebra")),
             (std::vector<std::string>{"title.htm", "heading.htm", "body.htm"}));
 }
 
@@ -216,16 +216,51 @@ TEST_F(CollectionTest, PhrasesPrefixesAndOperatorsWithMarkedSnippets) {
       {"elephant", {}},
   };
   for (const auto& Case : Cases) {
-    std::vector<std::string> Found = Paths(Db.Search(Case.Query));
+    std::vector<std::string> Found = PathsOf(Db.Search(Case.Query));
     std::sort(Found.begin(), Found.end());
     EXPECT_EQ(Found, Case.Files) << Case.Query;
   }
-  const std::vector<TSearchHit> Hits = Db.Search("\"quick brown\"");
+  const std::vector<TSearchHit> Hits = Db.Search("\"quick brown\"").Hits;
   ASSERT_EQ(Hits.size(), 1u);
   EXPECT_EQ(Hits[0].Title, "Fox");
   EXPECT_EQ(Hits[0].Snippet, "the \x02quick brown\x03 fox jumps");
   EXPECT_EQ(Db.FirstMatch(Hits[0].Id, "jum*"), "jumps");
   EXPECT_EQ(Db.FirstMatch(Hits[0].Id, "fox"), "fox");  // in the body, not the title
+}
+
+// A search past its time stops as too broad, with no snippet made after that; one whose flag
+// is set stops as cancelled; either leaves the connection searching as before.
+TEST_F(CollectionTest, ASearchStopsAtItsTimeOrWhenCancelled) {
+  std::string Words;
+  for (int I = 0; I < 200; ++I) Words += " word" + std::to_string(I);
+  for (int I = 0; I < 300; ++I)
+    WriteFile(Root / ("p" + std::to_string(I) + ".htm"), Page("P", "<P>common" + Words));
+  TCollectionDb Db(DbFile);
+  Index(Db);
+
+  const TSearchResult Listed = Db.Search("common", 5);
+  EXPECT_FALSE(Listed.TooBroad);
+  ASSERT_EQ(Listed.Hits.size(), 5u);
+  for (const TSearchHit& Hit : Listed.Hits)
+    EXPECT_TRUE(
+        Hit.Snippet.starts_with("\x02"
+                                "common\x03"))
+        << Hit.Snippet;
+
+  const TSearchResult Over = Db.Search("common", 50, {std::chrono::milliseconds(0)});
+  EXPECT_TRUE(Over.TooBroad);
+  EXPECT_FALSE(Over.Cancelled);
+  for (const TSearchHit& Hit : Over.Hits) EXPECT_EQ(Hit.Snippet, "");
+
+  const std::atomic<bool> Stop = true;
+  const TSearchResult Cancelled = Db.Search("common", 50, {std::chrono::minutes(1), &Stop});
+  EXPECT_TRUE(Cancelled.Cancelled);
+  EXPECT_FALSE(Cancelled.TooBroad);
+
+  EXPECT_EQ(Db.Search("common OR word7", 300).Hits.size(), 300u);
+  EXPECT_EQ(TooBroadMessage(0),
+            "The search was too broad and stopped after 3 seconds. More words, or a longer "
+            "prefix, narrow it.");
 }
 
 TEST_F(CollectionTest, AQueryThatIsNotUnderstoodSaysSo) {
@@ -238,6 +273,52 @@ TEST_F(CollectionTest, AQueryThatIsNotUnderstoodSaysSo) {
       EXPECT_TRUE(Error.Message.starts_with("The search is not understood")) << Error.Message;
     }
   }
+}
+
+// Another connection holding the write lock, as a run writing the index does.
+class TWriteLock {
+ public:
+  explicit TWriteLock(const std::string& File) {
+    sqlite3_open(File.c_str(), &Db);
+    EXPECT_EQ(sqlite3_exec(Db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  }
+  ~TWriteLock() { sqlite3_close(Db); }  // rolls back
+
+ private:
+  sqlite3* Db = nullptr;
+};
+
+bool IsBusyMessage(const std::string& Message) {
+  return Message.starts_with("The collection is being indexed by another run");
+}
+
+// A run that cannot get the lock another holds waits, then fails and keeps every row; opening
+// the index meanwhile makes nothing anew, a new one is not made over the other's lock either.
+TEST_F(CollectionTest, ALockAnotherRunHoldsFailsTheRunAndKeepsTheIndex) {
+  WriteFile(Root / "a.htm", Page("Alpha", "<P>apple"));
+  WriteFile(Root / "b.htm", Page("Beta", "<P>banana"));
+  TCollectionDb Db(DbFile);
+  Index(Db);
+  WriteFile(Root / "c.htm", Page("Gamma", "<P>cherry"));
+  {
+    TWriteLock Other(DbFile);
+    TCollectionDb Again(DbFile);
+    EXPECT_FALSE(Again.Rebuilt());
+    try {
+      Index(Again);
+      ADD_FAILURE() << "the run took the index another holds";
+    } catch (const ECollectionBusy& Busy) {
+      EXPECT_TRUE(IsBusyMessage(Busy.Message)) << Busy.Message;
+    }
+    EXPECT_EQ(PathsOf(Again.Search("apple")), std::vector<std::string>{"a.htm"});
+  }
+  EXPECT_EQ(Db.FileCount(), 2);
+  EXPECT_EQ(Index(Db).Read, 1);
+
+  const std::string Fresh = Dir / "FRESH.DB";
+  TWriteLock Maker(Fresh);
+  EXPECT_THROW(TCollectionDb{Fresh}, ECollectionBusy);
+  EXPECT_TRUE(fs::exists(Fresh));
 }
 
 std::string CorruptPages(const std::string& File) {
@@ -277,7 +358,7 @@ TEST_F(CollectionTest, ADamagedOrForeignIndexIsMadeAnew) {
     const TIndexSummary Summary = Index(Db);
     EXPECT_TRUE(Summary.Rebuilt) << Case.Name;
     EXPECT_EQ(Summary.Read, 1) << Case.Name;
-    EXPECT_EQ(Paths(Db.Search("lorem2999")), std::vector<std::string>{"a.htm"}) << Case.Name;
+    EXPECT_EQ(PathsOf(Db.Search("lorem2999")), std::vector<std::string>{"a.htm"}) << Case.Name;
   }
 }
 

@@ -1,6 +1,9 @@
 // The collection in the window: the Search menu's two items and the access right that
 // withholds them, the directories the collection holds, the collection dialog indexing in its
-// worker thread, and the search dialog whose chosen file opens with its match selected.
+// worker thread (and leaving an index another run holds alone), and the search dialog whose
+// chosen file opens with its match selected.
+#include <sqlite3.h>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,6 +19,7 @@
 #include "app/Collection/CollectionIndexer.h"
 #include "app/Collection/HitLabel.h"
 #include "app/Collection/SearchDialog.h"
+#include "app/Collection/SearchWorker.h"
 #include "platform/ProfileFile.h"
 #include "tests/app/ModalDialog.h"
 #include "tests/app/WindowFixture.h"
@@ -110,6 +114,50 @@ TEST_F(CollectionWindowTest, TheDialogAddsDirectoriesAndIndexesThemInItsWorker) 
                              Dialog.close();
                            });
   EXPECT_EQ(AddedDirectories(), std::vector<std::string>{});
+
+  // With the directory gone from the collection a run would take its files out; while another
+  // run holds the index, this one fails instead, and the files stay.
+  sqlite3* Other = nullptr;
+  sqlite3_open(CollectionDbFile().c_str(), &Other);
+  ASSERT_EQ(sqlite3_exec(Other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  RunModal<TFM_Collection>(
+      [&] { Window->MNU_Collection->trigger(); },
+      [&](TFM_Collection& Dialog) {
+        Dialog.BT_Index->click();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !Dialog.Worker.Running(); }, 20000));
+        EXPECT_TRUE(
+            Dialog.LB_Summary->text().startsWith("The collection is being indexed by another run"))
+            << Dialog.LB_Summary->text().toStdString();
+        EXPECT_EQ(Dialog.PB_Index->value(), 0);
+        Dialog.close();
+      });
+  sqlite3_close(Other);
+  EXPECT_EQ(TCollectionDb(CollectionDbFile()).FileCount(), 2);
+}
+
+// A new search cancels the one going, so only the last is answered; a cancelled one never is.
+TEST_F(CollectionWindowTest, TheSearchWorkerAnswersOnlyTheLastQuery) {
+  Docs("a.htm", "<TITLE>Alpha</TITLE><P>apple");
+  Docs("b.htm", "<TITLE>Beta</TITLE><P>banana");
+  const std::string DbFile = (Dir / "COLLECTION.DB").string();
+  {
+    TCollectionDb Db(DbFile);
+    IndexCollection(Db, {{(Dir / "docs").string()}, true, {}, nullptr});
+  }
+  TSearchWorker Worker(DbFile);
+  std::vector<std::string> Answers;
+  Worker.OnFinished = [&](const TSearchOutcome& Outcome) {
+    Answers.push_back(Outcome.Query + " " + std::to_string(Outcome.Result.Hits.size()));
+  };
+  Worker.Start("apple");
+  Worker.Start("banana OR nothing");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !Worker.Busy(); }));
+  Worker.Start("apple");
+  Worker.Cancel();
+  EXPECT_FALSE(Worker.Busy());
+  Worker.Start("alpha");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !Worker.Busy(); }));
+  EXPECT_EQ(Answers, (std::vector<std::string>{"banana OR nothing 1", "alpha 1"}));
 }
 
 TEST_F(CollectionWindowTest, OpeningAResultShowsItsFileWithTheMatchSelected) {
@@ -126,11 +174,13 @@ TEST_F(CollectionWindowTest, OpeningAResultShowsItsFileWithTheMatchSelected) {
       [&](TFM_Search& Dialog) {
         Dialog.ED_Query->setText("\"the wal");
         Dialog.BT_Search->click();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !Dialog.Worker.Busy(); }));
         EXPECT_TRUE(Dialog.LB_Status->text().startsWith("The search is not understood"))
             << Dialog.LB_Status->text().toStdString();
         EXPECT_EQ(Dialog.LB_Results->count(), 0);
         Dialog.ED_Query->setText("wal*");
         Dialog.BT_Search->click();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !Dialog.Worker.Busy(); }));
         ASSERT_EQ(Dialog.LB_Results->count(), 1);
         EXPECT_TRUE(Dialog.LB_Status->text().startsWith("1 file found in"));
         Dialog.BT_Open->click();

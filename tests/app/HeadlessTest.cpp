@@ -2,6 +2,7 @@
 // without DISPLAY or a chosen Qt platform.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QImage>
 #include <cstdio>
@@ -54,6 +55,22 @@ TEST(Headless, PrintsAndPaintsAFileWithoutADisplay) {
   const TRun Narrow = Vellora("--render '" + Dir / "narrow.png" + "' --width 300 '" + File + "'");
   EXPECT_EQ(Narrow.Status, 0) << Narrow.Output;
   EXPECT_EQ(QImage(QString::fromStdString(Dir / "narrow.png")).width(), 300);
+}
+
+// A long page 20000 pixels wide would need gigabytes: refused before any picture is made, as
+// the inspector refuses it.
+TEST(Headless, RefusesAPictureTooLarge) {
+  TTempDir Dir;
+  std::string Long = "<P>top";
+  for (int I = 0; I < 3000; ++I) Long += "<BR>";
+  const std::string File = Dir.Write("long.htm", Long);
+  const TRun Wide = Vellora("--render '" + Dir / "wide.png" + "' --width 20000 '" + File + "'");
+  EXPECT_EQ(Wide.Status, 2);
+  EXPECT_NE(Wide.Output.find("is larger than PNG or memory allows (at most 1000000 pixels a "
+                             "side and 1024 MiB)"),
+            std::string::npos)
+      << Wide.Output;
+  EXPECT_FALSE(std::filesystem::exists(Dir / "wide.png"));
 }
 
 // The lowest row of Picture holding a dark pixel (text on the white page); -1 when none.
@@ -188,6 +205,28 @@ TEST(Headless, AnUnreadableRootFailsAndOddFileNamesPrintEscaped) {
   const TRun Found = Copied(Dir, "--search walrus");
   EXPECT_EQ(Found.Status, 0) << Found.Output;
   EXPECT_EQ(Found.Output, Dir / "docs/two\\x0Alines.htm" + "\n  Odd\n  a [walrus]\n");
+}
+
+// While another process writes the index, a second run waits, then fails with status 2 and
+// leaves the index whole.
+TEST(Headless, ASecondIndexerFailsAndKeepsTheIndex) {
+  TTempDir Dir;
+  std::filesystem::create_directories(Dir / "docs");
+  std::filesystem::create_directories(Dir / "small");
+  Dir.Write("docs/a.htm", "<TITLE>Apples</TITLE><P>An apple a day");
+  Dir.Write("docs/b.htm", "<TITLE>Pears</TITLE><P>a pear");
+  ASSERT_EQ(Copied(Dir, "--index '" + Dir / "docs" + "'").Status, 0);
+  Dir.Write("small/c.htm", "<TITLE>Plums</TITLE><P>a plum");
+  sqlite3* Writer = nullptr;
+  sqlite3_open((Dir / "prog/COLLECTION.DB").c_str(), &Writer);
+  ASSERT_EQ(sqlite3_exec(Writer, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  const TRun Second = Copied(Dir, "--index '" + Dir / "small" + "'");
+  sqlite3_close(Writer);
+  EXPECT_EQ(Second.Status, 2) << Second.Output;
+  EXPECT_TRUE(Holds(Second, "vellora: The collection is being indexed by another run"))
+      << Second.Output;
+  EXPECT_TRUE(Holds(Copied(Dir, "--search apple"), "Apples"));
+  EXPECT_TRUE(Holds(Copied(Dir, "--search pear"), "Pears"));
 }
 
 TEST(Headless, VersionAndUnknownOptions) {

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/TempDir.h"
+
 namespace vellora {
 namespace {
 
@@ -40,10 +42,7 @@ class FileNamesHostTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Saved = fs::current_path();
-    Root = fs::temp_directory_path() /
-           ("vellora-names-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(Root);
+    Root = testing_support::MakeTempDir("vellora-names");
     fs::create_directories(Root / "Docs" / "Sub");
     Touch(Root / "Docs" / "Index.htm");
     Touch(Root / "Docs" / "Sub" / "Page.html");

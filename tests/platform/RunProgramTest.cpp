@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/TempDir.h"
+
 namespace vellora {
 namespace {
 
@@ -22,10 +24,7 @@ namespace fs = std::filesystem;
 class RunProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Dir = fs::temp_directory_path() /
-          (std::string("vellora-run-") +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(Dir);
+    Dir = testing_support::MakeTempDir("vellora-run");
     fs::create_directories(Dir / "bin");
     const char* Path = std::getenv("PATH");
     SavedPath = Path ? Path : "";

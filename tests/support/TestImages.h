@@ -2,22 +2,18 @@
 // Picture files for the image tests, made on the spot: a temporary directory, and GIFs built
 // byte by byte, so that each test shows the header it depends on.
 
-#include <stdlib.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "tests/support/TempDir.h"
+
 namespace vellora::testing_support {
 
 class TTempDir {
  public:
-  TTempDir() {
-    std::string Template =
-        (std::filesystem::temp_directory_path() / "vellora-images-XXXXXX").string();
-    if (mkdtemp(Template.data())) Path = Template;
-  }
+  TTempDir() : Path(MakeTempDir("vellora-images")) {}
   ~TTempDir() { std::filesystem::remove_all(Path); }
   TTempDir(const TTempDir&) = delete;
   TTempDir& operator=(const TTempDir&) = delete;

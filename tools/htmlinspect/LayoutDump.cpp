@@ -41,7 +41,10 @@ void DumpTable(const ThtmlTable& T, std::ostream& Out, const TSectionExtras& Ext
       << " bodyheight=" << T.BodyHeight << " caption=" << T.CaptionHeight
       << " indent=" << T.AlignIndent << " bodyindent=" << T.BodyIndent << " border=" << T.Border
       << " padding=" << T.CellPadding << " spacing=" << T.CellSpacing
-      << " percent=" << T.WidthPercent << '\n';
+      << " percent=" << T.WidthPercent;
+  // Pixel widths come only from documents of today; the others' dumps do not name them.
+  if (T.WidthPixels > 0) Out << " pixels=" << T.WidthPixels;
+  Out << '\n';
   const std::string In1 = Indent + "  ";
   const std::string In2 = In1 + "  ";
   Out << In1 << "columns widths=";
@@ -70,7 +73,9 @@ void DumpTable(const ThtmlTable& T, std::ostream& Out, const TSectionExtras& Ext
       Out << " span=" << Obj.ColSpan << 'x' << Obj.RowSpan << " width=" << Obj.SpanWidth
           << " height=" << Obj.SpanHeight << " content=" << Obj.ContentHeight
           << " voffset=" << Obj.VOffset << " valign=" << int{Obj.VAlign}
-          << " bg=" << (Obj.HasBgColor ? ColorText(Obj.BgColor) : "none") << '\n';
+          << " bg=" << (Obj.HasBgColor ? ColorText(Obj.BgColor) : "none");
+      if (Obj.WidthPixels > 0) Out << " pixels=" << Obj.WidthPixels;
+      Out << '\n';
       if (Obj.Cell) DumpCell(*Obj.Cell, Out, Extras, In2 + "  ");
     }
   }

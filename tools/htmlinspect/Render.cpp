@@ -14,7 +14,6 @@ namespace vellora {
 namespace {
 
 constexpr int DotsPerMeterAt96Dpi = 3780;
-constexpr int BytesPerPixel = 4;  // Format_RGB32
 // What the viewer keeps clear of the document: 10 pixels left of it, the rest on the right.
 constexpr int LeftMargin = 10;
 constexpr int WidthMargin = 24;
@@ -66,13 +65,6 @@ int LayOutForViewer(TSectionList& Doc, int Width) {
   int MaxWidth = 0;
   int32_t Pos = 0;
   return Doc.Layout(ScreenCanvas(), 0, LayoutWidthFor(Width), MaxWidth, Pos);
-}
-
-bool PictureFits(int Width, int Height, int Scale) {
-  if (Width <= 0 || Height <= 0 || Scale <= 0) return false;
-  const long long W = static_cast<long long>(Width) * Scale;
-  const long long H = static_cast<long long>(Height) * Scale;
-  return W <= MaxPictureSide && H <= MaxPictureSide && W * H * BytesPerPixel <= MaxPictureBytes;
 }
 
 QImage PaintDocument(TSectionList& Doc, int Width, int Height, int Scale) {

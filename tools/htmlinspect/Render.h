@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "platform/PictureSize.h"
+
 class QImage;
 
 namespace vellora {
@@ -34,13 +36,6 @@ int LayoutWidthFor(int Width);
 // Lays Doc out for a viewer Width pixels wide; returns the document's height. Needs a
 // TQtScreen.
 int LayOutForViewer(TSectionList& Doc, int Width);
-
-// Whether a picture Width x Height logical pixels, Scale device pixels to each, can be made and
-// written: PNG writers take at most a million rows and columns, and a picture here holds at most
-// 1 GiB of pixels.
-bool PictureFits(int Width, int Height, int Scale = 1);
-constexpr int MaxPictureSide = 1000000;
-constexpr long long MaxPictureBytes = 1LL << 30;
 
 // Paints Doc, laid out by LayOutForViewer for the same Width, into a picture Width x Height
 // (one that fits): the page filled with the document's background, then the document with its

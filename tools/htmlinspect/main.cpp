@@ -187,10 +187,8 @@ int Render(const std::vector<std::string_view>& Args) {
   const int Height = O.Height.value_or(std::max(1, DocHeight));
   const int Scale = O.Scale.value_or(1);
   if (!vellora::PictureFits(Width, Height, Scale)) {
-    std::cerr << "htmlinspect: a picture of " << Width << " x " << Height << " at scale " << Scale
-              << " pixels is larger than PNG or memory allows (at most " << vellora::MaxPictureSide
-              << " pixels a side and " << (vellora::MaxPictureBytes >> 20)
-              << " MiB); paint the top of the document with --height H\n";
+    std::cerr << "htmlinspect: " << vellora::PictureTooLargeText(Width, Height, Scale)
+              << "; paint the top of the document with --height H\n";
     return PictureTooLarge;
   }
   const QImage Picture = vellora::PaintDocument(Doc, Width, Height, Scale);

@@ -1,5 +1,7 @@
 #include "viewer/HTMLUn2/Attributes.h"
 
+#include <algorithm>
+
 namespace vellora {
 
 bool TAttributeList::FindSymbol(HtmlSymbol Symbol, const TAttribute*& Attribute) const {
@@ -10,6 +12,13 @@ bool TAttributeList::FindSymbol(HtmlSymbol Symbol, const TAttribute*& Attribute)
     }
   }
   return false;
+}
+
+TLength LengthOf(const TAttribute& Attribute) {
+  const std::string Text = TrimBlanks(Attribute.Text);
+  const bool Percent = !Text.empty() && Text.back() == '%';
+  if (Attribute.Number < 1) return {0, Percent};
+  return {Percent ? Attribute.Number : std::min(Attribute.Number, MaxPixelLength), Percent};
 }
 
 std::string TrimBlanks(std::string_view S) {

@@ -49,6 +49,7 @@ std::unique_ptr<TBitmap> DecodeFile(const std::string& Path, const TPalette* Pal
     if (Ext == ".gif") return Decode(TImageFormat::GIF, Path, Palette);
     if (Ext == ".png") return Decode(TImageFormat::PNG, Path, Palette);
     if (Ext == ".jpg") return Decode(TImageFormat::JPEG, Path, Palette);
+    if (IsTodaysPictureName(Path)) return Decode(TImageFormat::SVG, Path, Palette);
   } catch (...) {
   }
   return nullptr;
@@ -78,6 +79,11 @@ std::string ReadHead(const std::string& Path, size_t Size) {
 }
 
 }  // namespace
+
+bool IsTodaysPictureName(const std::string& Name) {
+  const std::string Ext = LowerExtension(Name);
+  return Ext == ".svg" || Ext == ".svgz";
+}
 
 int DecodeYield() {
   return ShuttingDown() ? 0 : 1;

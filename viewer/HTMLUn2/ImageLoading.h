@@ -1,7 +1,8 @@
 #pragma once
 // Loading image files, with transparency masks, through the process's image decoder
 // (platform/ImageDecoder.h). The extension picks the reader: ".bmp", ".gif", ".png" and ".jpg"
-// (any case); every other name, ".jpeg" among them, gives no picture. A BMP file its reader
+// (any case), and the SVG pictures of documents of today, ".svg" and ".svgz"; every other
+// name, ".jpeg" among them, gives no picture. A BMP file its reader
 // refuses is read once more by content, as the class library's own bitmap reader read it.
 //
 // A picture to be drawn transparently is decoded twice: once in its own colours, from which
@@ -31,6 +32,9 @@ constexpr uint8_t ByColour = 2;       // one known colour: a GIF's own, or the o
 // The decoder's yield: 0 (stop) once the application is shutting down, else 1. The message
 // loop does not run here: the decoder reads a file in one call.
 int DecodeYield();
+
+// Whether Name (by its extension) is an SVG picture, which only documents of today show.
+bool IsTodaysPictureName(const std::string& Name);
 
 // The picture of the host file Path by its extension, or none.
 std::unique_ptr<TBitmap> LoadImageFromFile(const std::string& Path);

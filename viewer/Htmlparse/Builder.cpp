@@ -8,6 +8,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/StringList.h"
+#include "viewer/HTMLUn2/ImageLoading.h"
 #include "viewer/Htmlparse/DocumentBuilder.h"
 #include "viewer/Htmlparse/SymbolTables.h"
 #include "viewer/Htmlsubs/BlockSections.h"
@@ -192,7 +193,9 @@ void TDocumentBuilder::ApplyBody() {
   CurrentSection.reset();             // text read before BODY is dropped
   for (const auto& A : Reader.Attributes) {
     if (A->Symbol == HtmlSymbol::BackgroundAttr) {
-      MasterList->SetBackgroundImage(A->Text);
+      // The design's documents know no SVG pictures.
+      if (Reader.TodayDocument || !IsTodaysPictureName(A->Text))
+        MasterList->SetBackgroundImage(A->Text);
       continue;
     }
     const std::optional<TColor> Color = ParseColor(A->Text);
@@ -324,8 +327,8 @@ void TDocumentBuilder::BuildObject(int Level) {
   switch (Token()) {
     case ImgTag:
       EnsureSection(Level);
-      CurrentSection->AppendImage(
-          std::make_unique<TImageObj>(CurrentSection->TextLen, Reader.Attributes));
+      CurrentSection->AppendImage(std::make_unique<TImageObj>(
+          CurrentSection->TextLen, Reader.Attributes, Reader.TodayDocument));
       break;
     case InputTag:
       EnsureSection(Level);

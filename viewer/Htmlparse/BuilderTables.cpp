@@ -52,7 +52,8 @@ void TDocumentBuilder::BuildTable() {
   CurrentCell = nullptr;
   ++TableDepth;
 
-  auto Table = std::make_unique<ThtmlTable>(*MasterList, Reader.Attributes, Justification);
+  auto Table = std::make_unique<ThtmlTable>(*MasterList, Reader.Attributes, Justification,
+                                            Reader.TodayDocument);
   auto Row = std::make_unique<TCellList>();
   std::unique_ptr<TCellObj> LastCell;  // until it joins its row
   bool NoRowYet = true;
@@ -94,7 +95,7 @@ void TDocumentBuilder::BuildTable() {
           Justification = AlignAttribute(Justification);
           LastCell =
               std::make_unique<TCellObj>(MasterList, VAlignAttribute(Reader.Attributes, RowVAlign),
-                                         &Reader.Attributes, ParseColor);
+                                         &Reader.Attributes, ParseColor, Reader.TodayDocument);
           CurrentCell = LastCell->Cell.get();
           Next();
           BuildBody(CellStops);

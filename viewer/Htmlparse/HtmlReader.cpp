@@ -496,7 +496,8 @@ int32_t THtmlReader::ReadQuotedValue() {
 }
 
 // A sign and hexadecimal digits, so that colours such as 00FF00 are read whole; a "%" after
-// optional blanks is dropped.
+// optional blanks is dropped, except in a document of today, where it stays in the text: there
+// a length without it is pixels.
 int32_t THtmlReader::ReadNumberValue() {
   if (CurrentChar == '+' || CurrentChar == '-') {
     Value[ValueLength++] = static_cast<char>(CurrentChar);
@@ -507,8 +508,12 @@ int32_t THtmlReader::ReadNumberValue() {
     AdvanceChar();
   }
   SkipBlanks();
-  if (CurrentChar == '%') AdvanceChar();
-  return NumberOr0(ValueText());
+  const int32_t Number = NumberOr0(ValueText());
+  if (CurrentChar == '%') {
+    if (TodayDocument && ValueLength < MaxAttributeText) Value[ValueLength++] = '%';
+    AdvanceChar();
+  }
+  return Number;
 }
 
 void THtmlReader::ReadUnquotedValue() {

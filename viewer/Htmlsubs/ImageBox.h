@@ -45,6 +45,9 @@ class TImageBox {
   // Sets BoxWidth and BoxHeight for Mark, the font in effect at the image's position. Called
   // whenever the section measures or lays out its text. A plain box keeps the size it has.
   virtual void Measure(TSectionList& /*Master*/, TCanvas& /*Canvas*/, const TFontObj& /*Mark*/) {}
+  // After Measure: a box that can be narrower than measured (text that breaks inside it) takes
+  // Room, or its narrowest width when Room is less. A plain box keeps its size.
+  virtual void FitTo(TCanvas& /*Canvas*/, const TFontObj& /*Mark*/, int /*Room*/) {}
   // Paints the image whose box starts at X on a line whose text part starts at Top and whose
   // baseline is Baseline; Mark is the font in effect at the image's position.
   virtual void Draw(TCanvas& /*Canvas*/, int /*X*/, int /*Top*/, int /*Baseline*/,
@@ -54,6 +57,9 @@ class TImageBox {
   virtual bool HitTest(int /*X*/, int /*Y*/, TImageHit& /*Hit*/) const { return false; }
 
   bool Floats() const { return ImageAlign == ImageAlignLeft || ImageAlign == ImageAlignRight; }
+  // Whether a section's narrowest width takes the image as a word of its own, as lines break
+  // beside it, rather than as part of the word it touches.
+  virtual bool StandsAlone() const { return false; }
 
   int TextPos = 0;  // position of its ImageMark in the section's text
   int BoxWidth = 0;

@@ -5,7 +5,9 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
+#include "platform/MulDiv.h"
 #include "platform/Win1252.h"
+#include "viewer/HTMLUn2/ImageLoading.h"
 #include "viewer/Htmlsubs/BuiltinPictures.h"
 #include "viewer/Htmlsubs/Fonts.h"
 #include "viewer/Htmlsubs/SectionList.h"
@@ -47,9 +49,22 @@ int AlignmentOf(const std::string& Text, int Current) {
   return Current;  // BOTTOM, ABSMIDDLE, TEXTTOP and the rest keep what there is
 }
 
+// A pixel length of a document of today; a percentage counts as not given.
+int PixelsOf(const TAttribute& A) {
+  const TLength Length = LengthOf(A);
+  return Length.Percent ? 0 : Length.Value;
+}
+
+// Side scaled by Given / Of, at least one pixel and no more than a length may be.
+int InProportion(int Side, int Given, int Of) {
+  if (Of <= 0) return Side;
+  return std::clamp(MulDiv(Side, Given, Of), 1, MaxPixelLength);
+}
+
 }  // namespace
 
-TImageObj::TImageObj(int ATextPos, const TAttributeList& Attributes) {
+TImageObj::TImageObj(int ATextPos, const TAttributeList& Attributes, bool ATodayDocument)
+    : Today(ATodayDocument) {
   TextPos = ATextPos;
   for (const auto& A : Attributes) {
     switch (A->Symbol) {
@@ -71,6 +86,12 @@ TImageObj::TImageObj(int ATextPos, const TAttributeList& Attributes) {
       case HtmlSymbol::IsMapAttr:
         IsMap = true;
         break;
+      case HtmlSymbol::WidthAttr:
+        if (Today) GivenWidth = PixelsOf(*A);
+        break;
+      case HtmlSymbol::HeightAttr:
+        if (Today) GivenHeight = PixelsOf(*A);
+        break;
       default:
         break;
     }
@@ -87,6 +108,12 @@ std::unique_ptr<TImageBox> TImageObj::Duplicate() const {
   Copy->Mask = Mask;
   Copy->IsMap = IsMap;
   Copy->Transparency = Transparency;
+  Copy->Today = Today;
+  Copy->GivenWidth = GivenWidth;
+  Copy->GivenHeight = GivenHeight;
+  Copy->PictureWidth = PictureWidth;
+  Copy->PictureHeight = PictureHeight;
+  Copy->AltLines = AltLines;
   return Copy;
 }
 
@@ -98,28 +125,100 @@ const TBitmap& TImageObj::Picture() const {
   return Shown() && Image ? *Image : ImagesOffPicture();
 }
 
+bool TImageObj::IsPlaceholder(const TBitmap& P) const {
+  return !Shown() || &P == &BrokenImagePicture();
+}
+
 bool TImageObj::ShowsAltText(const TBitmap& P) const {
-  return AltText && (!Shown() || &P == &BrokenImagePicture());
+  return AltText && IsPlaceholder(P);
 }
 
 void TImageObj::Measure(TSectionList& Master, TCanvas& Canvas, const TFontObj& Mark) {
   SectionList = &Master;
   if (Shown() && !Image) {
-    // Fetched once: a picture that cannot be had is not asked for again.
-    Image = Master.FetchImage(Source, Transparency, Mask);
+    // Fetched once: a picture that cannot be had is not asked for again. The design's
+    // documents know no SVG pictures.
+    if (Today || !Source || !IsTodaysPictureName(*Source))
+      Image = Master.FetchImage(Source, Transparency, Mask);
     if (!Image) {
       Image = &BrokenImagePicture();
       Mask = nullptr;
     }
   }
   const TBitmap& P = Picture();
-  BoxHeight = P.Height() + 2;
-  BoxWidth = P.Width();
+  AltLines.clear();
+  PictureWidth = P.Width();
+  PictureHeight = P.Height();
+  if (!IsPlaceholder(P)) {
+    if (GivenWidth > 0 && GivenHeight > 0) {
+      PictureWidth = GivenWidth;
+      PictureHeight = GivenHeight;
+    } else if (GivenWidth > 0) {
+      PictureHeight = InProportion(P.Height(), GivenWidth, P.Width());
+      PictureWidth = GivenWidth;
+    } else if (GivenHeight > 0) {
+      PictureWidth = InProportion(P.Width(), GivenHeight, P.Height());
+      PictureHeight = GivenHeight;
+    }
+  }
+  BoxHeight = PictureHeight + 2;
+  BoxWidth = PictureWidth;
   if (ShowsAltText(P)) {
     Canvas.SelectFont(*Mark.Font());
     BoxWidth += Canvas.TextExtent(AltText->data(), static_cast<int>(AltText->size())) + 4;
     BoxHeight = std::max(BoxHeight, Mark.CharHeight());
   }
+  if (!IsPlaceholder(P)) return;
+  // A placeholder takes the box the document gives, its ALT text broken to the given width.
+  if (GivenWidth > 0) {
+    BoxWidth = GivenWidth;
+    if (ShowsAltText(P)) BreakAltText(Canvas, Mark, GivenWidth - P.Width() - 4);
+    BoxHeight = std::max(P.Height() + 2,
+                         std::max<int>(1, static_cast<int>(AltLines.size())) * Mark.CharHeight());
+  }
+  if (GivenHeight > 0) BoxHeight = GivenHeight + 2;
+}
+
+void TImageObj::FitTo(TCanvas& Canvas, const TFontObj& Mark, int Room) {
+  if (!Today || GivenWidth > 0 || !SectionList) return;
+  const TBitmap& P = Picture();
+  if (!ShowsAltText(P) || Room >= BoxWidth) return;
+  Canvas.SelectFont(*Mark.Font());
+  BreakAltText(Canvas, Mark, Room - P.Width() - 4);
+  int Widest = 0;
+  for (const auto& [Start, Length] : AltLines)
+    Widest = std::max(Widest, Canvas.TextExtent(AltText->data() + Start, static_cast<int>(Length)));
+  if (AltLines.empty()) return;
+  BoxWidth = P.Width() + Widest + 4;
+  if (GivenHeight == 0)
+    BoxHeight = std::max(P.Height() + 2, static_cast<int>(AltLines.size()) * Mark.CharHeight());
+}
+
+void TImageObj::BreakAltText(TCanvas& Canvas, const TFontObj& Mark, int Room) {
+  AltLines.clear();
+  Canvas.SelectFont(*Mark.Font());
+  const std::string& T = *AltText;
+  const auto Width = [&](size_t From, size_t To) {
+    return Canvas.TextExtent(T.data() + From, static_cast<int>(To - From));
+  };
+  size_t Start = T.find_first_not_of(' ');
+  while (Start != std::string::npos && Start < T.size()) {
+    // Words while they fit; the first stays whole however long it is.
+    size_t End = T.find(' ', Start);
+    if (End == std::string::npos) End = T.size();
+    for (;;) {
+      const size_t Next = T.find_first_not_of(' ', End);
+      if (Next == std::string::npos) break;
+      size_t NextEnd = T.find(' ', Next);
+      if (NextEnd == std::string::npos) NextEnd = T.size();
+      if (Width(Start, NextEnd) > Room) break;
+      End = NextEnd;
+    }
+    AltLines.emplace_back(Start, End - Start);
+    Start = T.find_first_not_of(' ', End);
+  }
+  // On one line the text is drawn whole, as it was written.
+  if (AltLines.size() <= 1) AltLines.clear();
 }
 
 void TImageObj::Draw(TCanvas& Canvas, int X, int Top, int Baseline, const TFontObj& Mark) {
@@ -138,23 +237,32 @@ void TImageObj::Draw(TCanvas& Canvas, int X, int Top, int Baseline, const TFontO
   DrawnY = BoxTop + 1;
   // Without a transparency mode the mask is not used.
   if (Transparency == 0) M = nullptr;
-  if (SectionList && SectionList->Printing)
-    Canvas.DrawBitmap(DrawnX, DrawnY, *OnWhitePaper(P, M), nullptr);
-  else
-    Canvas.DrawBitmap(DrawnX, DrawnY, P, M);
-
   const TRect Box{X, BoxTop, X + BoxWidth, BoxTop + BoxHeight};
+  // A placeholder too big for the box the document gave it is left out.
+  const bool PictureFits =
+      !IsPlaceholder(P) || (P.Width() <= BoxWidth && P.Height() + 2 <= BoxHeight);
+  if (PictureFits) {
+    const bool Scaled = PictureWidth != P.Width() || PictureHeight != P.Height();
+    const TRect Picture{DrawnX, DrawnY, DrawnX + PictureWidth, DrawnY + PictureHeight};
+    std::unique_ptr<TBitmap> Paper;
+    if (SectionList && SectionList->Printing) {
+      Paper = OnWhitePaper(P, M);
+      M = nullptr;
+    }
+    const TBitmap& Drawn = Paper ? *Paper : P;
+    if (Scaled)
+      Canvas.StretchBitmap(Picture, Drawn, M);
+    else
+      Canvas.DrawBitmap(DrawnX, DrawnY, Drawn, M);
+  }
+
   const TColor Colour = Mark.Font()->Color();
   if (ShowsAltText(P)) {
     Canvas.SetPenColor(Colour);
     Canvas.SetTextColor(Colour);
     Canvas.SetBkMode(TBkMode::Transparent);
     Canvas.SetTextAlign(TTextAlign::BaselineLeft);
-    // Centred in the box; a bottom-aligned box reaches a row below the baseline.
-    const int O = BoxHeight / 2 - H / 2 + D;
-    const int TextBaseline = ImageAlign == ImageAlignBottom ? Baseline - O : Box.Bottom - O;
-    Canvas.TextOut(X + P.Width() + 2, TextBaseline, AltText->data(),
-                   static_cast<int>(AltText->size()));
+    DrawAltText(Canvas, PictureFits ? P.Width() : 0, Box, Baseline, Mark);
     Canvas.Rectangle(Box);
   } else if (Mark.Link && !(Shown() && NoBorder && &P != &BrokenImagePicture())) {
     // A linked image is framed in the link's colour, unless BORDER=0 asked its own picture
@@ -164,6 +272,31 @@ void TImageObj::Draw(TCanvas& Canvas, int X, int Top, int Baseline, const TFontO
     Canvas.Rectangle(Box);
   }
   Canvas.SetBrushStyle(TBrushStyle::Solid);
+}
+
+void TImageObj::DrawAltText(TCanvas& Canvas, int PictureRoom, const TRect& Box, int Baseline,
+                            const TFontObj& Mark) {
+  const int H = Mark.CharHeight();
+  const int D = Mark.Descent();
+  const int X = Box.Left + PictureRoom + 2;
+  if (AltLines.empty()) {
+    // Centred in the box; a bottom-aligned box reaches a row below the baseline.
+    const int O = BoxHeight / 2 - H / 2 + D;
+    const int TextBaseline = ImageAlign == ImageAlignBottom ? Baseline - O : Box.Bottom - O;
+    const int Length = static_cast<int>(AltText->size());
+    // A box the document sized cuts the text at its edges.
+    if (GivenWidth > 0 || GivenHeight > 0)
+      Canvas.TextOutClipped(X, TextBaseline, Box, AltText->data(), Length);
+    else
+      Canvas.TextOut(X, TextBaseline, AltText->data(), Length);
+    return;
+  }
+  // The lines together centred in the box.
+  int Top = Box.Top + (BoxHeight - static_cast<int>(AltLines.size()) * H) / 2;
+  for (const auto& [Start, Length] : AltLines) {
+    Canvas.TextOutClipped(X, Top + H - D, Box, AltText->data() + Start, static_cast<int>(Length));
+    Top += H;
+  }
 }
 
 bool TImageObj::HitTest(int X, int Y, TImageHit& Hit) const {

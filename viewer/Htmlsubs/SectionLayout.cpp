@@ -37,6 +37,20 @@ void MeasureImages(TSection& S, TCanvas& Canvas) {
       Image->Measure(*S.MasterList, Canvas, *S.FontMarks.MarkAt(Image->TextPos));
 }
 
+// Boxes whose text can break inside them narrow to Room (after MeasureImages); true when one
+// did.
+bool FitImages(TSection& S, TCanvas& Canvas, int Room) {
+  if (!S.MasterList) return false;
+  bool Narrowed = false;
+  for (const auto& Image : S.Images()) {
+    if (!HasMark(S, *Image)) continue;
+    const int Width = Image->BoxWidth;
+    Image->FitTo(Canvas, *S.FontMarks.MarkAt(Image->TextPos), Room);
+    Narrowed = Narrowed || Image->BoxWidth != Width;
+  }
+  return Narrowed;
+}
+
 // How far the section's first line must move down to clear the floats its ClearMode names.
 int ClearGap(const TSection& S, const IndentManager& Indents, int Y) {
   if (S.ClearMode == cmNone) return 0;
@@ -235,6 +249,7 @@ int LayOutSection(TSection& S, TCanvas& Canvas, int Y, IndentManager& Indents, i
   S.FirstLeft = Indents.LeftAt(Y);
 
   MeasureImages(S, Canvas);
+  FitImages(S, Canvas, FixedAvail ? FixedAvail : Indents.RightAt(Y) - S.FirstLeft);
   MaxWidth = Indents.Width;
   for (const auto& Image : S.Images())
     if (HasMark(S, *Image)) MaxWidth = std::max(MaxWidth, Image->BoxWidth);
@@ -302,21 +317,33 @@ void TSection::WidthRange(TCanvas& Canvas, int& MinWidth, int& MaxWidth) {
   MaxWidth = 0;
   if (TextLen == 0) return;
   MeasureImages(*this, Canvas);
-  for (const auto& Image : Images()) {
-    if (!HasMark(*this, *Image) || !Image->Floats()) continue;
-    MinWidth = std::max(MinWidth, Image->BoxWidth);
-    MaxWidth += Image->BoxWidth;
-  }
+  for (const auto& Image : Images())
+    if (HasMark(*this, *Image) && Image->Floats()) MaxWidth += Image->BoxWidth;
   MaxWidth += TextWidth(Canvas, 0, TextLen, false) + ListIndent();
-  // Words are cut at spaces, a run of spaces counting as one separator.
+  // The minimum with every box at its narrowest; the boxes are measured again afterwards, so
+  // that asking for the range does not change a laid-out section.
+  const bool Narrowed = FitImages(*this, Canvas, 0);
+  for (const auto& Image : Images())
+    if (HasMark(*this, *Image) && Image->Floats()) MinWidth = std::max(MinWidth, Image->BoxWidth);
+  // Words are cut at spaces, a run of spaces counting as one separator; an image of a
+  // document of today is a word of its own.
+  const auto StandsAlone = [&](int Q) {
+    if (Text[static_cast<size_t>(Q)] != ImageMark) return false;
+    const TImageBox* Image = Images().FindImage(Q);
+    return Image && Image->StandsAlone();
+  };
   for (int Q = 0; Q < TextLen;) {
     while (Q < TextLen && Text[static_cast<size_t>(Q)] == ' ') ++Q;
     int E = Q;
-    while (E < TextLen && Text[static_cast<size_t>(E)] != ' ') ++E;
+    if (Q < TextLen && StandsAlone(Q))
+      E = Q + 1;
+    else
+      while (E < TextLen && Text[static_cast<size_t>(E)] != ' ' && !StandsAlone(E)) ++E;
     if (E > Q) MinWidth = std::max(MinWidth, TextWidth(Canvas, Q, E - Q, false));
     Q = E;
   }
   MinWidth += ListIndent();
+  if (Narrowed) MeasureImages(*this, Canvas);
 }
 
 void TPreFormated::WidthRange(TCanvas& Canvas, int& MinWidth, int& MaxWidth) {

@@ -36,10 +36,20 @@ std::vector<std::unique_ptr<TCellObj>> TakeCells(TCellList& Row) {
   return Cells;
 }
 
+// WIDTH: the design reads a number from 1 to MaxPercent as a percentage, written with "%" or
+// not. A document of today reads it so only with "%"; without, it is Pixels. The last WIDTH
+// given wins.
+void ReadWidth(const TAttribute& A, bool Today, int MaxPercent, int& Percent, int& Pixels) {
+  const TLength Length = Today ? LengthOf(A) : TLength{A.Number, true};
+  if (Length.Value < 1 || (Length.Percent && Length.Value > MaxPercent)) return;
+  Percent = Length.Percent ? Length.Value : 0;
+  Pixels = Length.Percent ? 0 : Length.Value;
+}
+
 }  // namespace
 
 TCellObj::TCellObj(TSectionList* Master, uint8_t AVAlign, const TAttributeList* Attributes,
-                   TColorReader ReadColor)
+                   TColorReader ReadColor, bool Today)
     : VAlign(AVAlign) {
   if (Master) Cell = std::make_unique<TCell>(Master);
   if (!Attributes) return;
@@ -52,7 +62,7 @@ TCellObj::TCellObj(TSectionList* Master, uint8_t AVAlign, const TAttributeList* 
         if (A->Number > 1) RowSpan = A->Number;
         break;
       case HtmlSymbol::WidthAttr:
-        if (A->Number >= 1 && A->Number <= 99) WidthPercent = A->Number;
+        ReadWidth(*A, Today, 99, WidthPercent, WidthPixels);
         break;
       case HtmlSymbol::BgColorAttr:
         if (ReadColor) {
@@ -77,6 +87,7 @@ std::unique_ptr<TCellObj> TCellObj::Duplicate(TSectionList& Master) const {
   Copy->ContentHeight = ContentHeight;
   Copy->VOffset = VOffset;
   Copy->WidthPercent = WidthPercent;
+  Copy->WidthPixels = WidthPixels;
   return Copy;
 }
 
@@ -93,7 +104,8 @@ std::unique_ptr<TCellList> TCellList::Duplicate(TSectionList& Master) const {
   return Copy;
 }
 
-ThtmlTable::ThtmlTable(TSectionList& Master, const TAttributeList& Attributes, uint8_t AJustify)
+ThtmlTable::ThtmlTable(TSectionList& Master, const TAttributeList& Attributes, uint8_t AJustify,
+                       bool Today)
     : Caption(std::make_unique<TCellObj>(&Master, 0, nullptr)), Justify(AJustify) {
   MasterList = &Master;
   Caption->Cell->AddSection(std::make_unique<THeadingSpace>(6));
@@ -109,13 +121,13 @@ ThtmlTable::ThtmlTable(TSectionList& Master, const TAttributeList& Attributes, u
         Border = A->Number != 0;
         break;
       case HtmlSymbol::CellPaddingAttr:
-        if (A->Number >= 0) CellPadding = std::min(A->Number + 1, 50);
+        if (A->Number >= 0) CellPadding = std::min(A->Number, 49) + 1;
         break;
       case HtmlSymbol::CellSpacingAttr:
-        if (A->Number >= 0) CellSpacing = std::min(A->Number + 1, 40);
+        if (A->Number >= 0) CellSpacing = std::min(A->Number, 39) + 1;
         break;
       case HtmlSymbol::WidthAttr:
-        if (A->Number >= 1 && A->Number <= 100) WidthPercent = A->Number;
+        ReadWidth(*A, Today, 100, WidthPercent, WidthPixels);
         break;
       default:
         break;
@@ -142,6 +154,7 @@ std::unique_ptr<TSectionBase> ThtmlTable::Duplicate(TSectionList& Master) const 
   Copy->BodyWidth = BodyWidth;
   Copy->TotalWidth = TotalWidth;
   Copy->WidthPercent = WidthPercent;
+  Copy->WidthPixels = WidthPixels;
   Copy->CaptionHeight = CaptionHeight;
   Copy->BodyHeight = BodyHeight;
   Copy->CellPadding = CellPadding;
@@ -149,6 +162,7 @@ std::unique_ptr<TSectionBase> ThtmlTable::Duplicate(TSectionList& Master) const 
   Copy->CaptionMinWidth = CaptionMinWidth;
   Copy->ColumnWidths = ColumnWidths;
   Copy->ColumnPercents = ColumnPercents;
+  Copy->ColumnPixels = ColumnPixels;
   return Copy;
 }
 

@@ -39,9 +39,10 @@ using TColorReader = std::optional<TColor> (*)(std::string_view Value);
 class TCellObj {
  public:
   // Master may be null only for placeholders. COLSPAN, ROWSPAN, WIDTH and BGCOLOR are read
-  // from Attributes (BGCOLOR only when ReadColor is given).
+  // from Attributes (BGCOLOR only when ReadColor is given). WIDTH is a percentage up to 99;
+  // in a document of today (Today) only with "%", and without it pixels.
   TCellObj(TSectionList* Master, uint8_t AVAlign, const TAttributeList* Attributes,
-           TColorReader ReadColor = nullptr);
+           TColorReader ReadColor = nullptr, bool Today = false);
   // Content and attributes for Master; no layout results, and no background colour, so
   // printed copies show cells without their colours.
   std::unique_ptr<TCellObj> Duplicate(TSectionList& Master) const;
@@ -56,6 +57,7 @@ class TCellObj {
   int VOffset = 0;              // vertical offset of the content for its alignment (layout)
   uint8_t VAlign = 0;           // 0 top, 1 middle, 2 bottom
   int WidthPercent = 0;         // WIDTH as a percentage, 0 when absent
+  int WidthPixels = 0;          // WIDTH of its frame in pixels (documents of today), 0 when absent
   std::unique_ptr<TCell> Cell;  // null in placeholders
   bool HasBgColor = false;
   TColor BgColor = 0;
@@ -75,9 +77,11 @@ class TCellList : public TFreeList<TCellObj> {
 class ThtmlTable : public TSectionBase {
  public:
   // ALIGN, BORDER, CELLPADDING, CELLSPACING and WIDTH are read from Attributes; Justify
-  // starts as the justification in force. The caption's cell starts with a small heading
-  // space.
-  ThtmlTable(TSectionList& Master, const TAttributeList& Attributes, uint8_t AJustify);
+  // starts as the justification in force. WIDTH is a percentage up to 100; in a document of
+  // today (Today) only with "%", and without it pixels. The caption's cell starts with a small
+  // heading space.
+  ThtmlTable(TSectionList& Master, const TAttributeList& Attributes, uint8_t AJustify,
+             bool Today = false);
   ~ThtmlTable() override;
 
   // Content, attributes and the expanded grid with its column results; the copy does not
@@ -93,8 +97,8 @@ class ThtmlTable : public TSectionBase {
   // The caption and every cell that layout placed (those with sections) move with the table.
   void ShiftLayout(int DY, int32_t DPos) override;
   void WidthRange(TCanvas& Canvas, int& MinWidth, int& MaxWidth) override;
-  // The minimum and maximum of every column and their sums; sets ColumnPercents and
-  // CaptionMinWidth. Expands the spans first when that has not been done (which may raise
+  // The minimum and maximum of every column and their sums; sets ColumnPercents, ColumnPixels
+  // and CaptionMinWidth. Expands the spans first when that has not been done (which may raise
   // EProcessError).
   void ColumnBounds(TCanvas& Canvas, std::vector<int>& MinWidths, std::vector<int>& MaxWidths,
                     int& SumMin, int& SumMax);
@@ -115,6 +119,9 @@ class ThtmlTable : public TSectionBase {
   // Runs once; later calls do nothing.
   void ExpandSpans();
 
+  // Whether WIDTH gave the table a width of its own, which it fills.
+  bool HasOwnWidth() const { return WidthPercent > 0 || WidthPixels > 0; }
+
   TFreeList<TCellList> Rows;
   std::unique_ptr<TCellObj> Caption;
   bool SpansDone = false;
@@ -127,6 +134,7 @@ class ThtmlTable : public TSectionBase {
   int BodyWidth = 0;      // (layout)
   int TotalWidth = 0;     // the larger of BodyWidth and CaptionMinWidth (layout)
   int WidthPercent = 0;   // of the available width, 0 when absent
+  int WidthPixels = 0;    // the body's width (documents of today), 0 when absent
   int CaptionHeight = 0;  // (layout)
   int BodyHeight = 0;     // with its two outer spacings (layout)
   // One more than the attributes: the extra pixel leaves room for the frame lines.
@@ -135,15 +143,17 @@ class ThtmlTable : public TSectionBase {
   int CaptionMinWidth = 0;
   std::vector<int> ColumnWidths;    // final width of each column (layout)
   std::vector<int> ColumnPercents;  // percentage claimed by each column (layout)
-  int DrawnX = 0;                   // x of the body's left edge at the last paint
-  int32_t DrawnY = 0;               // y of the table's top at the last paint
+  // Width each column keeps when there is room: its widest pixel cell and spacing (layout).
+  std::vector<int> ColumnPixels;
+  int DrawnX = 0;      // x of the body's left edge at the last paint
+  int32_t DrawnY = 0;  // y of the table's top at the last paint
 
  private:
   // What ColumnBounds found in the layout pass Pass (LayoutPass.h), ColumnPercents as it left
   // them: layout changes them afterwards.
   struct TBoundsCache {
     uint64_t Pass = 0;
-    std::vector<int> MinWidths, MaxWidths, Percents;
+    std::vector<int> MinWidths, MaxWidths, Percents, Pixels;
     int SumMin = 0, SumMax = 0, CaptionMinWidth = 0;
   };
   TBoundsCache Bounds;

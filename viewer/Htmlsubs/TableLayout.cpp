@@ -130,8 +130,9 @@ class TColumnChooser {
       Widths = Min;  // too narrow: the minimums, overflowing to the right
       return;
     }
+    KeepPixelWidths();
     const int PT = Sum(Percents, 0, Percents.size());
-    if ((PT > 0 && PT <= 100) || T.WidthPercent > 0) {
+    if ((PT > 0 && PT <= 100) || T.HasOwnWidth()) {
       if (PercentagesFit(PT)) return;
       DropPercentages();
     }
@@ -154,14 +155,51 @@ class TColumnChooser {
     const int Rest = PT < 100 ? Scale(Free, 100, 100 - PT) : (Free > 0 ? 30000 : 0);
     int W = std::max(Need, Rest);
     if (W > Target) return false;
-    if (T.WidthPercent > 0) W = Target;
+    if (T.HasOwnWidth()) W = Target;
     const auto HasPercent = [&](int C) { return Percents[C] > 0; };
     ShareOut(
         Widths, HasPercent, [&](int C) { return Percents[C]; }, W, 100);
     const int Share = W - Sum(Widths, 0, Widths.size());
+    // Room beyond the maximums goes to the columns without a pixel width, while there are
+    // such columns to take it: those with one keep their width.
+    int FixedMax = 0;
+    bool AnyGrows = false;
+    for (size_t C = 0; C < Min.size(); ++C) {
+      if (HasPercent(static_cast<int>(C))) continue;
+      if (HasPixels(C))
+        FixedMax += Max[C];
+      else
+        AnyGrows = AnyGrows || Max[C] > 0;
+    }
+    const bool KeepFixed = FixedMax > 0 && AnyGrows && Share >= Free;
+    const auto Grows = [&](int C) {
+      return !HasPercent(C) && !(KeepFixed && HasPixels(static_cast<size_t>(C)));
+    };
+    if (KeepFixed)
+      for (size_t C = 0; C < Min.size(); ++C)
+        if (!HasPercent(static_cast<int>(C)) && HasPixels(C)) Widths[C] = Max[C];
     ShareOut(
-        Widths, [&](int C) { return !HasPercent(C); }, [&](int C) { return Max[C]; }, Share, Free);
+        Widths, Grows, [&](int C) { return Max[C]; }, KeepFixed ? Share - FixedMax : Share,
+        KeepFixed ? Free - FixedMax : Free);
     return true;
+  }
+
+  bool HasPixels(size_t C) const { return C < T.ColumnPixels.size() && T.ColumnPixels[C] > 0; }
+
+  // Columns with a pixel width take it as their minimum; when the room is too small for all of
+  // them, each gets its minimum and a part of the rest in proportion to what it lacks.
+  void KeepPixelWidths() {
+    const std::vector<int>& Pixels = T.ColumnPixels;
+    if (std::none_of(Pixels.begin(), Pixels.end(), [](int P) { return P > 0; })) return;
+    std::vector<int> Lack(Min.size(), 0);
+    for (size_t C = 0; C < Min.size() && C < Pixels.size(); ++C)
+      Lack[C] = std::max(0, Pixels[C] - Min[C]);
+    const int Lacking = Sum(Lack, 0, Lack.size());
+    if (Lacking == 0) return;
+    const int Room = std::min(Lacking, Target - SumMin);
+    ShareOut(
+        Min, [](int) { return true; }, [&](int C) { return Lack[C]; }, Room, Lacking);
+    SumMin = Sum(Min, 0, Min.size());
   }
 
   // The percentages do not fit: a column whose share would fall below its minimum loses its
@@ -231,6 +269,7 @@ void ThtmlTable::ColumnBounds(TCanvas& Canvas, std::vector<int>& MinWidths,
     MinWidths = Bounds.MinWidths;
     MaxWidths = Bounds.MaxWidths;
     ColumnPercents = Bounds.Percents;
+    ColumnPixels = Bounds.Pixels;
     SumMin = Bounds.SumMin;
     SumMax = Bounds.SumMax;
     CaptionMinWidth = Bounds.CaptionMinWidth;
@@ -241,6 +280,7 @@ void ThtmlTable::ColumnBounds(TCanvas& Canvas, std::vector<int>& MinWidths,
   MinWidths.assign(N, 0);
   MaxWidths.assign(N, 0);
   ColumnPercents.assign(N, 0);
+  ColumnPixels.assign(N, 0);
   const int E = 2 * CellPadding + CellSpacing;
   for (const TPlacedCell& P : BySpan(Rows, [](const TCellObj& C) { return C.ColSpan; })) {
     const size_t J = static_cast<size_t>(P.Column);
@@ -249,10 +289,15 @@ void ThtmlTable::ColumnBounds(TCanvas& Canvas, std::vector<int>& MinWidths,
     P.Cell->Cell->WidthRange(Canvas, Mn, Mx);
     Mn += E;
     Mx += E;
+    // A pixel width is the cell's frame, its column one spacing wider. It is also as wide as
+    // the cell wants to be: longer content breaks into lines, as long as its words fit.
+    const int Pixels = P.Cell->WidthPixels > 0 ? P.Cell->WidthPixels + CellSpacing : 0;
+    if (Pixels > 0) Mx = std::max(Mn, Pixels);
     if (P.Span == 1) {
       MinWidths[J] = std::max(MinWidths[J], Mn);
       MaxWidths[J] = std::max(MaxWidths[J], Mx);
       ColumnPercents[J] = std::max(ColumnPercents[J], P.Cell->WidthPercent);
+      ColumnPixels[J] = std::max(ColumnPixels[J], Pixels);
     } else {
       SpreadSpan(MinWidths, MaxWidths, ColumnPercents, J, static_cast<size_t>(P.Span), Mn, Mx,
                  P.Cell->WidthPercent);
@@ -263,7 +308,8 @@ void ThtmlTable::ColumnBounds(TCanvas& Canvas, std::vector<int>& MinWidths,
   int CaptionMax = 0;
   Caption->Cell->WidthRange(Canvas, CaptionMinWidth, CaptionMax);
   if (Pass != 0 && Pass == CurrentLayoutPass())
-    Bounds = {Pass, MinWidths, MaxWidths, ColumnPercents, SumMin, SumMax, CaptionMinWidth};
+    Bounds = {Pass,         MinWidths, MaxWidths, ColumnPercents,
+              ColumnPixels, SumMin,    SumMax,    CaptionMinWidth};
 }
 
 void ThtmlTable::WidthRange(TCanvas& Canvas, int& MinWidth, int& MaxWidth) {
@@ -273,6 +319,8 @@ void ThtmlTable::WidthRange(TCanvas& Canvas, int& MinWidth, int& MaxWidth) {
   ColumnBounds(Canvas, MinWidths, MaxWidths, SumMin, SumMax);
   MinWidth = std::max(CaptionMinWidth, SumMin + CellSpacing + CellPadding);
   MaxWidth = std::max(CaptionMinWidth, SumMax + CellSpacing + CellPadding);
+  // A table of a pixel width needs that width, and wants no more unless its content must.
+  if (WidthPixels > 0) MaxWidth = MinWidth = std::max(MinWidth, WidthPixels);
 }
 
 namespace {
@@ -331,7 +379,10 @@ int ThtmlTable::Layout(TCanvas& Canvas, int Y, IndentManager& Indents, int& MaxW
   const int P = CellPadding, S = CellSpacing;
   const int X0 = Indents.LeftAt(Y);
   const int Avail = Indents.RightAt(Y) - X0;
-  const int Target = (WidthPercent > 0 ? Scale(Avail, WidthPercent, 100) : Avail) - S;
+  const int Target = (WidthPixels > 0    ? WidthPixels
+                      : WidthPercent > 0 ? Scale(Avail, WidthPercent, 100)
+                                         : Avail) -
+                     S;
 
   std::vector<int> MinWidths, MaxWidths;
   int SumMin = 0, SumMax = 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <zlib.h>
 
 #include <QBuffer>
 #include <QImage>
@@ -58,6 +59,32 @@ std::string PngDeclaring(uint32_t Width, uint32_t Height) {
          PngChunk("IHDR",
                   BigEndian(Width) + BigEndian(Height) + std::string("\x08\x06\x00\x00\x00", 5)) +
          PngChunk("IDAT", std::string("\x78\x9C\x63\x00", 4)) + PngChunk("IEND", "");
+}
+
+// Bytes packed as gzip packs them, as an .svgz file holds its text.
+std::string Gzipped(const std::string& Text) {
+  z_stream Stream{};
+  deflateInit2(&Stream, Z_BEST_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+  std::string Packed(deflateBound(&Stream, Text.size()), '\0');
+  Stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(Text.data()));
+  Stream.avail_in = static_cast<uInt>(Text.size());
+  Stream.next_out = reinterpret_cast<Bytef*>(Packed.data());
+  Stream.avail_out = static_cast<uInt>(Packed.size());
+  deflate(&Stream, Z_FINISH);
+  Packed.resize(Stream.total_out);
+  deflateEnd(&Stream);
+  return Packed;
+}
+
+std::string Svg(const std::string& Attributes, const std::string& Body = "") {
+  return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" " +
+         Attributes + ">" + Body + "</svg>";
+}
+
+std::string Repeated(const std::string& S, int N) {
+  std::string R;
+  for (int I = 0; I < N; ++I) R += S;
+  return R;
 }
 
 class QtImageDecoderTest : public ::testing::Test {
@@ -167,6 +194,59 @@ TEST_F(QtImageDecoderTest, HostileFilesGiveNothing) {
   for (const auto& C : Cases) {
     SCOPED_TRACE(C.Path);
     EXPECT_LT(Decode(C.Format, C.Path), 1);
+    EXPECT_EQ(Bitmap, nullptr);
+  }
+}
+
+TEST_F(QtImageDecoderTest, AnSvgIsDrawnAtItsOwnSize) {
+  const std::string Square = "<rect width=\"100%\" height=\"100%\" fill=\"#ff0000\"/>";
+  const struct {
+    std::string Name, Bytes;
+    int Width, Height;
+  } Cases[] = {
+      {"sized.svg", Svg("width=\"16\" height=\"12\" viewBox=\"0 0 32 24\"", Square), 16, 12},
+      {"viewbox.svg", Svg("viewBox=\"0 0 30 20\"", Square), 30, 20},
+      {"packed.svgz", Gzipped(Svg("width=\"8\" height=\"8\"", Square)), 8, 8},
+  };
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    ASSERT_EQ(Decode(TImageFormat::SVG, Dir.Write(C.Name, C.Bytes)), 1);
+    EXPECT_EQ(Bitmap->Width(), C.Width);
+    EXPECT_EQ(Bitmap->Height(), C.Height);
+    EXPECT_EQ(Bitmap->Row(C.Height / 2)[C.Width / 2], 0xFFFF0000u);
+  }
+}
+
+// An SVG that declares a huge size, nests or repeats without end, or reaches outside itself
+// gives nothing, before Qt draws any of it.
+TEST_F(QtImageDecoderTest, HostileSvgsGiveNothing) {
+  const std::string Sized = "width=\"10\" height=\"10\"";
+  const std::string Rect = "<rect width=\"1\" height=\"1\"/>";
+  // Ten levels of ten uses of the level below: 10^10 rectangles.
+  std::string Bomb = "<g id=\"l0\">" + Rect + "</g>";
+  for (int L = 1; L <= 10; ++L)
+    Bomb += "<g id=\"l" + std::to_string(L) + "\">" +
+            Repeated("<use xlink:href=\"#l" + std::to_string(L - 1) + "\"/>", 10) + "</g>";
+  const struct {
+    const char* Name;
+    std::string Bytes;
+  } Cases[] = {
+      {"huge.svg", Svg("width=\"100000\" height=\"100000\"", Rect)},
+      {"deep.svg", Svg(Sized, Repeated("<g>", 200) + Rect + Repeated("</g>", 200))},
+      {"bomb.svg", Svg(Sized, "<defs>" + Bomb + "</defs><use xlink:href=\"#l10\"/>")},
+      {"loop.svg", Svg(Sized, "<g id=\"a\"><use xlink:href=\"#a\"/></g>")},
+      {"file.svg", Svg(Sized, "<image width=\"5\" height=\"5\" xlink:href=\"/etc/passwd\"/>")},
+      {"other.svg", Svg(Sized, "<use href=\"other.svg#x\"/>")},
+      {"entity.svg", "<!DOCTYPE svg [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>" +
+                         Svg(Sized, "<text>&x;</text>")},
+      {"long.svgz", Gzipped(Svg(Sized, Repeated(" ", 9 * 1024 * 1024)))},
+      {"cut.svgz", Gzipped(Svg(Sized, Rect)).substr(0, 20)},
+      {"broken.svg", Svg(Sized, "<g>")},
+      {"text.svg", "not a picture"},
+  };
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    EXPECT_LT(Decode(TImageFormat::SVG, Dir.Write(C.Name, C.Bytes)), 1);
     EXPECT_EQ(Bitmap, nullptr);
   }
 }

@@ -54,7 +54,8 @@ class ImageLoadingTest : public ::testing::Test {
 
 TEST_F(ImageLoadingTest, TheExtensionPicksTheReader) {
   TRecordingDecoder Decoder;
-  Decoder.Accepts = {TImageFormat::GIF, TImageFormat::PNG, TImageFormat::JPEG, TImageFormat::BMP};
+  Decoder.Accepts = {TImageFormat::GIF, TImageFormat::PNG, TImageFormat::JPEG, TImageFormat::BMP,
+                     TImageFormat::SVG};
   SetImageDecoder(&Decoder);
   using F = TImageFormat;
   const struct {
@@ -63,7 +64,8 @@ TEST_F(ImageLoadingTest, TheExtensionPicksTheReader) {
   } Cases[] = {
       {"a.gif", {F::GIF}},   {"A.PNG", {F::PNG}}, {"b.Jpg", {F::JPEG}}, {"c.bmp", {F::BMP}},
       {"d.jpeg", {}},        {"e.tif", {}},       {"noext", {}},        {"dir.gif\\pic", {}},
-      {"C:x.gif", {F::GIF}}, {"x.gifs", {}},
+      {"C:x.gif", {F::GIF}}, {"x.gifs", {}},      {"f.svg", {F::SVG}},  {"G.SVGZ", {F::SVG}},
+      {"h.svgs", {}},
   };
   for (const auto& C : Cases) {
     Decoder.Asked.clear();

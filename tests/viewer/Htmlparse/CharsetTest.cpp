@@ -142,6 +142,21 @@ TEST(Charset, ArbitraryBytesInEverySetEnd) {
   }
 }
 
+// A declared set that ASCII markup cannot be in (the META itself was read as ASCII) stands for
+// UTF-8, as UTF-16 does; Japanese sets, which read backslash and tilde otherwise, still apply.
+TEST(Charset, DeclarationsOfSetsThatAreNotAsciiReadAsUtf8) {
+  const std::string Expected = "UnknownTag\nP\nText \"caf\\xe9\"\n/P\nEndOfInput\n";
+  for (const char* Name : {"utf-16", "UTF-32", "ucs-4", "UCS-2", "IBM037", "cp500", "EBCDIC-US",
+                           "IBM1047", "utf-32le"}) {
+    SCOPED_TRACE(Name);
+    EXPECT_EQ(DumpMemory(std::string("<meta charset=") + Name + "><p>caf\xc3\xa9</p>"), Expected);
+  }
+  EXPECT_EQ(DumpMemory("<meta charset=shift_jis><p>\x83\x41</p>"),
+            "UnknownTag\nP\nText \"?\"\n/P\nEndOfInput\n");
+  EXPECT_EQ(DumpMemory("<meta charset=koi8-r><p>\xc1</p>"),
+            "UnknownTag\nP\nText \"a\"\n/P\nEndOfInput\n");
+}
+
 // A document of today reports its set; one read as it is reports none.
 TEST(Charset, ReaderTellsTheSourceCharset) {
   THtmlReader Reader;

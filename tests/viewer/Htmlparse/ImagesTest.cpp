@@ -54,7 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A left and a right float at a line's start, and one met in mid-line.
         TImageFixture{"images-floats", true},
         // IMG inside PRE and inside a list item.
-        TImageFixture{"images-pre-list", true}),
+        TImageFixture{"images-pre-list", true},
+        // A document of today: ALT boxes in table cells, of a cell's pixel width and breaking
+        // to the room left them, pictures side by side that a column need not hold on one
+        // line; boxes of a given size.
+        TImageFixture{"images-today", true}),
     [](const auto& Info) {
       std::string N = Info.param.Name;
       for (char& C : N)

@@ -111,6 +111,8 @@ TEST_F(TablesTest, TableAttributes) {
       {"<TABLE CELLPADDING=70 CELLSPACING=-1 WIDTH=\"50%\" ALIGN=middle>", false, 50, 3, 50,
        alLeft},
       {"<TABLE BORDER=2 WIDTH=0>", true, 2, 3, 0, alLeft},
+      // The largest number is held at the widest too, not wrapped around.
+      {"<TABLE CELLPADDING=2147483647 CELLSPACING=2147483647>", false, 50, 40, 0, alLeft},
       {"<CENTER><TABLE>", false, 2, 3, 0, alCenter},  // the justification in force
   };
   for (const auto& C : Cases) {
@@ -154,6 +156,35 @@ TEST_F(TablesTest, CellAttributes) {
     EXPECT_EQ(Obj.VAlign, C.VAlign) << C.Html;
     EXPECT_EQ(Obj.HasBgColor, C.HasBg) << C.Html;
     EXPECT_EQ(Obj.BgColor, C.Bg) << C.Html;
+  }
+}
+
+// A declared character set makes the document one of today: a WIDTH without "%" is pixels
+// there, and the unquoted 50% keeps its percent sign to say it is not. The same tags in an
+// undeclared document read as the design reads them.
+TEST_F(TablesTest, WidthsOfDocumentsOfToday) {
+  const struct {
+    const char* Html;
+    bool Today;
+    int TablePercent, TablePixels, CellPercent, CellPixels;
+  } Cases[] = {
+      {"<TABLE WIDTH=600><TD WIDTH=120>", true, 0, 600, 0, 120},
+      {"<TABLE WIDTH=600><TD WIDTH=120>", false, 0, 0, 0, 0},
+      {"<TABLE WIDTH=100><TD WIDTH=50>", true, 0, 100, 0, 50},
+      {"<TABLE WIDTH=100><TD WIDTH=50>", false, 100, 0, 50, 0},
+      {"<TABLE WIDTH=90%><TD WIDTH=\"30%\">", true, 90, 0, 30, 0},
+      {"<TABLE WIDTH=90 %><TD WIDTH=30%>", false, 90, 0, 30, 0},
+      {"<TABLE WIDTH=\"150%\"><TD WIDTH=100%>", true, 0, 0, 0, 0},  // percentages as before
+      {"<TABLE WIDTH=99999><TD WIDTH=0>", true, 0, MaxPixelLength, 0, 0},
+      {"<TABLE WIDTH=50% WIDTH=400><TD WIDTH=8 WIDTH=\"8%\">", true, 0, 400, 8, 0},
+  };
+  for (const auto& C : Cases) {
+    BuildText(std::string(C.Today ? "<META charset=utf-8>" : "") + C.Html + "x</TABLE>");
+    const ThtmlTable& T = Table();
+    EXPECT_EQ(T.WidthPercent, C.TablePercent) << C.Html << C.Today;
+    EXPECT_EQ(T.WidthPixels, C.TablePixels) << C.Html << C.Today;
+    EXPECT_EQ(CellAt(0, 0).WidthPercent, C.CellPercent) << C.Html << C.Today;
+    EXPECT_EQ(CellAt(0, 0).WidthPixels, C.CellPixels) << C.Html << C.Today;
   }
 }
 

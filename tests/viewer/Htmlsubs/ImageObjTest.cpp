@@ -122,6 +122,118 @@ TEST_F(ImageObj, AltTextStandsBesideAPlaceholderCentredInTheBox) {
   EXPECT_EQ(Image.BoxWidth, 20);
 }
 
+// The 20 x 10 picture bottom-aligned on the baseline 114: its box is two rows higher.
+TEST_F(ImageObj, WidthAndHeightScaleThePictureInDocumentsOfToday) {
+  Doc.ShowImages = true;
+  const struct {
+    const char* Name;
+    bool Today;
+    std::initializer_list<TAttr> Attrs;
+    std::string Drawn;
+    int BoxWidth, BoxHeight;
+  } Cases[] = {
+      {"width, height in proportion",
+       true,
+       {{HtmlSymbol::WidthAttr, 40, "40"}},
+       "StretchBitmap 10,94,50,114 20x10",
+       40,
+       22},
+      {"height, width in proportion",
+       true,
+       {{HtmlSymbol::HeightAttr, 5, "5"}},
+       "StretchBitmap 10,109,20,114 20x10",
+       10,
+       7},
+      {"both",
+       true,
+       {{HtmlSymbol::WidthAttr, 30, "30"}, {HtmlSymbol::HeightAttr, 30, "30"}},
+       "StretchBitmap 10,84,40,114 20x10",
+       30,
+       32},
+      {"its own size",
+       true,
+       {{HtmlSymbol::WidthAttr, 20, "20"}, {HtmlSymbol::HeightAttr, 10, "10"}},
+       "DrawBitmap 10,104 20x10",
+       20,
+       12},
+      {"a percentage is not taken",
+       true,
+       {{HtmlSymbol::WidthAttr, 50, "50%"}},
+       "DrawBitmap 10,104 20x10",
+       20,
+       12},
+      {"the design's documents",
+       false,
+       {{HtmlSymbol::WidthAttr, 40, "40"}},
+       "DrawBitmap 10,104 20x10",
+       20,
+       12},
+  };
+  for (const auto& C : Cases) {
+    TImageObj Image(0, AttributesOf(C.Attrs), C.Today);
+    Image.Image = &Picture;
+    EXPECT_EQ(MeasureAndDraw(Image, Plain()), Calls{C.Drawn}) << C.Name;
+    EXPECT_EQ(Image.BoxWidth, C.BoxWidth) << C.Name;
+    EXPECT_EQ(Image.BoxHeight, C.BoxHeight) << C.Name;
+  }
+  // A size beyond any picture's is cut, the other side in proportion to what is left.
+  TImageObj Huge(0, AttributesOf({{HtmlSymbol::WidthAttr, 2000000000, "2000000000"}}), true);
+  Huge.Image = &Picture;
+  Huge.Measure(Doc, Canvas, Plain());
+  EXPECT_EQ(Huge.BoxWidth, MaxPixelLength);
+  EXPECT_EQ(Huge.BoxHeight, MaxPixelLength / 2 + 2);
+}
+
+// The unavailable-image sign is 27 x 30; "aa bb cc" is 64 wide, each word 16.
+TEST_F(ImageObj, APlaceholderTakesTheGivenBoxItsAltTextBrokenInside) {
+  Doc.ShowImages = true;
+  const std::string Font =
+      " font=\"Times New Roman\",12 color=$02000000 bk=transparent align=baseline";
+  const TAttr Alt{HtmlSymbol::AltAttr, 0, "aa bb cc"};
+  // 80 wide leaves 49 for the text: two lines, centred together in the 42 rows.
+  TImageObj Sized(
+      0, AttributesOf({Alt, {HtmlSymbol::WidthAttr, 80, "80"}, {HtmlSymbol::HeightAttr, 40, "40"}}),
+      true);
+  EXPECT_EQ(
+      MeasureAndDraw(Sized, Plain()),
+      (Calls{"DrawBitmap 10,74 27x30", "TextOutClipped 39,90 clip=10,73,90,115 \"aa bb\"" + Font,
+             "TextOutClipped 39,106 clip=10,73,90,115 \"cc\"" + Font,
+             "Rectangle 10,73,90,115 pen=$02000000 brush=clear"}));
+  // Only a width: as high as its lines (or the sign).
+  TImageObj Wide(0, AttributesOf({Alt, {HtmlSymbol::WidthAttr, 80, "80"}}), true);
+  Wide.Measure(Doc, Canvas, Plain());
+  EXPECT_EQ(Wide.BoxWidth, 80);
+  EXPECT_EQ(Wide.BoxHeight, 32);
+  // Too small a box for the sign: nothing of it is drawn.
+  TImageObj Tiny(
+      0, AttributesOf({{HtmlSymbol::WidthAttr, 1, "1"}, {HtmlSymbol::HeightAttr, 1, "1"}}), true);
+  EXPECT_EQ(MeasureAndDraw(Tiny, Plain()), Calls{});
+  EXPECT_EQ(Tiny.BoxHeight, 3);
+  // The design's documents keep the sign and the whole text beside it.
+  TImageObj Design(0, AttributesOf({Alt, {HtmlSymbol::WidthAttr, 80, "80"}}));
+  Design.Measure(Doc, Canvas, Plain());
+  EXPECT_EQ(Design.BoxWidth, 27 + 64 + 4);
+}
+
+TEST_F(ImageObj, AnAltBoxWithoutAWidthBreaksItsTextToTheRoomItHas) {
+  Doc.ShowImages = true;
+  const struct {
+    bool Today;
+    int Room, BoxWidth, BoxHeight;
+  } Cases[] = {
+      {true, 200, 95, 32},                                       // room enough: the design's box
+      {true, 80, 27 + 40 + 4, 32}, {true, 60, 27 + 16 + 4, 48},  // a word a line
+      {true, 0, 27 + 16 + 4, 48},  {false, 0, 95, 32},
+  };
+  for (const auto& C : Cases) {
+    TImageObj Image(0, AttributesOf({{HtmlSymbol::AltAttr, 0, "aa bb cc"}}), C.Today);
+    Image.Measure(Doc, Canvas, Plain());
+    Image.FitTo(Canvas, Plain(), C.Room);
+    EXPECT_EQ(Image.BoxWidth, C.BoxWidth) << C.Today << ' ' << C.Room;
+    EXPECT_EQ(Image.BoxHeight, C.BoxHeight) << C.Today << ' ' << C.Room;
+  }
+}
+
 TEST_F(ImageObj, APictureIsKeptWhileImagesAreOffAndShownAgainWhenOn) {
   TImageObj Image = WithPicture();
   Image.Measure(Doc, Canvas, Plain());

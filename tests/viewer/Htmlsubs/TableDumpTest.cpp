@@ -1,5 +1,6 @@
 // Tables read from HTML, laid out 600 wide on the fixed-metrics canvas with the viewer's
-// defaults: each fixture under fixtures/tables/ must dump as its .dump file says.
+// defaults: each fixture under fixtures/tables/ must dump as its .dump file says (today-widths:
+// the pixel widths of a document of today).
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ TEST_P(TableDump, MatchesTheExpectedDump) {
             ReadFile(Fixtures + GetParam() + ".dump"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, TableDump, testing::Values("widths", "spans"));
+INSTANTIATE_TEST_SUITE_P(Fixtures, TableDump, testing::Values("widths", "spans", "today-widths"));
 
 }  // namespace
 }  // namespace vellora

@@ -82,7 +82,7 @@ constexpr int Top = 0, Middle = 1, Bottom = 2;
 class TableTest : public SectionTest {
  protected:
   ThtmlTable* NewTable(TAttrs Attrs = {}, uint8_t Justify = 0) {
-    auto T = std::make_unique<ThtmlTable>(Doc, Attributes(Attrs), Justify);
+    auto T = std::make_unique<ThtmlTable>(Doc, Attributes(Attrs), Justify, Today);
     return Add(std::move(T));
   }
   TCellList& NewRow(ThtmlTable& T) { return *T.Rows.Add(std::make_unique<TCellList>()); }
@@ -90,7 +90,7 @@ class TableTest : public SectionTest {
   TBox* NewCell(TCellList& Row, int Min, int Max, int Height, TAttrs Attrs = {},
                 uint8_t VAlign = Top) {
     const TAttributeList List = Attributes(Attrs);
-    TCellObj* C = Row.Add(std::make_unique<TCellObj>(&Doc, VAlign, &List));
+    TCellObj* C = Row.Add(std::make_unique<TCellObj>(&Doc, VAlign, &List, nullptr, Today));
     return Content(*C->Cell, Min, Max, Height);
   }
   TBox* Content(TCell& Cell, int Min, int Max, int Height, int32_t Positions = 0,
@@ -103,6 +103,8 @@ class TableTest : public SectionTest {
     for (const auto& Row : T.Rows) H.push_back(Row->RowHeight);
     return H;
   }
+
+  bool Today = false;  // tables and cells read WIDTH as a document of today does (pixels)
 };
 
 // Default padding and spacing: P 2, S 3, so a cell adds E = 2P + S = 7 to its content's range.
@@ -194,6 +196,66 @@ TEST_F(TableTest, ColumnWidthsFollowPercentagesAndRanges) {
     EXPECT_EQ(T->BodyWidth, 3 + std::accumulate(Case.Widths.begin(), Case.Widths.end(), 0));
     EXPECT_EQ(MaxWidth, T->BodyWidth);
   }
+}
+
+TEST_F(TableTest, PixelWidthsOfDocumentsOfToday) {
+  Today = true;
+  const std::vector<TWidthCase> Cases = {
+      // The column keeps the cell's 100 and the spacing beside it.
+      {"a cell's pixel width is kept", {}, {{10, 20}, {10, 20}}, {100, 0}, 600, {103, 27}},
+      // Longer content breaks into lines inside it; only a word wider than it widens it.
+      {"longer content breaks", {}, {{10, 200}, {10, 20}}, {100, 0}, 600, {103, 27}},
+      {"a wider word widens it", {}, {{150, 200}, {10, 20}}, {100, 0}, 600, {157, 27}},
+      // 2 x 303 wanted, 397 there: beyond the minimums of 17, each gets half of what is left.
+      {"pixel widths share a short room", {}, {{10, 20}, {10, 20}}, {300, 300}, 400, {199, 198}},
+      // Minimums filling the room: the pixel widths give way.
+      {"no room for pixel widths", {}, {{300 - E, 400}, {10, 20}}, {0, 200}, 300, {300, 17}},
+      // The body is 300 wide; its 297 are shared by the columns' maximums.
+      {"a table of 300 pixels",
+       {{HtmlSymbol::WidthAttr, 300}},
+       {{10, 20}, {10, 20}},
+       {0, 0},
+       600,
+       {149, 148}},
+      // Wider than the room, as written: it overflows.
+      {"a table wider than the room", {{HtmlSymbol::WidthAttr, 800}}, {{10, 20}}, {0}, 600, {797}},
+      {"a table narrower than its minimums",
+       {{HtmlSymbol::WidthAttr, 100}},
+       {{100, 200}},
+       {0},
+       600,
+       {107}},
+  };
+  for (const TWidthCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    Doc.Clear();
+    ThtmlTable* T = NewTable(Case.TableAttrs);
+    TCellList& Row = NewRow(*T);
+    for (size_t I = 0; I < Case.Ranges.size(); ++I)
+      NewCell(Row, Case.Ranges[I].first, Case.Ranges[I].second, 10,
+              Case.Percents[I] ? TAttrs{{HtmlSymbol::WidthAttr, Case.Percents[I]}} : TAttrs{});
+    LayOut(Case.Room);
+    EXPECT_EQ(T->ColumnWidths, Case.Widths);
+  }
+}
+
+TEST_F(TableTest, APixelTableNeedsItsWidthInItsColumn) {
+  Today = true;
+  ThtmlTable* T = NewTable({{HtmlSymbol::WidthAttr, 300}});
+  NewCell(NewRow(*T), 20, 50, 10);
+  int Min = 0, Max = 0;
+  T->WidthRange(Canvas, Min, Max);
+  EXPECT_EQ(Min, 300);
+  EXPECT_EQ(Max, 300);
+  // Content wider than the width widens it.
+  Doc.Clear();
+  T = NewTable({{HtmlSymbol::WidthAttr, 300}});
+  TCellList& Row = NewRow(*T);
+  NewCell(Row, 20, 50, 10);
+  NewCell(Row, 400, 500, 10);
+  T->WidthRange(Canvas, Min, Max);
+  EXPECT_EQ(Min, (20 + E) + (400 + E) + 3 + 2);
+  EXPECT_EQ(Max, Min);
 }
 
 TEST_F(TableTest, WidthRangeAddsSpacingAndPaddingOnceAndHonoursTheCaption) {

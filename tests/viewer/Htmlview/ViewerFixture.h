@@ -19,6 +19,7 @@
 #include "platform/Dialogs.h"
 #include "platform/FixedMetricsCanvas.h"
 #include "platform/ScriptedDialogs.h"
+#include "tests/support/TempDir.h"
 #include "viewer/Htmlsubs/Section.h"
 #include "viewer/Htmlview/HTMLViewer.h"
 #include "viewer/Htmlview/PaintPanel.h"
@@ -31,11 +32,7 @@ class ViewerTest : public ::testing::Test {
   void SetUp() override {
     SetScreenCanvas(&Metrics);
     SetDialogs(&Script);
-    Dir = std::filesystem::temp_directory_path() /
-          (std::string("vellora-viewer-") +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(Dir);
-    std::filesystem::create_directories(Dir);
+    Dir = testing_support::MakeTempDir("vellora-viewer");
     Window = std::make_unique<QWidget>();
     Window->resize(700, 500);
     Viewer = new THTMLViewer(Window.get());

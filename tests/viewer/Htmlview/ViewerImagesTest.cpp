@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <stdexcept>
 #include <string>
 
 #include "platform/Bitmap.h"
 #include "tests/viewer/Htmlview/ViewerFixture.h"
+#include "viewer/Htmlsubs/BuiltinPictures.h"
+#include "viewer/Htmlsubs/ImageObj.h"
 
 namespace vellora {
 namespace {
@@ -67,6 +70,35 @@ TEST_F(ViewerImages, TheOwnerIsAskedFirstAndADeclineMeansNoPicture) {
   Viewer->LoadDocument(Page);
   ASSERT_NE(Viewer->Document().BackgroundBitmap, nullptr);
   EXPECT_EQ(Viewer->Document().BackgroundBitmap->Width(), 5);
+}
+
+// The first image object of the shown document.
+const TImageObj& FirstImage(const TSectionList& Doc) {
+  for (const auto& Section : Doc)
+    if (const auto* Text = dynamic_cast<const TSection*>(Section.get()))
+      if (Text->Images().Count() > 0) return dynamic_cast<const TImageObj&>(*Text->Images()[0]);
+  throw std::runtime_error("no image");
+}
+
+TEST_F(ViewerImages, SvgPicturesShowInDocumentsOfTodayOnly) {
+  Write("logo.svg",
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"12\">"
+        "<rect width=\"16\" height=\"12\" fill=\"#00ff00\"/></svg>");
+  const std::string Body =
+      "<BODY BACKGROUND=logo.svg><IMG SRC=logo.svg> <IMG SRC=logo.svg WIDTH=32>";
+  Viewer->LoadDocument(Write("today.htm", "<META charset=utf-8>" + Body));
+  const TImageObj& Shown = FirstImage(Viewer->Document());
+  ASSERT_NE(Shown.Image, &BrokenImagePicture());
+  EXPECT_EQ(Shown.Image->Pixel(8, 6), 0xFF00FF00u);
+  EXPECT_EQ(Shown.BoxWidth, 16);
+  ASSERT_NE(Viewer->Document().BackgroundBitmap, nullptr);
+  EXPECT_EQ(Cache().Count(), 1);  // one decode for both pictures and the page
+
+  Viewer->SetImageCacheCount(0);
+  Viewer->LoadDocument(Write("old.htm", Body));
+  EXPECT_EQ(FirstImage(Viewer->Document()).Image, &BrokenImagePicture());
+  EXPECT_EQ(Viewer->Document().BackgroundBitmap, nullptr);
+  EXPECT_EQ(Cache().Count(), 0);
 }
 
 }  // namespace
