@@ -204,6 +204,7 @@ TEST_F(CollectionWindowTest, ResultLinesTooLongForTheListAreShortenedWithAnEllip
   const auto Check = [&](TFM_Search& Dialog) {
     Dialog.ED_Query->setText("walrus");
     Dialog.BT_Search->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Dialog.Worker.Busy(); }));
     ASSERT_EQ(Dialog.LB_Results->count(), 1);
     QApplication::processEvents();
     const auto* Hit =
