@@ -2,7 +2,7 @@
 
 #include <QUrl>
 
-#include "platform/qt/QtWin1252.h"
+#include "platform/qt/QtText.h"
 
 namespace vellora {
 
@@ -17,11 +17,11 @@ QString LocalFileOfUrl(const QUrl& Url) {
 std::string FileNameOfLocation(const std::string& Location) {
   if (Location.size() < 7 || QString::fromLatin1(Location.substr(0, 7)).toLower() != "file://")
     return Location;
-  const QUrl Url(Win1252ToQString(Location));
+  const QUrl Url(TextToQString(Location));
   QString Name = LocalFileOfUrl(Url);
   if (Name.isEmpty()) return Location;
   if (Url.hasFragment()) Name += "#" + Url.fragment();
-  return QStringToWin1252(Name);
+  return QStringToText(Name);
 }
 
 }  // namespace vellora

@@ -44,6 +44,7 @@ std::string Generate(const std::string& Name) {
   for (const TGeneratedSize& Size : GeneratedSizes)
     if (Name == Size.Name) return GenerateTextDocument(Size.Bytes);
   if (Name == AnchorsInput) return GenerateAnchors(200000);
+  if (Name == MixedScriptsInput) return GenerateMixedScripts(1 << 20);
   if (Name == LargeTableInput) return GenerateTable(2000, 6);
   if (Name == Nested12Input) return GenerateNestedTables(12);
   if (Name == Nested24Input) return GenerateNestedTables(24);
@@ -61,6 +62,7 @@ std::string RealDocumentPath(const std::string& Name) {
 std::vector<std::string> BenchInputNames() {
   std::vector<std::string> Names;
   for (const TGeneratedSize& Size : GeneratedSizes) Names.emplace_back(Size.Name);
+  Names.emplace_back(MixedScriptsInput);
   Names.push_back(ExtractFileName(PathOf(Manual)));
   return Names;
 }
@@ -88,7 +90,7 @@ TBenchInput MakeBenchInput(const std::string& Name) {
   Input.Name = Name;
   Input.Bytes = Generate(Name);
   if (!Input.Bytes.empty()) {
-    Input.Text = QString::fromLatin1(Input.Bytes);  // the generators write ASCII only
+    Input.Text = QString::fromUtf8(Input.Bytes);  // ASCII, or UTF-8 for the mixed scripts
     return Input;
   }
   const std::string Path = RealDocumentPath(Name);

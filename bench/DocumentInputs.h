@@ -2,7 +2,7 @@
 // The documents both engines are measured on: generated text documents of three sizes and one
 // large real manual, and the table inputs: a large generated table, generated tables nested
 // 12 and 24 deep, and a large real page that is all tables. Each is kept as bytes for our
-// reader (Windows-1252, the real files' bytes as they are) and as text for Qt's, converted
+// reader (the files' bytes as they are) and as text for Qt's, converted
 // once so that no benchmark times the conversion.
 
 #include <QString>
@@ -25,10 +25,12 @@ struct TBenchInput {
 inline constexpr const char* AnchorsInput = "200k_anchors";
 
 inline constexpr const char* LargeTableInput = "table_2000x6";
+// About 1 MB of UTF-8 in thirteen scripts, with links, bold text and lists.
+inline constexpr const char* MixedScriptsInput = "mixed_scripts_1MB";
 inline constexpr const char* Nested12Input = "nested_12";
 inline constexpr const char* Nested24Input = "nested_24";
 
-// The generated sizes, then the real manual: its path from VELLORA_BENCH_DOCUMENT, else the
+// The generated sizes, the mixed scripts, then the real manual: its path from VELLORA_BENCH_DOCUMENT, else the
 // manual of the shell that scripts/bench.sh installs.
 std::vector<std::string> BenchInputNames();
 // The generated tables, then the real page of tables: its path from

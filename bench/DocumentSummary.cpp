@@ -15,6 +15,10 @@ constexpr double RelayoutRatioTarget = 0.2;
 constexpr double PaintSecondsTarget = 0.002;
 constexpr double PrintRatioTarget = 0.5;
 constexpr long MemoryKiBTarget = 4 << 10;  // for the 1 MB document
+// The mixed scripts against Qt's engine: load and layout, one viewport, what stays.
+constexpr double MixedLoadRatioTarget = 0.1;
+constexpr double MixedPaintRatioTarget = 0.5;
+constexpr double MixedMemoryRatioTarget = 0.1;
 constexpr double LargeTableLoadRatioTarget = 0.2;
 constexpr double Nested12LoadRatioTarget = 0.05;
 // Depth 24 against our own depth 12: nesting may cost no more than linearly in the depth.
@@ -157,6 +161,13 @@ void TDocumentSummary::PrintMemory(const std::vector<std::string>& Inputs,
       if (Input == "1MB" && Engine == std::string_view("ours"))
         std::printf("   loaded <= %ld KiB: %s", MemoryKiBTarget,
                     Verdict(M.LoadedKiB <= MemoryKiBTarget));
+      const auto Qt = Memory.find("qt");
+      if (Input == MixedScriptsInput && Engine == std::string_view("ours") && Qt != Memory.end() &&
+          Qt->second.count(Input) && Qt->second.at(Input).LoadedKiB > 0) {
+        const double Ratio = static_cast<double>(M.LoadedKiB) / Qt->second.at(Input).LoadedKiB;
+        std::printf("   loaded %.3f of qt's (<= %.1f): %s", Ratio, MixedMemoryRatioTarget,
+                    Verdict(Ratio <= MixedMemoryRatioTarget));
+      }
       std::printf("\n");
     }
 }
@@ -168,10 +179,12 @@ void TDocumentSummary::Print(const std::vector<std::string>& Inputs,
   std::printf("  %-16s %-18s %13s %13s %8s   %-14s\n", "measurement", "input", "ours", "qt",
               "ours/qt", "target");
   for (const std::string& Input : Inputs)
-    PrintPair("(a) load+layout", "load_layout", Input, LoadRatioTarget, 0);
+    PrintPair("(a) load+layout", "load_layout", Input,
+              Input == MixedScriptsInput ? MixedLoadRatioTarget : LoadRatioTarget, 0);
   PrintPair("(b) re-layout", "relayout", "1MB", RelayoutRatioTarget, 0);
   for (const std::string& Input : Inputs)
-    PrintPair("(c) paint", "paint", Input, 0, PaintSecondsTarget);
+    PrintPair("(c) paint", "paint", Input, Input == MixedScriptsInput ? MixedPaintRatioTarget : 0,
+              PaintSecondsTarget);
   for (const char* Engine : {"ours", "qt"}) {
     const TResult* Small = Find(BenchName("paint", Engine, "100KB"));
     const TResult* Large = Find(BenchName("paint", Engine, "10MB"));

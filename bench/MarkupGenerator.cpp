@@ -203,6 +203,44 @@ std::string GenerateTextDocument(size_t TargetBytes) {
   return Generate(TargetBytes, true);
 }
 
+std::string GenerateMixedScripts(size_t TargetBytes) {
+  static constexpr const char* Sentences[] = {
+      "Za\u017c\u00f3\u0142\u0107 g\u0119\u015bl\u0105 ja\u017a\u0144, p\u0159\u00edli\u0161 \u017elu\u0165ou\u010dk\u00fd k\u016f\u0148.",
+      "\u039a\u03b1\u03bb\u03b7\u03bc\u03ad\u03c1\u03b1 \u03ba\u03cc\u03c3\u03bc\u03b5, \u03be\u03b5\u03c3\u03ba\u03b5\u03c0\u03ac\u03b6\u03c9 \u03c4\u03b7\u03bd \u03c8\u03c5\u03c7\u03bf\u03c6\u03b8\u03cc\u03c1\u03b1.",
+      "\u0421\u044a\u0435\u0448\u044c \u0436\u0435 \u0435\u0449\u0451 \u044d\u0442\u0438\u0445 \u043c\u044f\u0433\u043a\u0438\u0445 \u0444\u0440\u0430\u043d\u0446\u0443\u0437\u0441\u043a\u0438\u0445 \u0431\u0443\u043b\u043e\u043a.",
+      "\u65e5\u672c\u8a9e\u306e\u6587\u7ae0\u306f\u5358\u8a9e\u306e\u9593\u306b\u7a7a\u767d\u3092\u7f6e\u304b\u305a\u306b\u66f8\u304b\u308c\u307e\u3059\u3002",
+      "\u4e2d\u6587\u7684\u53e5\u5b50\u6ca1\u6709\u7a7a\u683c\uff0c\u6bcf\u4e2a\u6c49\u5b57\u4e4b\u95f4\u90fd\u53ef\u4ee5\u6362\u884c\u3002",
+      "\ub2e4\ub78c\uc950 \ud5cc \uccc7\ubc14\ud034\uc5d0 \ud0c0\uace0\ud30c.",
+      "\u090b\u0937\u093f\u092f\u094b\u0902 \u0915\u094b \u0938\u0924\u093e\u0928\u0947 \u0935\u093e\u0932\u0947 \u0926\u0941\u0937\u094d\u091f \u0930\u093e\u0915\u094d\u0937\u0938\u094b\u0902 \u0915\u0947 \u0930\u093e\u091c\u093e\u0964",
+      "\u0e40\u0e1b\u0e47\u0e19\u0e21\u0e19\u0e38\u0e29\u0e22\u0e4c\u0e2a\u0e38\u0e14\u0e1b\u0e23\u0e30\u0e40\u0e2a\u0e23\u0e34\u0e10\u0e40\u0e25\u0e34\u0e28\u0e04\u0e38\u0e13\u0e04\u0e48\u0e32",
+      "\u0646\u0635 \u062d\u0643\u064a\u0645 \u0644\u0647 \u0633\u0631 \u0642\u0627\u0637\u0639 \u0648\u0630\u0648 \u0634\u0623\u0646 \u0639\u0638\u064a\u0645.",
+      "\u05d3\u05d2 \u05e1\u05e7\u05e8\u05df \u05e9\u05d8 \u05d1\u05d9\u05dd \u05de\u05d0\u05d5\u05db\u05d6\u05d1.",
+      "\u03c0 \u2264 2\u03c4 and \u221e \u2260 \u2205; \u2200x \u2208 \u211d: x\u00b2 \u2265 0.",
+      "\U0001f600 \U0001f469\u200d\U0001f4bb \U0001f1ef\U0001f1f5 \U0001f44d\U0001f3fd",
+      "e\u0301 a\u0308 n\u0303 o\u0302\u0323 u\u031b\u0300",
+  };
+  std::string Html =
+      "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Mixed scripts</title></head>\n"
+      "<body>\n";
+  std::mt19937 Random(42);
+  for (size_t N = 0; Html.size() < TargetBytes; ++N) {
+    const bool List = N % 7 == 6;
+    Html += List ? "<ul>" : "<p>";
+    for (int S = 0, Count = 2 + static_cast<int>(Random() % 4); S < Count; ++S) {
+      const char* Sentence = Sentences[Random() % std::size(Sentences)];
+      if (List) Html += "<li>";
+      if (S == 0) Html += "<b>" + std::to_string(N) + "</b> ";
+      if (Random() % 3 == 0)
+        Html += std::string("<a href=\"p") + std::to_string(N) + ".htm\">" + Sentence + "</a> ";
+      else
+        Html += std::string(Sentence) + ' ';
+    }
+    Html += List ? "</ul>\n" : "</p>\n";
+  }
+  Html += "</body></html>\n";
+  return Html;
+}
+
 std::string GenerateAnchors(int Count) {
   std::vector<int> Numbers(static_cast<size_t>(std::max(Count, 0)));
   std::iota(Numbers.begin(), Numbers.end(), 0);

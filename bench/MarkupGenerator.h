@@ -21,6 +21,11 @@ std::string GenerateUtf8Markup(size_t TargetBytes);
 // line breaks), rules and centred paragraphs.
 std::string GenerateTextDocument(size_t TargetBytes);
 
+// A UTF-8 document of about TargetBytes with paragraphs in thirteen scripts (Latin, Greek,
+// Cyrillic, Japanese, Chinese, Korean, Hindi, Thai, Arabic, Hebrew, mathematical symbols,
+// emoji, letters with combining marks), with links, bold text and lists.
+std::string GenerateMixedScripts(size_t TargetBytes);
+
 // A document of Count named anchors, each on a word of its own, fifty to a paragraph; the
 // names are distinct and come in shuffled order, so that none goes at the end of a sorted list.
 std::string GenerateAnchors(int Count);

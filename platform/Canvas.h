@@ -5,6 +5,7 @@
 // FixedMetricsCanvas with exact metrics and a record of every call, for tests.
 
 #include <cstdint>
+#include <string_view>
 
 #include "platform/Color.h"
 #include "platform/Geometry.h"
@@ -49,6 +50,21 @@ class TCanvas {
   virtual void TextOut(int X, int Y, const char* Text, int Count) = 0;
   // The same, with nothing drawn outside Clip.
   virtual void TextOutClipped(int X, int Y, const TRect& Clip, const char* Text, int Count) = 0;
+  // The same for Count units of UTF-16 (text beyond Windows-1252): a character measures what
+  // the font, or the fallback face that has it, gives it; a run in a script that needs shaping
+  // is measured and drawn shaped, as one. Drawn text is as wide as measured text.
+  virtual int TextExtent(const char16_t* Text, int Count) = 0;
+  virtual int FitCount(const char16_t* Text, int Count, int Room);
+  virtual void TextOut(int X, int Y, const char16_t* Text, int Count) = 0;
+  virtual void TextOutClipped(int X, int Y, const TRect& Clip, const char16_t* Text, int Count) = 0;
+  // The same for one of the engine's strings (UTF-8): as its Windows-1252 bytes when the code
+  // page has all its characters, so such text measures as it always did, else as UTF-16.
+  int TextExtentUtf8(std::string_view Text);
+  void TextOutUtf8(int X, int Y, std::string_view Text);
+  void TextOutClippedUtf8(int X, int Y, const TRect& Clip, std::string_view Text);
+  // The base direction of the UTF-16 text drawn next, its paragraph's: right to left puts a
+  // run's neutral characters (spaces, full stops) as a right-to-left paragraph has them.
+  virtual void SetRightToLeft(bool RightToLeft) = 0;
   virtual void SetTextAlign(TTextAlign Align) = 0;
   virtual void SetTextColor(TColor Color) = 0;
   virtual TColor TextColor() const = 0;

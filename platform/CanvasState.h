@@ -10,6 +10,7 @@ namespace vellora {
 
 class TCanvasState : public TCanvas {
  public:
+  void SetRightToLeft(bool RightToLeft) override { FRightToLeft = RightToLeft; }
   void SetTextAlign(TTextAlign Align) override { FTextAlign = Align; }
   void SetTextColor(TColor Color) override { FTextColor = Color; }
   TColor TextColor() const override { return FTextColor; }
@@ -42,6 +43,7 @@ class TCanvasState : public TCanvas {
   TColor FBkColor = RGB(255, 255, 255);
   TBkMode FBkMode = TBkMode::Opaque;
   TTextAlign FTextAlign = TTextAlign::TopLeft;
+  bool FRightToLeft = false;
   TColor FPenColor = 0;
   TColor FBrushColor = RGB(255, 255, 255);
   TBrushStyle FBrushStyle = TBrushStyle::Solid;

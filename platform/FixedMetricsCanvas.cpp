@@ -4,6 +4,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/MulDiv.h"
+#include "platform/Unicode.h"
 
 namespace vellora {
 namespace {
@@ -32,6 +33,25 @@ std::string Quoted(const char* Text, int Count) {
     } else if (C < 0x20 || C >= 0x7F) {
       char Buffer[5];
       std::snprintf(Buffer, sizeof Buffer, "\\x%.2X", C);
+      Out += Buffer;
+    } else {
+      Out += static_cast<char>(C);
+    }
+  }
+  return Out + '"';
+}
+
+std::string Quoted(const char16_t* Text, int Count) {
+  std::string Out = "\"";
+  for (int I = 0; I < Count;) {
+    const char32_t C = NextCodePoint(Text, Count, I);
+    if (C == '"' || C == '\\') {
+      Out += '\\';
+      Out += static_cast<char>(C);
+    } else if (C < 0x20 || C >= 0x7F) {
+      char Buffer[12];
+      std::snprintf(Buffer, sizeof Buffer, C < 0x80 ? "\\x%.2X" : "\\u{%.4X}",
+                    static_cast<unsigned>(C));
       Out += Buffer;
     } else {
       Out += static_cast<char>(C);
@@ -83,8 +103,19 @@ int FixedMetricsCanvas::TextExtent(const char* /*Text*/, int Count) {
   return Count > 0 ? Count * (CharHeight() / 2) : 0;
 }
 
+int FixedMetricsCanvas::TextExtent(const char16_t* Text, int Count) {
+  const int Cell = CharHeight() / 2;
+  int Width = 0;
+  for (int I = 0; I < Count;) {
+    const char32_t C = NextCodePoint(Text, Count, I);
+    if (!IsZeroWidthCharacter(C)) Width += IsWideCharacter(C) ? 2 * Cell : Cell;
+  }
+  return Width;
+}
+
+template <class TChar>
 void FixedMetricsCanvas::RecordText(const char* Kind, int X, int Y, const TRect* Clip,
-                                    const char* Text, int Count) {
+                                    const TChar* Text, int Count) {
   if (!Text || Count < 0) Count = 0;
   std::string Line = std::string(Kind) + ' ' + Coords(X, Y);
   if (Clip) Line += " clip=" + Coords(*Clip);
@@ -104,6 +135,15 @@ void FixedMetricsCanvas::TextOut(int X, int Y, const char* Text, int Count) {
 }
 
 void FixedMetricsCanvas::TextOutClipped(int X, int Y, const TRect& Clip, const char* Text,
+                                        int Count) {
+  RecordText("TextOutClipped", X, Y, &Clip, Text, Count);
+}
+
+void FixedMetricsCanvas::TextOut(int X, int Y, const char16_t* Text, int Count) {
+  RecordText("TextOut", X, Y, nullptr, Text, Count);
+}
+
+void FixedMetricsCanvas::TextOutClipped(int X, int Y, const TRect& Clip, const char16_t* Text,
                                         int Count) {
   RecordText("TextOutClipped", X, Y, &Clip, Text, Count);
 }

@@ -5,7 +5,8 @@
 //
 // Metrics for a selected font of S points: h = MulDiv(S, 4, 3) (points at 96 pixels an inch);
 // Height h, ExternalLeading h div 8, Descent h div 4, Ascent h - Descent, Overhang 0, and
-// every character h div 2 wide. A 12-point font: h 16, line height 18, descent 4, 8 pixels a
+// every character h div 2 wide; in UTF-16 text a character East Asian text draws wide takes
+// twice that and a combining mark or other zero-width character nothing. A 12-point font: h 16, line height 18, descent 4, 8 pixels a
 // character. Before any SelectFont the canvas has the default TFont (Times New Roman, 12).
 //
 // The record, one line per call, coordinates exactly as passed (document coordinates; the
@@ -27,7 +28,7 @@
 //   SetScaling WX,WY VX,VY                              (window and viewport extents)
 //
 // Styles are the letters B, I, U, S (bold, italic, underline, strikeout) in that order, left
-// out when the font has none. color is the text colour (SelectFont sets it to the font's
+// out when the font has none. UTF-16 text writes characters above 0x7F as \u{HHHH}. color is the text colour (SelectFont sets it to the font's
 // colour). In quoted text, '"' and '\' are escaped with '\', and bytes below 0x20, 0x7F and
 // above are written \xHH. SelectFont, measuring and the colour, mode and alignment setters
 // leave no line of their own: each drawing line carries the state it draws with.
@@ -49,6 +50,9 @@ class FixedMetricsCanvas : public TCanvasState {
   int TextExtent(const char* Text, int Count) override;
   void TextOut(int X, int Y, const char* Text, int Count) override;
   void TextOutClipped(int X, int Y, const TRect& Clip, const char* Text, int Count) override;
+  int TextExtent(const char16_t* Text, int Count) override;
+  void TextOut(int X, int Y, const char16_t* Text, int Count) override;
+  void TextOutClipped(int X, int Y, const TRect& Clip, const char16_t* Text, int Count) override;
 
   void MoveTo(int X, int Y) override;
   void LineTo(int X, int Y) override;
@@ -79,7 +83,8 @@ class FixedMetricsCanvas : public TCanvasState {
 
  private:
   int CharHeight() const;
-  void RecordText(const char* Kind, int X, int Y, const TRect* Clip, const char* Text, int Count);
+  template <class TChar>
+  void RecordText(const char* Kind, int X, int Y, const TRect* Clip, const TChar* Text, int Count);
   void RecordShape(const char* Kind, const TRect& R);
 
   std::string FFontName = "Times New Roman";

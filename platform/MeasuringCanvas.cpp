@@ -12,13 +12,29 @@ void TMeasuringCanvas::SelectFont(const TFont& Font) {
   FTextColor = Font.Color();
 }
 
-void TMeasuringCanvas::TextOut(int X, int, const char* Text, int Count) {
-  if (Count > 0) Reached(X + FMeasure.TextExtent(Text, Count));
+template <class TChar>
+void TMeasuringCanvas::TextReaches(int X, const TRect* Clip, const TChar* Text, int Count) {
+  if (Count <= 0) return;
+  const int Right = X + FMeasure.TextExtent(Text, Count);
+  // Clipped text reaches no further than its own clip.
+  Reached(Clip ? std::min(Right, Clip->Right) : Right);
 }
 
-// Clipped text reaches no further than its own clip.
+void TMeasuringCanvas::TextOut(int X, int, const char* Text, int Count) {
+  TextReaches(X, nullptr, Text, Count);
+}
+
 void TMeasuringCanvas::TextOutClipped(int X, int, const TRect& Clip, const char* Text, int Count) {
-  if (Count > 0) Reached(std::min(X + FMeasure.TextExtent(Text, Count), Clip.Right));
+  TextReaches(X, &Clip, Text, Count);
+}
+
+void TMeasuringCanvas::TextOut(int X, int, const char16_t* Text, int Count) {
+  TextReaches(X, nullptr, Text, Count);
+}
+
+void TMeasuringCanvas::TextOutClipped(int X, int, const TRect& Clip, const char16_t* Text,
+                                      int Count) {
+  TextReaches(X, &Clip, Text, Count);
 }
 
 void TMeasuringCanvas::LineTo(int X, int Y) {

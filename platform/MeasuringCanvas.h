@@ -19,6 +19,14 @@ class TMeasuringCanvas : public TCanvasState {
   }
   void TextOut(int X, int Y, const char* Text, int Count) override;
   void TextOutClipped(int X, int Y, const TRect& Clip, const char* Text, int Count) override;
+  int TextExtent(const char16_t* Text, int Count) override {
+    return FMeasure.TextExtent(Text, Count);
+  }
+  int FitCount(const char16_t* Text, int Count, int Room) override {
+    return FMeasure.FitCount(Text, Count, Room);
+  }
+  void TextOut(int X, int Y, const char16_t* Text, int Count) override;
+  void TextOutClipped(int X, int Y, const TRect& Clip, const char16_t* Text, int Count) override;
   void MoveTo(int X, int Y) override { FPenPos = {X, Y}; }
   void LineTo(int X, int Y) override;
   void Rectangle(const TRect& R) override { Reached(R.Right); }
@@ -39,6 +47,8 @@ class TMeasuringCanvas : public TCanvasState {
 
  private:
   void Reached(int X) { FReach = X > FReach ? X : FReach; }
+  template <class TChar>
+  void TextReaches(int X, const TRect* Clip, const TChar* Text, int Count);
 
   TCanvas& FMeasure;
   int FReach = 0;

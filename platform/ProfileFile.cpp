@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "platform/Exceptions.h"
+#include "platform/Unicode.h"
 #include "platform/WholeFile.h"
+#include "platform/Win1252.h"
 
 // The file is kept as its lines rather than as a map of sections, because a write must give back
 // every line it does not change exactly as it was: comments, blank lines, stray text, repeated
@@ -65,7 +67,7 @@ std::string ValueText(std::string_view Value) {
   if (Value.size() >= 2 && (Value.front() == '"' || Value.front() == '\'') &&
       Value.back() == Value.front())
     Value = Value.substr(1, Value.size() - 2);
-  return std::string(Value.substr(0, MaxValueLength));
+  return std::string(Utf8Prefix(Value, MaxValueLength));
 }
 
 // A name or value to be written, on one line and without surrounding blanks.
@@ -110,6 +112,8 @@ class TProfileText {
 bool TProfileText::Load(const std::string& FileName) {
   std::string Data;
   if (!ReadWholeFile(FileName, Data)) return false;
+  // Values are UTF-8; a file of the old code page reads the same.
+  Data = TextFileToUtf8(std::move(Data));
 
   if (Data.starts_with("\xEF\xBB\xBF")) ByteOrderMark = Data.substr(0, 3);
   std::string_view Rest = std::string_view(Data).substr(ByteOrderMark.size());
@@ -292,7 +296,7 @@ std::string TIniFile::ReadString(std::string_view Section, std::string_view Iden
                                  std::string_view Default) const {
   const TProfileText Text = Current();
   if (const auto I = Text.FindEntry(Section, Ident)) return ValueText(Text.Entry(*I).Value);
-  return std::string(Default.substr(0, MaxValueLength));
+  return std::string(Utf8Prefix(Default, MaxValueLength));
 }
 
 int32_t TIniFile::ReadInteger(std::string_view Section, std::string_view Ident,

@@ -1,8 +1,7 @@
 #pragma once
-// Windows-1252, the code page of all document text. Text becomes Unicode only at the platform
-// edge (drawing, clipboard, widgets), always through this one table. The five bytes the code
-// page leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand for the control characters of the
-// same number, so every byte survives a round trip.
+// Windows-1252, the code page of old documents and of the text sections that need no more. The five
+// bytes the code page leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand for the control
+// characters of the same number, so every byte survives a round trip.
 
 #include <cstdint>
 #include <string>
@@ -16,9 +15,10 @@ char32_t Win1252ToUnicode(uint8_t Byte);
 int UnicodeToWin1252(char32_t CodePoint);
 
 std::string Win1252ToUtf8(std::string_view Text);
-// Code points the code page lacks become '?', and so does every byte of malformed UTF-8
-// (one '?' for each maximal ill-formed subsequence).
-std::string Utf8ToWin1252(std::string_view Text);
+
+// A text file's bytes as UTF-8: as they are when they are UTF-8, else read as the Windows-1252
+// that files of the design's time hold.
+std::string TextFileToUtf8(std::string Bytes);
 
 // The upper-case letter of a byte: a-z and the accented letters of the code page.
 uint8_t Win1252UpperCase(uint8_t Byte);

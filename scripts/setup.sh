@@ -9,7 +9,8 @@ install_missing Vellora \
   g++ cmake pkg-config make \
   qt6-base-dev libqt6svg6 zlib1g-dev \
   libfontconfig-dev \
-  fonts-liberation2 \
+  fonts-liberation2 fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji \
+  libicu-dev \
   libgtest-dev libgmock-dev \
   libbenchmark-dev \
   libxml2-dev \

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "platform/qt/QtWin1252.h"
+#include "platform/qt/QtText.h"
 
 namespace vellora {
 namespace {
@@ -43,11 +43,11 @@ TFM_BookMark::TFM_BookMark(QWidget* Parent) : QDialog(Parent) {
 
 bool EditBookmark(std::string& Description, std::string& Location) {
   TFM_BookMark Dialog(QApplication::activeWindow());
-  Dialog.ED_BMDESC->setText(Win1252ToQString(Description));
-  Dialog.ED_BMDEST->setText(Win1252ToQString(Location));
+  Dialog.ED_BMDESC->setText(TextToQString(Description));
+  Dialog.ED_BMDEST->setText(TextToQString(Location));
   if (Dialog.exec() != QDialog::Accepted) return false;
-  Description = QStringToWin1252(Dialog.ED_BMDESC->text()).substr(0, MaxText);
-  Location = QStringToWin1252(Dialog.ED_BMDEST->text()).substr(0, MaxText);
+  Description = QStringToText(Dialog.ED_BMDESC->text()).substr(0, MaxText);
+  Location = QStringToText(Dialog.ED_BMDEST->text()).substr(0, MaxText);
   return true;
 }
 

@@ -14,7 +14,7 @@
 
 #include "app/Bmedit/Bmedit.h"
 #include "app/ProgramState.h"
-#include "platform/qt/QtWin1252.h"
+#include "platform/qt/QtText.h"
 #include "viewer/Htmlview/GuardedCall.h"
 
 namespace vellora {
@@ -105,7 +105,7 @@ void TFM_BMMgr::FillList() {
   const int Keep = Selected();
   List_BMS->clear();
   for (const TBookmark& Bookmark : Bookmarks.Items) {
-    List_BMS->addItem(Win1252ToQString(Bookmark.Description));
+    List_BMS->addItem(TextToQString(Bookmark.Description));
   }
   Select(std::min(Keep, List_BMS->count() - 1));
 }
@@ -124,7 +124,7 @@ void TFM_BMMgr::BT_AddClick() {
   TBookmark New;
   if (!EditBookmark(New.Description, New.Location)) return;
   Bookmarks.Items.push_back(New);
-  List_BMS->addItem(Win1252ToQString(New.Description));
+  List_BMS->addItem(TextToQString(New.Description));
 }
 
 void TFM_BMMgr::BT_DeleteClick() {
@@ -142,7 +142,7 @@ void TFM_BMMgr::BT_EditClick() {
   TBookmark Edited = Entry;
   if (EditBookmark(Edited.Description, Edited.Location)) {
     Entry = Edited;
-    List_BMS->item(I)->setText(Win1252ToQString(Entry.Description));
+    List_BMS->item(I)->setText(TextToQString(Entry.Description));
   }
   Select(I);
 }

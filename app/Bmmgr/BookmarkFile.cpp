@@ -1,7 +1,9 @@
 #include "app/Bmmgr/BookmarkFile.h"
 
 #include "platform/Exceptions.h"
+#include "platform/Unicode.h"
 #include "platform/WholeFile.h"
+#include "platform/Win1252.h"
 
 namespace vellora {
 namespace {
@@ -16,7 +18,7 @@ bool IsControl(char C) {
 }
 
 bool IsBookmark(std::string_view Line) {
-  if (Line.size() > MaxLine || Line.find(' ') == std::string_view::npos) return false;
+  if (Utf8Length(Line) > MaxLine || Line.find(' ') == std::string_view::npos) return false;
   for (const char C : Line) {
     if (IsControl(C)) return false;
   }
@@ -81,13 +83,15 @@ std::string FormatBookmarks(const TBookmarkList& List) {
 void ReadBookmarkFile(const std::string& FileName, TBookmarkList& List) {
   std::string Data;
   const bool Read = ReadWholeFile(FileName, Data);
-  List = ParseBookmarks(Data);
+  List = ParseBookmarks(TextFileToUtf8(std::move(Data)));
   List.Unread = !Read;
 }
 
 void AppendBookmark(const std::string& FileName, const TBookmark& Bookmark) {
   std::string Data;
   if (!ReadWholeFile(FileName, Data)) throw EInOutError("Unable to write to " + FileName);
+  // A file of the old code page becomes UTF-8 with its new line.
+  Data = TextFileToUtf8(std::move(Data));
   if (!Data.empty() && !Data.ends_with('\n')) Data += LineEnd;
   ReplaceFile(FileName, Data + BookmarkLine(Bookmark));
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The bookmark file: one bookmark a line, ended by CR LF - the location, one blank, then the
+// The bookmark file, UTF-8 (one in Windows-1252, as old files are, reads the same and is written
+// back in UTF-8): one bookmark a line, ended by CR LF - the location, one blank, then the
 // description. A blank inside a location is written "%20" and read back as a blank, so a path
 // with blanks survives the split at the first blank and older files read as before.
 //

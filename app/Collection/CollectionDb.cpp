@@ -1,5 +1,7 @@
 #include "app/Collection/CollectionDb.h"
 
+#include "platform/TextBreaks.h"
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -284,18 +286,20 @@ TSearchResult TCollectionDb::Search(const std::string& Query, int Limit,
                                     const TSearchBound& Bound) const {
   TSearchResult Result;
   const TBoundedSearch Watch(Db, Bound);
+  // Chinese and Japanese words are asked for as the index holds them, spaced apart.
+  const std::string Spaced = SpacedCjkWords(Query);
   try {
     // The index ranks the matches itself and hands over the best in order, with their files.
     TStatement Ranked(Db,
                       "SELECT f.id, f.path, f.title FROM "
                       "(SELECT rowid, rank FROM text WHERE text MATCH ?1 ORDER BY rank LIMIT ?2)"
                       " AS m JOIN files AS f ON f.id = m.rowid ORDER BY m.rank");
-    Ranked.Bind(1, Query).Bind(2, static_cast<int64_t>(Limit));
+    Ranked.Bind(1, Spaced).Bind(2, static_cast<int64_t>(Limit));
     while (Ranked.Step(true))
       Result.Hits.push_back({Ranked.Int(0), Ranked.Text(1), Ranked.Text(2), {}});
     // The snippets are found beside the index (Snippet.h); the index's own is asked only for
     // a file where no word is found so, as one matched through its letters' accents.
-    const TQueryTerms Terms = QueryTerms(Query);
+    const TQueryTerms Terms = QueryTerms(Spaced);
     TStatement Columns(Db, "SELECT body, headings, links, title FROM text WHERE rowid = ?1");
     TStatement Indexed(Db,
                        "SELECT snippet(text, -1, char(2), char(3), '\xE2\x80\xA6', 16) FROM text "
@@ -308,7 +312,7 @@ TSearchResult TCollectionDb::Search(const std::string& Query, int Limit,
           Hit.Snippet = MakeSnippet(Columns.View(Column), Terms);
       if (Hit.Snippet.empty()) {
         Indexed.Reset();
-        if (Indexed.Bind(1, Query).Bind(2, Hit.Id).Step(true)) Hit.Snippet = Indexed.Text(0);
+        if (Indexed.Bind(1, Spaced).Bind(2, Hit.Id).Step(true)) Hit.Snippet = Indexed.Text(0);
       }
       Hit.Snippet = OneLine(std::move(Hit.Snippet));
     }
@@ -332,7 +336,7 @@ std::string TCollectionDb::FirstMatch(int64_t Id, const std::string& Query) cons
                     "SELECT highlight(text, 1, char(2), char(3)), highlight(text, 2, char(2), "
                     "char(3)), highlight(text, 3, char(2), char(3)) FROM text "
                     "WHERE text MATCH ?1 AND rowid = ?2");
-  Select.Bind(1, Query).Bind(2, Id);
+  Select.Bind(1, SpacedCjkWords(Query)).Bind(2, Id);
   if (!Select.Step(true)) return {};
   for (int Column = 0; Column < 3; ++Column)
     if (std::string Found = FirstMarked(Select.View(Column)); !Found.empty()) return Found;

@@ -83,7 +83,8 @@ constexpr char SnippetMarkOff = '\x03';
 class TCollectionDb {
  public:
   // The schema this program writes; a database of another version is rebuilt.
-  static constexpr int SchemaVersion = 1;
+  // 2: the text of every script, Chinese and Japanese words spaced apart (SpacedCjkWords).
+  static constexpr int SchemaVersion = 2;
 
   // Opens the index at FileName, making it when missing. A file that is no database, is
   // damaged or comes from another version is replaced by an empty index (Rebuilt tells).

@@ -12,7 +12,7 @@
 #include "app/Collection/CollectionDb.h"
 #include "app/Collection/CollectionDirs.h"
 #include "platform/Dialogs.h"
-#include "platform/qt/QtWin1252.h"
+#include "platform/qt/QtText.h"
 #include "viewer/Htmlview/GuardedCall.h"
 
 namespace vellora {
@@ -44,7 +44,7 @@ TFM_Collection::TFM_Collection(std::vector<std::string> APageDirs, std::string A
       new QLabel("Directories of the home page, the directory buttons and the bookmarks:", this);
   LB_PageDirs = new QListWidget(this);
   LB_PageDirs->setSelectionMode(QAbstractItemView::NoSelection);
-  for (const std::string& Dir : PageDirs) LB_PageDirs->addItem(Win1252ToQString(Dir));
+  for (const std::string& Dir : PageDirs) LB_PageDirs->addItem(TextToQString(Dir));
   auto* AddedLabel = new QLabel("Directories &added:", this);
   LB_AddedDirs = new QListWidget(this);
   AddedLabel->setBuddy(LB_AddedDirs);
@@ -100,7 +100,7 @@ TFM_Collection::~TFM_Collection() = default;
 
 void TFM_Collection::ShowAdded() {
   LB_AddedDirs->clear();
-  for (const std::string& Dir : Added) LB_AddedDirs->addItem(Win1252ToQString(Dir));
+  for (const std::string& Dir : Added) LB_AddedDirs->addItem(TextToQString(Dir));
   BT_Remove->setEnabled(!Added.empty());
 }
 

@@ -1,7 +1,8 @@
 #include "app/Collection/DocumentText.h"
 
+#include "platform/TextBreaks.h"
+
 #include "platform/StringList.h"
-#include "platform/Win1252.h"
 #include "viewer/HTMLUn2/Marks.h"
 #include "viewer/Htmlparse/Builder.h"
 #include "viewer/Htmlsubs/BlockSections.h"
@@ -19,8 +20,9 @@ class TTextCollector {
   }
 
   TDocumentText Result() const {
-    return {Win1252ToUtf8(ParsedTitle()), Win1252ToUtf8(Headings), Win1252ToUtf8(Body),
-            Win1252ToUtf8(Links)};
+    // The index finds Chinese and Japanese words as words once they stand apart.
+    return {SpacedCjkWords(ParsedTitle()), SpacedCjkWords(Headings), SpacedCjkWords(Body),
+            SpacedCjkWords(Links)};
   }
 
  private:
@@ -51,13 +53,12 @@ class TTextCollector {
     // A continuation goes on with the text of the full section before it.
     if (S.Continues == ctNone && !Into.empty() && Into.back() != '\n' && Into.back() != ' ')
       Into += ' ';
-    const std::string_view Text(S.Text.data(), static_cast<size_t>(S.TextLen));
     const TFontList& Marks = S.FontMarks;
     for (int M = 0; M < Marks.Count(); ++M) {
       const int From = Marks[M]->Pos;
       const int To = M + 1 < Marks.Count() ? Marks[M + 1]->Pos : S.TextLen;
       if (From >= To) continue;
-      std::string Run(Text.substr(From, To - From));
+      std::string Run = S.Utf8Text(From, To - From);
       for (char& C : Run)
         if (C == ImageMark || C == ControlMark) C = ' ';
       Into += Run;

@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 
 #include "app/Collection/HitLabel.h"
-#include "platform/Win1252.h"
 #include "viewer/Htmlview/GuardedCall.h"
 
 namespace vellora {
@@ -121,7 +120,7 @@ void TFM_Search::BT_OpenClick() {
   if (Row < 0 || Row >= static_cast<int>(Hits.size())) return;
   if (!Db) Db = std::make_unique<TCollectionDb>(DbFile);
   FChosenPath = Hits[Row].Path;
-  FChosenMatch = Utf8ToWin1252(Db->FirstMatch(Hits[Row].Id, Query));
+  FChosenMatch = Db->FirstMatch(Hits[Row].Id, Query);
   accept();
 }
 

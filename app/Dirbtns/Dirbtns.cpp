@@ -13,7 +13,7 @@
 #include "app/ProgramState.h"
 #include "app/ScreenCenter.h"
 #include "platform/FileNames.h"
-#include "platform/qt/QtWin1252.h"
+#include "platform/qt/QtText.h"
 #include "viewer/Htmlview/GuardedCall.h"
 
 namespace vellora {
@@ -100,7 +100,7 @@ void TFM_DirBtn::FormCreate() {
     Button->setFixedSize(95, 25);
     Button->setCheckable(true);
     Button->setProperty("Tag", I);
-    Button->setText(Win1252ToQString(Program().ButtonCaption[I]));
+    Button->setText(TextToQString(Program().ButtonCaption[I]));
     Group->addButton(Button);
     Row->addWidget(Button);
     connect(Button, &QToolButton::clicked, this,
@@ -121,16 +121,16 @@ void TFM_DirBtn::showEvent(QShowEvent* Event) {
 void TFM_DirBtn::ShowRecord(int Index) {
   const TProgramState& State = Program();
   EditIndex = Index;
-  ED_Capt->setText(Win1252ToQString(State.ButtonCaption[Index]));
-  ED_HTML->setText(Win1252ToQString(State.ButtonFile[Index]));
+  ED_Capt->setText(TextToQString(State.ButtonCaption[Index]));
+  ED_HTML->setText(TextToQString(State.ButtonFile[Index]));
   CHK_LOCAL->setChecked(State.ButtonLocal[Index]);
 }
 
 // A file in the program's directory is stored by its bare name; the edit keeps what was typed.
 void TFM_DirBtn::BT_ApplyClick() {
   TProgramState& State = Program();
-  const std::string File = QStringToWin1252(ED_HTML->text());
-  State.ButtonCaption[EditIndex] = QStringToWin1252(ED_Capt->text());
+  const std::string File = QStringToText(ED_HTML->text());
+  State.ButtonCaption[EditIndex] = QStringToText(ED_Capt->text());
   State.ButtonLocal[EditIndex] = CHK_LOCAL->isChecked();
   State.ButtonFile[EditIndex] = CHK_LOCAL->isChecked() ? ExtractFileName(File) : File;
   CurrentDirButton->setText(ED_Capt->text());
@@ -143,8 +143,8 @@ void TFM_DirBtn::DirBtnClick(QToolButton& Sender) {
 }
 
 void TFM_DirBtn::Button1Click() {
-  std::string FileName = QStringToWin1252(ED_HTML->text()).substr(0, MaxProposedName);
-  if (Dialogs().OpenDialog(OpenDialog1, FileName)) ED_HTML->setText(Win1252ToQString(FileName));
+  std::string FileName = QStringToText(ED_HTML->text()).substr(0, MaxProposedName);
+  if (Dialogs().OpenDialog(OpenDialog1, FileName)) ED_HTML->setText(TextToQString(FileName));
 }
 
 }  // namespace vellora

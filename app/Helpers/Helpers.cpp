@@ -19,7 +19,7 @@
 #include "platform/FileNames.h"
 #include "platform/ProfileFile.h"
 #include "platform/StringList.h"
-#include "platform/qt/QtWin1252.h"
+#include "platform/qt/QtText.h"
 #include "viewer/Htmlview/GuardedCall.h"
 
 namespace vellora {
@@ -42,11 +42,11 @@ QPushButton* PushButton(const char* Caption, QWidget* Parent, int Left, int Top)
 }
 
 std::string Text(const QLineEdit* Edit) {
-  return QStringToWin1252(Edit->text());
+  return QStringToText(Edit->text());
 }
 
 std::string Item(const QListWidget* List, int Index) {
-  return QStringToWin1252(List->item(Index)->text());
+  return QStringToText(List->item(Index)->text());
 }
 
 }  // namespace
@@ -129,12 +129,12 @@ void TFM_Helpers::showEvent(QShowEvent* Event) {
 void TFM_Helpers::LoadHelpers(const std::string& File) {
   if (!FileExists(File)) return;
   const TIniFile Settings(HostFileName(File));
-  ED_Editor->setText(Win1252ToQString(Settings.ReadString("EDITOR", "Program", "")));
+  ED_Editor->setText(TextToQString(Settings.ReadString("EDITOR", "Program", "")));
   TStringList Keys;
   Settings.ReadSection("Helpers", Keys);
   for (int I = 0; I < Keys.Count(); ++I) {
-    Ext_List->addItem(Win1252ToQString(Keys.Strings(I)));
-    App_List->addItem(Win1252ToQString(Settings.ReadString("Helpers", Keys.Strings(I), "")));
+    Ext_List->addItem(TextToQString(Keys.Strings(I)));
+    App_List->addItem(TextToQString(Settings.ReadString("Helpers", Keys.Strings(I), "")));
   }
 }
 
@@ -197,7 +197,7 @@ void TFM_Helpers::BT_ApplyClick() {
     Dialogs().MessageDlg("File Extension cannot be empty", TMsgDlgType::Error, {TMsgDlgBtn::OK});
     return;
   }
-  const QString Ext = Win1252ToQString(Typed.starts_with('.') ? Typed.substr(1) : Typed);
+  const QString Ext = TextToQString(Typed.starts_with('.') ? Typed.substr(1) : Typed);
   int Index = App_List->currentRow();
   if (NewItemMode || Index < 0) {
     Ext_List->addItem(Ext);
@@ -237,7 +237,7 @@ void TFM_Helpers::BT_DeleteClick() {
 void TFM_Helpers::BT_SetAppClick(QObject& Sender) {
   std::string FileName;
   if (!Dialogs().OpenDialog(OpenDialog, FileName)) return;
-  (&Sender == BT_SetApp ? ED_App : ED_Editor)->setText(Win1252ToQString(FileName));
+  (&Sender == BT_SetApp ? ED_App : ED_Editor)->setText(TextToQString(FileName));
 }
 
 void ShowHelpers(const std::string& File) {

@@ -12,7 +12,7 @@
 #include "app/DialogFont.h"
 #include "app/DialogPlacement.h"
 #include "app/ScreenCenter.h"
-#include "platform/qt/QtWin1252.h"
+#include "platform/qt/QtText.h"
 #include "viewer/Htmlview/GuardedCall.h"
 
 namespace vellora {
@@ -82,16 +82,16 @@ void TFM_HomePage::CHK_GoBackClick() {
 }
 
 void TFM_HomePage::Button1Click() {
-  std::string FileName = QStringToWin1252(ED_HomeURl->text());
+  std::string FileName = QStringToText(ED_HomeURl->text());
   if (Dialogs().OpenDialog(OpenDialog1, FileName)) {
-    ED_HomeURl->setText(Win1252ToQString(FileName));
+    ED_HomeURl->setText(TextToQString(FileName));
   }
 }
 
 bool EditHomePage(bool& LoadHome, bool& GoBack, std::string& HomePage, int& IdleSeconds) {
   TFM_HomePage Dialog(QApplication::activeWindow());
   if (LoadHome) Dialog.RD_ShowHome->setChecked(true);
-  Dialog.ED_HomeURl->setText(Win1252ToQString(HomePage));
+  Dialog.ED_HomeURl->setText(TextToQString(HomePage));
   Dialog.CHK_GoBack->setChecked(GoBack);
   // Seconds outside the range, written into the file by hand, show as its nearest end.
   Dialog.ED_IdleSec->setValue(IdleSeconds);
@@ -99,7 +99,7 @@ bool EditHomePage(bool& LoadHome, bool& GoBack, std::string& HomePage, int& Idle
   LoadHome = Dialog.RD_ShowHome->isChecked();
   GoBack = Dialog.CHK_GoBack->isChecked();
   IdleSeconds = Dialog.ED_IdleSec->value();
-  HomePage = QStringToWin1252(Dialog.ED_HomeURl->text());
+  HomePage = QStringToText(Dialog.ED_HomeURl->text());
   return true;
 }
 

@@ -6,7 +6,7 @@
 #include "app/Bmmgr/Bmmgr.h"
 #include "app/ProgramState.h"
 #include "app/Simplefm/Simplefm.h"
-#include "platform/qt/QtWin1252.h"
+#include "platform/qt/QtText.h"
 #include "viewer/Htmlview/GuardedCall.h"
 #include "viewer/Htmlview/HTMLViewer.h"
 
@@ -20,7 +20,7 @@ constexpr size_t ListedItems = 10;  // the manager lists the rest
 
 void TFM_Vellora::AppendBookmarkItem(const std::string& Caption, size_t Tag) {
   // A description is shown as it is, not taken for a mnemonic.
-  QAction* Item = MNU_BookMark->addAction(Win1252ToQString(Caption).replace('&', "&&"));
+  QAction* Item = MNU_BookMark->addAction(TextToQString(Caption).replace('&', "&&"));
   Item->setData(static_cast<qulonglong>(Tag));
   connect(Item, &QAction::triggered, this,
           [this, Item] { GuardedCall([&] { BookMarkClick(*Item); }); });

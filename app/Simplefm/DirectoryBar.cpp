@@ -8,7 +8,7 @@
 #include "app/ProgramState.h"
 #include "app/Simplefm/Simplefm.h"
 #include "platform/StringList.h"
-#include "platform/qt/QtWin1252.h"
+#include "platform/qt/QtText.h"
 
 namespace vellora {
 namespace {
@@ -65,7 +65,7 @@ void TFM_Vellora::SaveDirButtons() {
 
 void TFM_Vellora::UpdateDirButtonCaptions() {
   for (int I = 0; I < static_cast<int>(DirButtons.size()); ++I) {
-    DirButtons[I]->setText(Win1252ToQString(Program().ButtonCaption[I]));
+    DirButtons[I]->setText(TextToQString(Program().ButtonCaption[I]));
   }
 }
 

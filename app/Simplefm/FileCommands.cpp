@@ -4,6 +4,7 @@
 
 #include "app/Simplefm/Simplefm.h"
 #include "app/Simplefm/TextFiles.h"
+#include "platform/CharsetConverter.h"
 #include "platform/Dialogs.h"
 #include "platform/FileNames.h"
 #include "platform/WholeFile.h"
@@ -35,8 +36,12 @@ void TFM_Vellora::SaveAs1Click() {
   CopyTextFile(Current, FileName);
 }
 
+// A document that came in another character set than Windows-1252 is exported in UTF-8.
 void TFM_Vellora::MNU_ExportASCIIClick() {
-  ReplaceFile(ExportFile, PlainText(ReadTextFile(Viewer->CurrentFileName())));
+  std::string Source = ReadTextFile(Viewer->CurrentFileName());
+  if (!Viewer->DocumentCharset().empty())
+    Source = TCharsetConverter::ToUtf8(Source, Viewer->DocumentCharset());
+  ReplaceFile(ExportFile, PlainText(Source));
   RunProgram("NOTEPAD", ExportFile);
 }
 

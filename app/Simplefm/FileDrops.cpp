@@ -7,7 +7,7 @@
 
 #include "app/FileUrl.h"
 #include "app/Simplefm/Simplefm.h"
-#include "platform/qt/QtWin1252.h"
+#include "platform/qt/QtText.h"
 #include "viewer/Htmlview/GuardedCall.h"
 
 namespace vellora {
@@ -30,7 +30,7 @@ void TFM_Vellora::dropEvent(QDropEvent* Event) {
   const QString File = DroppedFile(Event->mimeData());
   if (File.isEmpty()) return;
   Event->acceptProposedAction();
-  GuardedCall([&] { OpenLocation(QStringToWin1252(File)); });
+  GuardedCall([&] { OpenLocation(QStringToText(File)); });
 }
 
 }  // namespace vellora

@@ -16,7 +16,7 @@
 #include "platform/Dialogs.h"
 #include "platform/FileNames.h"
 #include "platform/RunProgram.h"
-#include "platform/qt/QtWin1252.h"
+#include "platform/qt/QtText.h"
 #include "viewer/Htmlview/HTMLViewer.h"
 
 namespace vellora {
@@ -44,7 +44,7 @@ class TOnExit {
 };
 
 QString WindowCaption(const std::string& Text) {
-  return "Vellora - " + Win1252ToQString(Text);
+  return "Vellora - " + TextToQString(Text);
 }
 
 }  // namespace
@@ -54,12 +54,12 @@ void TFM_Vellora::OpenLocation(const std::string& Location) {
   if (Name < " ") return;
   Viewer->LoadDocument(Name);
   setWindowTitle(WindowCaption(Viewer->DocumentTitle()));
-  ED_Location->setText(Win1252ToQString(Name));
+  ED_Location->setText(TextToQString(Name));
   Viewer->setFocus();
 }
 
 void TFM_Vellora::ED_LocationKeyPress(char Key) {
-  if (Key == Enter) OpenLocation(QStringToWin1252(ED_Location->text()));
+  if (Key == Enter) OpenLocation(QStringToText(ED_Location->text()));
 }
 
 void TFM_Vellora::MNU_OpenClick() {
@@ -96,7 +96,7 @@ void TFM_Vellora::ShowHistoryLocation() {
   const TStringList& Files = Viewer->HistoryFiles();
   const int Cursor = Viewer->HistoryCursor();
   if (Cursor >= 0 && Cursor < Files.Count()) {
-    ED_Location->setText(Win1252ToQString(Files.Strings(Cursor)));
+    ED_Location->setText(TextToQString(Files.Strings(Cursor)));
   }
 }
 
@@ -113,14 +113,14 @@ void TFM_Vellora::ViewerHotSpotClick(THTMLViewer&, const std::string& SRC, bool&
   const std::string Missing = MissingDocument(SRC.substr(0, SRC.find('#')));
   const std::string Extension = LowerCase(ExtractFileExt(SRC)).substr(0, MaxExtension);
   if ((Extension == ".htm" || Extension == ".html") && Missing.empty())
-    ED_Location->setText(Win1252ToQString(SRC));
+    ED_Location->setText(TextToQString(SRC));
   const std::string Helper = GetHelperApp(Extension);
   if (Helper > " ") {
     Handled = true;
     RunProgram(Helper, Viewer->ExpandLink(SRC));
   } else if (!Missing.empty()) {
     Handled = true;
-    PA_URL->setText(Win1252ToQString(" Can't locate file: " + Missing));
+    PA_URL->setText(TextToQString(" Can't locate file: " + Missing));
   }
 }
 
@@ -150,7 +150,7 @@ void TFM_Vellora::RunProgram(const std::string& Program, const std::string& Argu
 }
 
 void TFM_Vellora::ViewerHotSpotCovered(THTMLViewer&, const std::string& SRC) {
-  PA_URL->setText(Win1252ToQString(" " + SRC));
+  PA_URL->setText(TextToQString(" " + SRC));
 }
 
 void TFM_Vellora::ViewerHistoryChange(THTMLViewer&) {

@@ -20,7 +20,7 @@
 #include "app/Simplefm/Wiring.h"
 #include "app/Splash/Splash.h"
 #include "platform/FileNames.h"
-#include "platform/qt/QtWin1252.h"
+#include "platform/qt/QtText.h"
 #include "viewer/Htmlview/GuardedCall.h"
 #include "viewer/Htmlview/HTMLViewer.h"
 
@@ -165,7 +165,7 @@ void TFM_Vellora::CreateLocationBar() {
   ED_Location->installEventFilter(new TEventHook(
       [this](QObject&, QEvent& Event) {
         if (Event.type() != QEvent::KeyPress) return false;
-        const std::string Typed = QStringToWin1252(static_cast<QKeyEvent&>(Event).text());
+        const std::string Typed = QStringToText(static_cast<QKeyEvent&>(Event).text());
         if (!Typed.empty()) GuardedCall([&] { ED_LocationKeyPress(Typed[0]); });
         return false;
       },
@@ -251,7 +251,7 @@ void TFM_Vellora::FormCreate() {
   LoadDirButtons();
   auto* Row = static_cast<QHBoxLayout*>(PA_DIRBTN->layout());
   for (int I = 0; I < static_cast<int>(DirButtons.size()); ++I) {
-    auto* Button = new QPushButton(Win1252ToQString(State.ButtonCaption[I]), PA_DIRBTN);
+    auto* Button = new QPushButton(TextToQString(State.ButtonCaption[I]), PA_DIRBTN);
     Button->setFixedWidth(95);
     Button->setMinimumHeight(25);
     Button->setProperty("Tag", I);

@@ -1,5 +1,6 @@
 #include "platform/qt/QtCanvas.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPen>
@@ -8,9 +9,11 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/Bidi.h"
 #include "platform/Bitmap.h"
 #include "platform/Exceptions.h"
 #include "platform/Font.h"
+#include "platform/Unicode.h"
 #include "platform/qt/QtColor.h"
 #include "platform/qt/QtFontTable.h"
 #include "platform/qt/QtWin1252.h"
@@ -94,19 +97,105 @@ int QtCanvas::FitCount(const char* Text, int Count, int Room) {
   return I;
 }
 
-void QtCanvas::DrawText(int X, int Y, const char* Text, int Count) {
-  if (!Text || Count <= 0) return;
+QPointF QtCanvas::PrepareText(int X, int Y, int Width) {
   const TTextMetrics& M = FFont->Metrics;
   const int Top = FTextAlign == TTextAlign::TopLeft ? Y : Y - M.Ascent;
   if (FBkMode == TBkMode::Opaque)
-    FPainter.fillRect(QRect(X, Top, TextExtent(Text, Count), M.Height), ToQColor(FBkColor));
+    FPainter.fillRect(QRect(X, Top, Width, M.Height), ToQColor(FBkColor));
   // Runs of one colour follow each other: setting the same pen again costs a state change.
   const QColor Color = ToQColor(FTextColor);
   if (FPainter.pen().color() != Color) FPainter.setPen(Color);
-  const QPointF Baseline(X, Top + M.Ascent);
+  return QPointF(X, Top + M.Ascent);
+}
+
+void QtCanvas::DrawText(int X, int Y, const char* Text, int Count) {
+  if (!Text || Count <= 0) return;
+  const QPointF Baseline =
+      PrepareText(X, Y, FBkMode == TBkMode::Opaque ? TextExtent(Text, Count) : 0);
   if (DrawGlyphs(Baseline, Text, Count)) return;
   FPainter.setFont(FFont->Font);
   FPainter.drawText(Baseline, Win1252ToQString(Text, Count));
+}
+
+// Words are drawn from their glyphs as Qt laid them out once, each where the widths before it
+// put it; text with right-to-left characters Qt lays out whole, for their visual order. Either
+// way it is as wide as measured.
+void QtCanvas::DrawText(int X, int Y, const char16_t* Text, int Count) {
+  if (!Text || Count <= 0) return;
+  const QPointF Baseline =
+      PrepareText(X, Y, FBkMode == TBkMode::Opaque ? TextExtent(Text, Count) : 0);
+  if (DrawWords(Baseline, Text, Count)) return;
+  FPainter.setFont(NeedsShaping(Text, Count) ? FFont->Shaping : FFont->Font);
+  FPainter.setLayoutDirection(FRightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+  FPainter.drawText(Baseline, QString(reinterpret_cast<const QChar*>(Text), Count));
+}
+
+// Text is measured a word at a time (up to a space, which shaping never reaches across):
+// shaped words from the font's table of them, other characters from their advances.
+int64_t QtCanvas::WordsWidth(const char16_t* Text, int Count) {
+  int64_t Width = 0;  // in 64ths of a pixel
+  for (int I = 0; I < Count;) {
+    if (Text[I] == u' ') {
+      Width += WideAdvance(*FFont, FFontDevice, Text[I++]);
+      continue;
+    }
+    int End = I;
+    while (End < Count && Text[End] != u' ') ++End;
+    Width += WordWidth(Text + I, End - I, true);
+    I = End;
+  }
+  return Width;
+}
+
+int64_t QtCanvas::WordWidth(const char16_t* Word, int Count, bool Keep) {
+  if (NeedsShaping(Word, Count)) return ShapedWidth(*FFont, Word, Count, Keep);
+  int64_t Width = 0;
+  for (int I = 0; I < Count; ++I) Width += WideAdvance(*FFont, FFontDevice, Word[I]);
+  return Width;
+}
+
+int QtCanvas::TextExtent(const char16_t* Text, int Count) {
+  if (!Text || Count <= 0) return 0;
+  return static_cast<int>((WordsWidth(Text, Count) + 32) / 64);
+}
+
+// Whole words while they fit; in the word that does not, its longest part that does.
+int QtCanvas::FitCount(const char16_t* Text, int Count, int Room) {
+  if (!Text || Count <= 0) return 0;
+  const int64_t Limit = int64_t{Room} * 64 + 31;  // the largest sum that still rounds to Room
+  int64_t Width = 0;
+  int I = 0;
+  while (I < Count) {
+    int End = I + 1;
+    while (End < Count && Text[End] != u' ' && Text[I] != u' ') ++End;
+    const int64_t Word = WordWidth(Text + I, End - I, true);
+    if (Width + Word > Limit) break;
+    Width += Word;
+    I = End;
+  }
+  if (I == Count) return Count;
+  int End = I + 1;
+  while (End < Count && Text[End] != u' ' && Text[I] != u' ') ++End;
+  int Lo = 0, Hi = End - I - 1;
+  while (Lo <= Hi) {
+    const int Mid = (Lo + Hi) / 2;
+    if (Width + WordWidth(Text + I, Mid + 1, false) > Limit)
+      Hi = Mid - 1;
+    else
+      Lo = Mid + 1;
+  }
+  return I + Lo;
+}
+
+void QtCanvas::TextOut(int X, int Y, const char16_t* Text, int Count) {
+  DrawText(X, Y, Text, Count);
+}
+
+void QtCanvas::TextOutClipped(int X, int Y, const TRect& Clip, const char16_t* Text, int Count) {
+  FPainter.save();
+  FPainter.setClipRect(ToQRect(Clip), Qt::IntersectClip);
+  DrawText(X, Y, Text, Count);
+  FPainter.restore();
 }
 
 bool QtCanvas::DrawGlyphs(QPointF Baseline, const char* Text, int Count) {
@@ -128,14 +217,57 @@ bool QtCanvas::DrawGlyphs(QPointF Baseline, const char* Text, int Count) {
   FGlyphRun.setRawFont(FFont->Raw);
   FGlyphRun.setRawData(FGlyphs.data(), FGlyphPositions.data(), Count);
   FPainter.drawGlyphRun(Baseline, FGlyphRun);
-  if (FFont->Font.underline()) {
-    // Where Qt's own text drawing puts it, as long as the measured text.
-    const double Left = std::floor(Baseline.x());
-    const double Top = Baseline.y() + std::ceil(FFont->UnderlinePos) + 0.5 - FFont->LineWidth / 2;
-    FPainter.fillRect(
-        QRectF(Left, Top, std::floor(Baseline.x() + Advance / 64.0) - Left, FFont->LineWidth),
-        FPainter.pen().color());
-  }
+  Underline(Baseline, Advance);
+  return true;
+}
+
+// Where Qt's own text drawing puts it, as long as the measured text.
+void QtCanvas::Underline(QPointF Baseline, int64_t Advance) {
+  if (!FFont->Font.underline()) return;
+  const double Left = std::floor(Baseline.x());
+  const double Top = Baseline.y() + std::ceil(FFont->UnderlinePos) + 0.5 - FFont->LineWidth / 2;
+  FPainter.fillRect(
+      QRectF(Left, Top, std::floor(Baseline.x() + Advance / 64.0) - Left, FFont->LineWidth),
+      FPainter.pen().color());
+}
+
+bool QtCanvas::DrawWords(QPointF Baseline, const char16_t* Text, int Count) {
+  if (FFont->Font.strikeOut()) return false;
+  int64_t Advance = 0;  // in 64ths of a pixel, as the widths are
+  // Pieces between spaces, spaces one by one, left to right as shown.
+  const auto DrawPiece = [&](const char16_t* Piece, int N) {
+    if (*Piece == u' ') {
+      Advance += WideAdvance(*FFont, FFontDevice, *Piece);
+      return;
+    }
+    const QPointF At = Baseline + QPointF(Advance / 64.0, 0);
+    TWordGlyphs& Glyphs = WordGlyphs(*FFont, FFontDevice, Piece, N);
+    for (const QGlyphRun& Run : Glyphs.Runs) FPainter.drawGlyphRun(At, Run);
+    for (const QRectF& Box : Glyphs.Missing) {
+      FPainter.setBrush(Qt::NoBrush);
+      FPainter.drawRect(Box.translated(At));
+    }
+    if (Glyphs.Width < 0) Glyphs.Width = WordWidth(Piece, N, true);
+    Advance += Glyphs.Width;
+  };
+  // Text of one direction, split at its spaces: right-to-left text shows its last piece first.
+  const auto DrawRun = [&](int Start, int End, bool RightToLeft) {
+    std::vector<std::pair<int, int>> Pieces;
+    for (int I = Start; I < End;) {
+      int E = I + 1;
+      while (E < End && Text[E] != u' ' && Text[I] != u' ') ++E;
+      Pieces.emplace_back(I, E - I);
+      I = E;
+    }
+    if (RightToLeft) std::reverse(Pieces.begin(), Pieces.end());
+    for (const auto& [I, N] : Pieces) DrawPiece(Text + I, N);
+  };
+  if (HasRightToLeft(Text, Count))
+    for (const TVisualRun& Run : VisualRuns(Text, Count, FRightToLeft))
+      DrawRun(Run.Start, Run.Start + Run.Count, Run.RightToLeft);
+  else
+    DrawRun(0, Count, false);
+  Underline(Baseline, Advance);
   return true;
 }
 

@@ -45,6 +45,10 @@ class QtCanvas : public TCanvasState {
   int FitCount(const char* Text, int Count, int Room) override;
   void TextOut(int X, int Y, const char* Text, int Count) override;
   void TextOutClipped(int X, int Y, const TRect& Clip, const char* Text, int Count) override;
+  int TextExtent(const char16_t* Text, int Count) override;
+  int FitCount(const char16_t* Text, int Count, int Room) override;
+  void TextOut(int X, int Y, const char16_t* Text, int Count) override;
+  void TextOutClipped(int X, int Y, const TRect& Clip, const char16_t* Text, int Count) override;
 
   void MoveTo(int X, int Y) override { FPenPos = {X, Y}; }
   void LineTo(int X, int Y) override;
@@ -68,6 +72,18 @@ class QtCanvas : public TCanvasState {
 
  private:
   void DrawText(int X, int Y, const char* Text, int Count);
+  void DrawText(int X, int Y, const char16_t* Text, int Count);
+  // Where text of the selected font's metrics drawn at (X, Y) has its baseline, with the
+  // background filled first when it is opaque and the pen set to the text colour.
+  QPointF PrepareText(int X, int Y, int Width);
+  // Draws UTF-16 text word by word from the font's glyphs of each word, in visual order; false
+  // (nothing drawn) for struck-out text.
+  bool DrawWords(QPointF Baseline, const char16_t* Text, int Count);
+  // The selected font's underline under Advance 64ths of a pixel of text, when it has one.
+  void Underline(QPointF Baseline, int64_t Advance);
+  // Widths in 64ths of a pixel of the selected font: of text, word by word, and of one word.
+  int64_t WordsWidth(const char16_t* Text, int Count);
+  int64_t WordWidth(const char16_t* Word, int Count, bool Keep);
   // Draws the bytes' glyphs from the selected font's tables, unshaped; false (nothing drawn)
   // when one of them has no glyph there.
   bool DrawGlyphs(QPointF Baseline, const char* Text, int Count);

@@ -3,17 +3,17 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include "platform/qt/QtWin1252.h"
+#include "platform/qt/QtText.h"
 
 namespace vellora {
 
 void QtClipboard::SetText(std::string_view Text) {
-  if (QClipboard* Board = QGuiApplication::clipboard()) Board->setText(Win1252ToQString(Text));
+  if (QClipboard* Board = QGuiApplication::clipboard()) Board->setText(TextToQString(Text));
 }
 
 std::string QtClipboard::Text() const {
   const QClipboard* Board = QGuiApplication::clipboard();
-  return Board ? QStringToWin1252(Board->text()) : std::string();
+  return Board ? QStringToText(Board->text()) : std::string();
 }
 
 void UseQtClipboardUnlessSet() {

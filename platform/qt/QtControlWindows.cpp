@@ -16,7 +16,7 @@
 #include <QStyleOptionButton>
 
 #include "platform/qt/QtFontTable.h"
-#include "platform/qt/QtWin1252.h"
+#include "platform/qt/QtText.h"
 
 namespace vellora {
 
@@ -147,13 +147,13 @@ class TFocusWatcher : public QObject {
 };
 
 void ToFont(TFont& Font, const QFont& From) {
-  Font.SetName(QStringToWin1252(From.family()));
+  Font.SetName(QStringToText(From.family()));
   Font.SetSize(From.pointSize() > 0 ? From.pointSize() : From.pixelSize() * 3 / 4);
 }
 
 QStringList ToQStrings(const std::vector<std::string>& Items) {
   QStringList List;
-  for (const std::string& Item : Items) List.append(Win1252ToQString(Item));
+  for (const std::string& Item : Items) List.append(TextToQString(Item));
   return List;
 }
 
@@ -161,11 +161,11 @@ class TQtEdit : public TQtControlWindow {
  public:
   TQtEdit(TQtControlSurface& S, TControlKind Kind) : TQtControlWindow(S, Kind) {}
   std::string Text() const override {
-    return Widget ? QStringToWin1252(Edit()->text()) : State->Text();
+    return Widget ? QStringToText(Edit()->text()) : State->Text();
   }
   void SetText(const std::string& Value) override {
     State->SetText(Value);
-    if (Widget) Edit()->setText(Win1252ToQString(Value));
+    if (Widget) Edit()->setText(TextToQString(Value));
   }
   void SetMaxLength(int Value) override {
     MaxLength = Value > 0 ? Value : NoLimit;
@@ -179,7 +179,7 @@ class TQtEdit : public TQtControlWindow {
     auto* W = new TKept<QLineEdit>(&Parent);
     W->setEchoMode(Password ? QLineEdit::Password : QLineEdit::Normal);
     W->setMaxLength(MaxLength);
-    W->setText(Win1252ToQString(State->Text()));
+    W->setText(TextToQString(State->Text()));
     W->OnKey = [this](int Key) {
       if (OnKeyDown) OnKeyDown(Key);
     };
@@ -198,12 +198,12 @@ class TQtButton : public TQtControlWindow {
   std::string Text() const override { return State->Text(); }
   void SetText(const std::string& Value) override {
     State->SetText(Value);
-    if (Widget) static_cast<QPushButton*>(Widget.data())->setText(Win1252ToQString(Value));
+    if (Widget) static_cast<QPushButton*>(Widget.data())->setText(TextToQString(Value));
   }
 
  protected:
   QWidget* MakeWidget(QWidget& Parent) override {
-    auto* W = new TKept<QPushButton>(Win1252ToQString(State->Text()), &Parent);
+    auto* W = new TKept<QPushButton>(TextToQString(State->Text()), &Parent);
     QObject::connect(W, &QPushButton::clicked, [this] {
       if (OnClick) OnClick();
     });
@@ -412,7 +412,7 @@ class TQtTextArea : public TQtControlWindow {
     if (!Widget) return State->Lines();
     std::vector<std::string> Result;
     for (const QString& Part : Edit()->toPlainText().split(QLatin1Char('\n')))
-      Result.push_back(QStringToWin1252(Part));
+      Result.push_back(QStringToText(Part));
     if (!Result.empty() && Result.back().empty()) Result.pop_back();
     return Result;
   }
@@ -439,7 +439,7 @@ class TQtTextArea : public TQtControlWindow {
  private:
   static void Show(QPlainTextEdit& Edit, const std::vector<std::string>& Value) {
     QString Text;
-    for (const std::string& Line : Value) Text += Win1252ToQString(Line) + QLatin1Char('\n');
+    for (const std::string& Line : Value) Text += TextToQString(Line) + QLatin1Char('\n');
     Edit.setPlainText(Text);
     Edit.moveCursor(QTextCursor::Start);
   }

@@ -19,14 +19,14 @@
 #include "platform/qt/QtColor.h"
 #include "platform/qt/QtFindDialog.h"
 #include "platform/qt/QtPrinter.h"
-#include "platform/qt/QtWin1252.h"
+#include "platform/qt/QtText.h"
 
 namespace vellora {
 namespace {
 
 // "HTM files|*.htm|All Files|*.*" as Qt's "HTM files (*.htm)" and "All Files (*)".
 QStringList NameFilters(const std::string& Filter) {
-  const QStringList Parts = Win1252ToQString(Filter).split('|');
+  const QStringList Parts = TextToQString(Filter).split('|');
   QStringList Filters;
   for (qsizetype I = 0; I + 1 < Parts.size(); I += 2) {
     QString Patterns = Parts[I + 1];
@@ -110,11 +110,11 @@ bool RunFileDialog(QFileDialog& Dialog, const TFileDialogSetup& Setup, std::stri
   Dialog.setOption(QFileDialog::DontUseNativeDialog);
   Dialog.setFilter(Dialog.filter() & ~QDir::CaseSensitive);
   Dialog.setNameFilters(NameFilters(Setup.Filter));
-  Dialog.setDefaultSuffix(Win1252ToQString(Setup.DefaultExt));
-  if (!Setup.InitialDir.empty()) Dialog.setDirectory(Win1252ToQString(Setup.InitialDir));
-  if (!FileName.empty()) Dialog.selectFile(Win1252ToQString(FileName));
+  Dialog.setDefaultSuffix(TextToQString(Setup.DefaultExt));
+  if (!Setup.InitialDir.empty()) Dialog.setDirectory(TextToQString(Setup.InitialDir));
+  if (!FileName.empty()) Dialog.selectFile(TextToQString(FileName));
   if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) return false;
-  FileName = QStringToWin1252(Dialog.selectedFiles().front());
+  FileName = QStringToText(Dialog.selectedFiles().front());
   return true;
 }
 
@@ -132,7 +132,7 @@ std::pair<QSpinBox*, QSpinBox*> PageSpinBoxes(const QPrintDialog& Dialog) {
 TModalResult TQtDialogs::MessageDlg(const std::string& Text, TMsgDlgType Type,
                                     const std::vector<TMsgDlgBtn>& Buttons) {
   const auto [Icon, Caption] = Look(Type);
-  QMessageBox Box(Icon, Caption, Breakable(Win1252ToQString(Text)), QMessageBox::NoButton,
+  QMessageBox Box(Icon, Caption, Breakable(TextToQString(Text)), QMessageBox::NoButton,
                   QApplication::activeWindow());
   Box.setTextFormat(Qt::PlainText);
   const std::vector<TMsgDlgBtn> Offered =
@@ -209,7 +209,7 @@ bool TQtDialogs::ColorDialog(TColor& Color) {
 }
 
 bool TQtDialogs::FontDialog(TFontChoice& Font) {
-  QFont Shown(Win1252ToQString(Font.Name));
+  QFont Shown(TextToQString(Font.Name));
   if (Font.Size > 0) Shown.setPointSize(Font.Size);
   // A name such as "Times New Roman" stands for an installed face of another name; the
   // dialog shows that face, and the name stays when that face is kept.
@@ -218,16 +218,16 @@ bool TQtDialogs::FontDialog(TFontChoice& Font) {
   bool Confirmed = false;
   const QFont Chosen = QFontDialog::getFont(&Confirmed, Shown, QApplication::activeWindow());
   if (!Confirmed) return false;
-  if (Chosen.family() != Installed) Font.Name = QStringToWin1252(Chosen.family());
+  if (Chosen.family() != Installed) Font.Name = QStringToText(Chosen.family());
   if (Chosen.pointSize() > 0) Font.Size = Chosen.pointSize();
   return true;
 }
 
 bool TQtDialogs::DirectoryDialog(const std::string& Caption, std::string& Dir) {
   const QString Chosen = QFileDialog::getExistingDirectory(
-      QApplication::activeWindow(), Win1252ToQString(Caption), Win1252ToQString(Dir));
+      QApplication::activeWindow(), TextToQString(Caption), TextToQString(Dir));
   if (Chosen.isEmpty()) return false;
-  Dir = QStringToWin1252(Chosen);
+  Dir = QStringToText(Chosen);
   return true;
 }
 

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "platform/qt/QtWin1252.h"
+#include "platform/qt/QtText.h"
 
 namespace vellora {
 
@@ -15,7 +15,7 @@ TQtFindDialog::TQtFindDialog(const TFindDialogSetup& Setup, TFindEvent Handler, 
     : QDialog(Parent), OnFind(std::move(Handler)) {
   setWindowTitle("Find");
   setModal(false);
-  FindText = new QLineEdit(Win1252ToQString(Setup.FindText), this);
+  FindText = new QLineEdit(TextToQString(Setup.FindText), this);
   FindText->setMinimumWidth(220);
   auto* Label = new QLabel("Fi&nd what:", this);
   Label->setBuddy(FindText);
@@ -30,7 +30,7 @@ TQtFindDialog::TQtFindDialog(const TFindDialogSetup& Setup, TFindEvent Handler, 
   connect(FindText, &QLineEdit::textChanged, FindNext,
           [this](const QString& Text) { FindNext->setEnabled(!Text.isEmpty()); });
   connect(FindNext, &QPushButton::clicked, this, [this] {
-    if (OnFind) OnFind(QStringToWin1252(FindText->text()), MatchCase->isChecked());
+    if (OnFind) OnFind(QStringToText(FindText->text()), MatchCase->isChecked());
   });
   connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   // Released when closed, by Cancel, Escape or the window's close button.

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPaintDevice>
 #include <QPointF>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -16,8 +17,9 @@
 #include <vector>
 
 #include "platform/MulDiv.h"
+#include "platform/Unicode.h"
 #include "platform/Win1252.h"
-#include "platform/qt/QtWin1252.h"
+#include "platform/qt/QtText.h"
 
 namespace vellora {
 namespace {
@@ -43,7 +45,7 @@ int32_t Fixed64(qreal Advance) {
 std::unique_ptr<TQtFont> MakeFont(const TFont& Font, int PixelSize, QPaintDevice& Device) {
   auto Result = std::make_unique<TQtFont>();
   QFont& F = Result->Font;
-  F.setFamily(Win1252ToQString(Font.Name()));
+  F.setFamily(TextToQString(Font.Name()));
   F.setPixelSize(PixelSize);
   F.setBold(Font.Style() & fsBold);
   F.setItalic(Font.Style() & fsItalic);
@@ -55,6 +57,10 @@ std::unique_ptr<TQtFont> MakeFont(const TFont& Font, int PixelSize, QPaintDevice
     F.setFixedPitch(true);
     F.setStyleHint(QFont::TypeWriter);
   }
+
+  Result->Shaping = F;
+  Result->Shaping.setStyleStrategy(QFont::PreferDefault);
+  Result->ShapingMetrics = std::make_unique<QFontMetricsF>(Result->Shaping, &Device);
 
   const QFontMetrics Whole(F, &Device);
   Result->Metrics.Ascent = Whole.ascent();
@@ -127,6 +133,69 @@ bool MeasureUnmeasured(const TQtFont& Font, QPaintDevice& Device, const char* Te
     if (Wanted[Byte] && Own.Advances[Byte] == TQtFont::Unmeasured)
       Own.Advances[Byte] = Fixed64(Fractional.horizontalAdvance(Win1252Char(Byte)));
   return true;
+}
+
+int32_t WideAdvance(const TQtFont& Font, QPaintDevice& Device, char16_t Unit) {
+  TQtFont& Own = const_cast<TQtFont&>(Font);
+  const auto Known = Own.WideAdvances.find(Unit);
+  if (Known != Own.WideAdvances.end()) return Known->second;
+  // Qt's metrics find the character in a fallback face when the font has none.
+  const int32_t Advance = Fixed64(QFontMetricsF(Own.Font, &Device).horizontalAdvance(QChar(Unit)));
+  Own.WideAdvances.emplace(Unit, Advance);
+  return Advance;
+}
+
+// Words are few and repeat; a table of them is dropped whole when a document of many makes it
+// big.
+constexpr size_t MaxWords = 1 << 16;
+
+int32_t ShapedWidth(const TQtFont& Font, const char16_t* Text, int Count, bool Keep) {
+  TQtFont& Own = const_cast<TQtFont&>(Font);
+  const std::u16string_view Word(Text, static_cast<size_t>(Count));
+  if (const auto Known = Own.ShapedWords.find(Word); Known != Own.ShapedWords.end())
+    return Known->second;
+  const QString Run(reinterpret_cast<const QChar*>(Text), Count);
+  const int32_t Width = Fixed64(Own.ShapingMetrics->horizontalAdvance(Run));
+  if (Keep) {
+    if (Own.ShapedWords.size() >= MaxWords) Own.ShapedWords.clear();
+    Own.ShapedWords.emplace(Word, Width);
+  }
+  return Width;
+}
+
+TWordGlyphs& WordGlyphs(const TQtFont& Font, QPaintDevice& Device, const char16_t* Word,
+                        int Count) {
+  TQtFont& Own = const_cast<TQtFont&>(Font);
+  const std::u16string_view Key(Word, static_cast<size_t>(Count));
+  if (const auto Known = Own.WordGlyphs.find(Key); Known != Own.WordGlyphs.end())
+    return Known->second;
+  const QString Text(reinterpret_cast<const QChar*>(Word), Count);
+  QTextLayout Layout(Text, NeedsShaping(Word, Count) ? Own.Shaping : Own.Font, &Device);
+  QTextOption Option;
+  Option.setTextDirection(Qt::LeftToRight);
+  Option.setWrapMode(QTextOption::NoWrap);
+  Layout.setTextOption(Option);
+  Layout.beginLayout();
+  const QTextLine Line = Layout.createLine();
+  Layout.endLayout();
+  TWordGlyphs Glyphs{Layout.glyphRuns(), {}, -1};
+  const QFontMetricsF Metrics(Own.Font, &Device);
+  for (QGlyphRun& Run : Glyphs.Runs) {
+    QList<QPointF> Positions = Run.positions();
+    for (QPointF& P : Positions) P -= QPointF(Line.x(), Line.ascent());
+    Run.setPositions(Positions);
+    // The canvas draws the underline itself, as long as the measured text.
+    Run.setUnderline(false);
+    const QList<quint32> Indexes = Run.glyphIndexes();
+    const QList<QPointF> Advances = Run.rawFont().advancesForGlyphIndexes(Indexes);
+    // A missing glyph that takes no room stands for a character not meant to be seen.
+    for (qsizetype I = 0; I < Indexes.size() && I < Advances.size(); ++I)
+      if (Indexes[I] == 0 && Advances[I].x() > 2)
+        Glyphs.Missing.append(QRectF(Positions[I].x() + 1, -Metrics.ascent() * 0.7,
+                                     Advances[I].x() - 2, Metrics.ascent() * 0.7));
+  }
+  if (Own.WordGlyphs.size() >= MaxWords) Own.WordGlyphs.clear();
+  return Own.WordGlyphs.emplace(Key, std::move(Glyphs)).first->second;
 }
 
 }  // namespace vellora

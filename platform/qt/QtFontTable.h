@@ -9,8 +9,15 @@
 // so drawn text is exactly as wide as measured text and is never shaped again.
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QList>
 #include <QRawFont>
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "platform/Canvas.h"
 #include "platform/Font.h"
@@ -19,8 +26,34 @@ class QPaintDevice;
 
 namespace vellora {
 
+// Words are looked up as views of the text, without making a string of each.
+struct TWordHash {
+  using is_transparent = void;
+  size_t operator()(std::u16string_view Word) const {
+    return std::hash<std::u16string_view>()(Word);
+  }
+};
+template <class T>
+using TWordTable = std::unordered_map<std::u16string, T, TWordHash, std::equal_to<>>;
+
+// A word as Qt laid it out: its glyph runs, and the boxes that stand for the characters no
+// face has (whose missing glyph the faces draw as nothing).
+struct TWordGlyphs {
+  QList<QGlyphRun> Runs;
+  QList<QRectF> Missing;
+  int64_t Width = -1;  // as the canvas measures the word, in 64ths of a pixel; -1 until asked
+};
+
 struct TQtFont {
   QFont Font;
+  // The same font for text that needs shaping (joining, reordering), with Qt's shaping on,
+  // its metrics, and the shaped width of each word measured so far, in 64ths of a pixel.
+  QFont Shaping;
+  std::unique_ptr<QFontMetricsF> ShapingMetrics;
+  TWordTable<int32_t> ShapedWords;
+  // Each word drawn so far as Qt laid it out, from the faces that have its characters, its
+  // baseline at 0.
+  TWordTable<TWordGlyphs> WordGlyphs;
   TTextMetrics Metrics;
   // By Windows-1252 byte, in 64ths of a pixel: Qt's fractional advances are whole 64ths, so
   // they add up exactly, in integers. Only printable ASCII is measured when the font is made;
@@ -35,6 +68,9 @@ struct TQtFont {
   // drawing finds in another font).
   QRawFont Raw;
   uint32_t Glyphs[256] = {};
+  // Characters beyond the code page that need no shaping, in 64ths of a pixel, measured when
+  // text first holds them (WideAdvance), in the font or the fallback face that has them.
+  std::unordered_map<char16_t, int32_t> WideAdvances;
   double UnderlinePos = 0;  // below the baseline
   double LineWidth = 1;     // of the underline
 };
@@ -46,5 +82,14 @@ const TQtFont& QtFontFor(const TFont& Font, QPaintDevice& Device);
 // made) on Device: a glyph's from the font file, any other as Qt's text drawing measures it.
 // False when there were none.
 bool MeasureUnmeasured(const TQtFont& Font, QPaintDevice& Device, const char* Text, int Count);
+
+// The advance of a UTF-16 unit of text that needs no shaping, in 64ths of a pixel.
+int32_t WideAdvance(const TQtFont& Font, QPaintDevice& Device, char16_t Unit);
+// The shaped width of Count units of text (a word: shaping never reaches across a space), in
+// 64ths of a pixel; Keep remembers it for the next time.
+int32_t ShapedWidth(const TQtFont& Font, const char16_t* Text, int Count, bool Keep);
+
+// The glyphs of a word (no spaces), laid out by Qt in Font on Device, kept for the next time.
+TWordGlyphs& WordGlyphs(const TQtFont& Font, QPaintDevice& Device, const char16_t* Word, int Count);
 
 }  // namespace vellora

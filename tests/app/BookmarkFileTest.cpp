@@ -1,7 +1,10 @@
 // The bookmark file's lines: what is listed, what is kept, and what a save gives back.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "app/Bmmgr/BookmarkFile.h"
+#include "platform/WholeFile.h"
 
 namespace vellora {
 namespace {
@@ -59,6 +62,20 @@ TEST(BookmarkFileTest, ALineOfMoreThan255CharactersIsKeptWhole) {
   const TBookmarkList Over = ParseBookmarks(Fits + "y");
   EXPECT_TRUE(Over.Items.empty());
   EXPECT_EQ(FormatBookmarks(Over), Fits + "y\r\n");
+}
+
+TEST(BookmarkFileTest, AnOldFileReadsTheSameAndANewLineMakesItUtf8) {
+  const std::string Name = ::testing::TempDir() + "vellora-bookmarks.txt";
+  ReplaceFile(Name, "/a.htm Caf\xE9\r\n");  // Windows-1252, as the old program wrote it
+  TBookmarkList List;
+  ReadBookmarkFile(Name, List);
+  ASSERT_EQ(List.Items.size(), 1u);
+  EXPECT_EQ(List.Items[0], (TBookmark{"/a.htm", "Caf\xC3\xA9"}));
+  AppendBookmark(Name, {"/b.htm", "\xD0\x9C\xD0\xB8\xD1\x80"});  // Мир
+  std::string Data;
+  ASSERT_TRUE(ReadWholeFile(Name, Data));
+  EXPECT_EQ(Data, "/a.htm Caf\xC3\xA9\r\n/b.htm \xD0\x9C\xD0\xB8\xD1\x80\r\n");
+  std::remove(Name.c_str());
 }
 
 }  // namespace

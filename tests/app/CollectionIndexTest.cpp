@@ -228,6 +228,36 @@ TEST_F(CollectionTest, PhrasesPrefixesAndOperatorsWithMarkedSnippets) {
   EXPECT_EQ(Db.FirstMatch(Hits[0].Id, "fox"), "fox");  // in the body, not the title
 }
 
+TEST_F(CollectionTest, WordsOfEveryScriptAreFoundWithoutRegardToCase) {
+  const std::string Utf8 = "<meta charset=utf-8>";
+  WriteFile(Root / "ru.htm",
+            Page("Ru", Utf8 + "<P>\xD0\x81\xD0\xB6 \xD0\xB8 \xD0\xBC\xD1\x91\xD0\xB4"));
+  WriteFile(
+      Root / "el.htm",
+      Page("El", Utf8 + "<P>\xCE\x9A\xCE\xB1\xCE\xBB\xCE\xB7\xCE\xBC\xCE\xAD\xCF\x81\xCE\xB1"));
+  // 日本語の文章です: Japanese, no spaces.
+  WriteFile(
+      Root / "ja.htm",
+      Page("Ja", Utf8 + "<P>\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x81\xAE\xE6\x96\x87\xE7\xAB"
+                        "\xA0\xE3\x81\xA7\xE3\x81\x99"));
+  WriteFile(Root / "fr.htm", Page("Fr", "<P>caf\xE9 cr\xE8me"));  // Windows-1252
+  TCollectionDb Db(DbFile);
+  Index(Db);
+  const struct {
+    const char* Query;
+    std::vector<std::string> Files;
+  } Cases[] = {
+      {"\xD1\x91\xD0\xB6", {"ru.htm"}},          // ёж for Ёж
+      {"\xD0\x9C\xD0\x81\xD0\x94", {"ru.htm"}},  // МЁД for мёд
+      {"\xCE\x9A\xCE\x91\xCE\x9B\xCE\x97\xCE\x9C\xCE\x88\xCE\xA1\xCE\x91", {"el.htm"}},  // ΚΑΛΗΜΈΡΑ
+      {"\xE6\x96\x87\xE7\xAB\xA0", {"ja.htm"}},  // 文章, inside the sentence
+      {"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x81\xAE", {"ja.htm"}},  // 日本語の
+      {"CAFE", {"fr.htm"}},  // Latin letters lose their accents
+  };
+  for (const auto& Case : Cases)
+    EXPECT_EQ(PathsOf(Db.Search(Case.Query)), Case.Files) << Case.Query;
+}
+
 // A search past its time stops as too broad, with no snippet made after that; one whose flag
 // is set stops as cancelled; either leaves the connection searching as before.
 TEST_F(CollectionTest, ASearchStopsAtItsTimeOrWhenCancelled) {

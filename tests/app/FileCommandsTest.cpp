@@ -154,6 +154,15 @@ TEST_F(ExportTest, ExportWritesThePlainTextAndOpensItInNotepad) {
   EXPECT_EQ(Recorded(Record), (std::vector<std::string>{"1", "TMPFILE.TXT"}));
 }
 
+TEST_F(ExportTest, ADocumentInAnotherCharacterSetIsExportedInUtf8) {
+  const std::string Record = (Dir / "notepad.out").string();
+  Recorder("bin/notepad", Record);
+  Show("docs/koi8.htm", "<meta charset=koi8-r><p>\xF0\xD2\xC9\xD7\xC5\xD4\n");  // Привет
+  Window->MNU_ExportASCII->trigger();
+  EXPECT_EQ(Read("work/TMPFILE.TXT"), "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82\r\n");
+  EXPECT_EQ(Recorded(Record), (std::vector<std::string>{"1", "TMPFILE.TXT"}));
+}
+
 TEST_F(ExportTest, WhatCannotBeReadOrWrittenIsReported) {
   struct TCase {
     const char* What;

@@ -91,6 +91,40 @@ TEST(FixedMetricsCanvasTest, RecordsDrawingCallsWithTheStateTheyUse) {
   EXPECT_TRUE(C.Calls().empty());
 }
 
+// 12 points: 8 pixels a character cell.
+TEST(FixedMetricsCanvasTest, UnicodeTextTakesCellsByCharacter) {
+  const struct {
+    std::u16string Text;
+    int Width;
+  } Cases[] = {
+      {u"Abc", 24},
+      {u"\u00E9\u20AC", 16},                 // é € as in the code page
+      {u"\u041C\u0438\u0440", 24},           // Мир
+      {u"\u65E5\u672C\u8A9E", 48},           // 日本語: wide
+      {u"\uD55C\uAE00", 32},                 // 한글: wide
+      {u"e\u0301", 8},                        // e and a combining acute
+      {u"\U0001F600", 16},                    // an emoji: one wide character, two units
+      {u"\U0001F469\u200D\U0001F4BB", 32},  // two emoji joined: the joiner takes nothing
+      {u"\uFF21", 16},                        // a fullwidth letter
+      {std::u16string{char16_t{0xD800}, u'x'}, 16},  // a lone surrogate is one character
+  };
+  FixedMetricsCanvas C;
+  for (const auto& K : Cases)
+    EXPECT_EQ(C.TextExtent(K.Text.data(), static_cast<int>(K.Text.size())), K.Width)
+        << K.Width;
+  const std::u16string Text = u"\u65E5\u672C\u8A9E";
+  EXPECT_EQ(C.FitCount(Text.data(), 3, 40), 2);
+}
+
+TEST(FixedMetricsCanvasTest, RecordsUnicodeTextAsCodePoints) {
+  FixedMetricsCanvas C;
+  const std::u16string Text = u"a\\\u041C\U0001F600";
+  C.TextOut(1, 2, Text.data(), static_cast<int>(Text.size()));
+  ASSERT_EQ(C.Calls().size(), 1u);
+  EXPECT_EQ(C.Calls()[0].rfind(R"(TextOut 1,2 "a\\\u{041C}\u{1F600}" font=)", 0), 0u)
+      << C.Calls()[0];
+}
+
 TEST(FixedMetricsCanvasTest, SelectFontCopiesTheFontAndSetsTheTextColour) {
   FixedMetricsCanvas C;
   TFont F;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Unicode.h"
+
 namespace vellora {
 namespace {
 
@@ -11,7 +13,7 @@ TEST(Win1252Test, EveryByteRoundTripsThroughUnicode) {
     All += static_cast<char>(B);
     EXPECT_EQ(UnicodeToWin1252(Win1252ToUnicode(static_cast<uint8_t>(B))), B) << B;
   }
-  EXPECT_EQ(Utf8ToWin1252(Win1252ToUtf8(All)), All);
+  EXPECT_EQ(Utf8Length(Win1252ToUtf8(All)), 256u);
 }
 
 TEST(Win1252Test, MapsTheHighControlRangeAsTheCodePage) {
@@ -21,27 +23,6 @@ TEST(Win1252Test, MapsTheHighControlRangeAsTheCodePage) {
   EXPECT_EQ(Win1252ToUnicode(0x81), U'\u0081');  // undefined: the control of that number
   EXPECT_EQ(Win1252ToUnicode(0xE9), U'\u00E9');
   EXPECT_EQ(Win1252ToUtf8("caf\xE9 \x80"), "caf\xC3\xA9 \xE2\x82\xAC");
-}
-
-TEST(Win1252Test, UnmappableAndMalformedUtf8BecomeQuestionMarks) {
-  struct Case {
-    const char* Utf8;
-    const char* Expected;
-  };
-  const Case Cases[] = {
-      {"\xE2\x82\xAC", "\x80"},      // euro sign
-      {"\xC2\x80", "?"},             // U+0080 has no byte (0x80 is the euro)
-      {"\xE4\xB8\xAD", "?"},         // a CJK character
-      {"\xF0\x9F\x98\x80x", "?x"},   // beyond the basic plane
-      {"a\x80z", "a?z"},             // stray continuation byte
-      {"\xC3", "?"},                 // truncated at the end
-      {"\xE2\x82z", "?z"},           // truncated in the middle: one '?'
-      {"\xC0\xAF", "??"},            // overlong '/'
-      {"\xED\xA0\x80", "???"},       // encoded surrogate
-      {"\xF4\x90\x80\x80", "????"},  // beyond U+10FFFF
-      {"\xFF\xFE", "??"},
-  };
-  for (const Case& C : Cases) EXPECT_EQ(Utf8ToWin1252(C.Utf8), C.Expected) << C.Utf8;
 }
 
 TEST(Win1252Test, UpperCasesLettersOfTheCodePage) {

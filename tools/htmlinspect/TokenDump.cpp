@@ -1,8 +1,11 @@
 #include "tools/htmlinspect/TokenDump.h"
 
+#include <cstdio>
 #include <ostream>
 
 #include "platform/Exceptions.h"
+#include "platform/Unicode.h"
+#include "platform/Win1252.h"
 #include "viewer/Htmlparse/HtmlReader.h"
 #include "viewer/Htmlparse/SymbolTables.h"
 
@@ -27,17 +30,22 @@ void PrintToken(const THtmlReader& Reader, std::ostream& Out) {
 std::string QuoteBytes(std::string_view Bytes) {
   static constexpr char Hex[] = "0123456789abcdef";
   std::string Q = "\"";
-  for (char Ch : Bytes) {
-    const auto C = static_cast<unsigned char>(Ch);
+  for (size_t I = 0; I < Bytes.size();) {
+    const char32_t C = NextUtf8(Bytes, I);
+    const int Byte = C < 0x80 ? static_cast<int>(C) : UnicodeToWin1252(C);
     if (C == '"' || C == '\\') {
       Q += '\\';
-      Q += Ch;
-    } else if (C < 32 || C > 126) {
+      Q += static_cast<char>(C);
+    } else if (Byte >= 0 && (Byte < 32 || Byte > 126)) {
       Q += "\\x";
-      Q += Hex[C >> 4];
-      Q += Hex[C & 15];
+      Q += Hex[Byte >> 4];
+      Q += Hex[Byte & 15];
+    } else if (Byte < 0) {
+      char Code[16];
+      std::snprintf(Code, sizeof Code, "\\u{%04x}", static_cast<unsigned>(C));
+      Q += Code;
     } else {
-      Q += Ch;
+      Q += static_cast<char>(C);
     }
   }
   Q += '"';

@@ -15,7 +15,8 @@ namespace vellora {
 
 class THtmlReader;
 
-// A double-quoted copy of the bytes: \" and \\ escaped, bytes below 32 or above 126 as \xhh.
+// A double-quoted copy of UTF-8 text: \" and \\ escaped, a character below 32 or above 126 as
+// \xhh of its Windows-1252 byte, one the code page lacks as \u{hhhh}.
 std::string QuoteBytes(std::string_view Bytes);
 
 // Reads the opened source to its end as the builder would, TEXTAREA contents included, and

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Unicode.h"
 #include "viewer/HTMLUn2/FreeList.h"
 #include "viewer/HTMLUn2/HtmlSymbol.h"
 
@@ -22,7 +23,7 @@ constexpr size_t MaxAttributeText = 255;
 
 struct TAttribute {
   TAttribute(HtmlSymbol ASymbol, int32_t ANumber, std::string_view AText)
-      : Symbol(ASymbol), Number(ANumber), Text(AText.substr(0, MaxAttributeText)) {}
+      : Symbol(ASymbol), Number(ANumber), Text(Utf8Prefix(AText, MaxAttributeText)) {}
 
   HtmlSymbol Symbol;
   int32_t Number;

@@ -144,6 +144,7 @@ enum class HtmlSymbol : uint8_t {
   ClearAttr,
   IsMapAttr,
   HeightAttr,  // beyond the design's table: read only in documents of today
+  DirAttr,  // the text's direction: today's documents only
   UnknownAttribute,
   // Tags of later HTML that the design's table lacks, in the order of their own table: start
   // kinds, then the end kinds of all but the last three, whose content is passed over.

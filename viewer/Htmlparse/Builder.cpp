@@ -513,6 +513,11 @@ void TDocumentBuilder::AddSection(std::unique_ptr<TSectionBase> Section) {
 
 uint8_t TDocumentBuilder::AlignAttribute(uint8_t Default) const {
   const TAttribute* Align = nullptr;
+  // Right-to-left text begins at the right.
+  const TAttribute* Dir = nullptr;
+  if (Reader.TodayDocument && Reader.Attributes.FindSymbol(HtmlSymbol::DirAttr, Dir) &&
+      LowerCase(Dir->Text) == "rtl")
+    Default = alRight;
   if (!Reader.Attributes.FindSymbol(HtmlSymbol::AlignAttr, Align)) return Default;
   const std::string Value = LowerCase(Align->Text);
   if (Value == "left") return alLeft;

@@ -9,8 +9,8 @@
 namespace vellora {
 namespace {
 
-constexpr char OpeningQuote = '\x93';  // the code page's curly quotation marks
-constexpr char ClosingQuote = '\x94';
+constexpr std::string_view OpeningQuote = "\u201C";  // curly quotation marks, in the code page
+constexpr std::string_view ClosingQuote = "\u201D";
 
 bool Between(HtmlSymbol T, HtmlSymbol First, HtmlSymbol Last) {
   return T >= First && T <= Last;
@@ -61,10 +61,10 @@ void TDocumentBuilder::EndBlockLine(int Level, std::optional<uint8_t> Align) {
 void TDocumentBuilder::Quotation(int Level) {
   if (Token() == HtmlSymbol::QTag) {
     ++OpenQuotations;
-    AddText(Level, std::string_view(&OpeningQuote, 1));
+    AddText(Level, OpeningQuote);
   } else if (OpenQuotations > 0) {
     --OpenQuotations;
-    AddText(Level, std::string_view(&ClosingQuote, 1));
+    AddText(Level, ClosingQuote);
   }
 }
 

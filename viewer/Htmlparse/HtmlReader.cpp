@@ -14,6 +14,7 @@
 #include "platform/Exceptions.h"
 #include "platform/FileNames.h"
 #include "platform/RegularFile.h"
+#include "platform/Unicode.h"
 #include "platform/Win1252.h"
 #include "viewer/Htmlparse/Html4Entities.h"
 #include "viewer/Htmlparse/SymbolTables.h"
@@ -34,10 +35,12 @@ constexpr std::array<bool, 256> TextCharTable = [] {
 }();
 
 // Text characters that need neither the character step's care nor white-space collapsing; in
-// PRE the space is one of them.
+// PRE the space is one of them. They are ASCII: the bytes of other characters take the
+// character step, which counts characters, not bytes, against a run's length.
 constexpr std::array<bool, 256> PreTextTable = [] {
   std::array<bool, 256> T = TextCharTable;
   for (int C = 0; C < ' '; ++C) T[C] = false;
+  for (int C = 0x80; C < 256; ++C) T[C] = false;
   return T;
 }();
 constexpr std::array<bool, 256> PlainTextTable = [] {
@@ -60,7 +63,8 @@ TBytes16 LoadBytes16(const uint8_t* P) {
 TBytes16 TextStops(TBytes16 V, TBytes16 After, bool Preformatted) {
   const auto NotPlain = [Preformatted](TBytes16 W) -> TBytes16 {
     const uint8_t Below = Preformatted ? ' ' : ' ' + 1;
-    return (W < Below) | (W == uint8_t{'<'}) | (W == uint8_t{'&'}) | (W == uint8_t{'>'});
+    return (W < Below) | (W >= uint8_t{0x80}) | (W == uint8_t{'<'}) | (W == uint8_t{'&'}) |
+           (W == uint8_t{'>'});
   };
   if (Preformatted) return NotPlain(V);
   const TBytes16 Spaces = V == uint8_t{' '};
@@ -78,9 +82,20 @@ size_t FirstPassed(TBytes16 Flags) {
   return 16;
 }
 
-bool IsLetter(uint8_t Upper) { return Upper >= 'A' && Upper <= 'Z'; }
-bool IsDigit(uint8_t C) { return C >= '0' && C <= '9'; }
-bool IsBlank(uint8_t C) { return C == ' ' || C == LineEndChar || C == '\t'; }
+// The bytes of UTF-8 after a character's first.
+bool IsContinuation(uint8_t C) {
+  return (C & 0xC0) == 0x80;
+}
+
+bool IsLetter(uint8_t Upper) {
+  return Upper >= 'A' && Upper <= 'Z';
+}
+bool IsDigit(uint8_t C) {
+  return C >= '0' && C <= '9';
+}
+bool IsBlank(uint8_t C) {
+  return C == ' ' || C == LineEndChar || C == '\t';
+}
 
 // A signed decimal 32-bit number and nothing else.
 bool StrToInt32(std::string_view S, int32_t& Result) {
@@ -111,7 +126,9 @@ THtmlReader::THtmlReader() {
   TokenText.reserve(MaxTokenText);
 }
 
-THtmlReader::~THtmlReader() { CloseSource(); }
+THtmlReader::~THtmlReader() {
+  CloseSource();
+}
 
 void THtmlReader::StartSource() {
   CommentOpen = false;
@@ -127,18 +144,18 @@ void THtmlReader::StartSource() {
   TodayDocument = false;
 }
 
-bool THtmlReader::ChooseCharset(const uint8_t* Head, size_t Length, size_t& MarkLength) {
+void THtmlReader::ChooseCharset(const uint8_t* Head, size_t Length, size_t& MarkLength) {
   const TCharsetChoice Choice = DecideCharset(Head, Length);
   TodayDocument =
       IsTodayDocument(Choice, std::string_view(reinterpret_cast<const char*>(Head), Length));
   MarkLength = Choice.MarkLength;
   if (!Choice.Convert.empty()) Converter = TCharsetConverter::Open(Choice.Convert);
-  // A set that iconv does not know leaves the bytes as they are.
-  if (!Converter) return false;
-  SourceCharset = Choice.Name;
+  if (Converter)
+    SourceCharset = Choice.Name;
+  else  // the engine's own sets, and one that iconv does not know, are read as Windows-1252
+    Converter = TCharsetConverter::OpenWin1252();
   FileBuffer = std::make_unique<uint8_t[]>(FileBufferSize);
   Next = Limit = FileBuffer.get();
-  return true;
 }
 
 void THtmlReader::OpenFileSource(const std::string& AFileName) {
@@ -165,17 +182,12 @@ void THtmlReader::OpenFileSource(const std::string& AFileName) {
     HeadLength += N;
   }
   size_t MarkLength = 0;
-  const bool Converted = ChooseCharset(Head.data(), HeadLength, MarkLength);
+  ChooseCharset(Head.data(), HeadLength, MarkLength);
   if (::lseek(FileHandle, static_cast<off_t>(MarkLength), SEEK_SET) < 0)
     throw EInOutError("Cannot read file " + FileName + ": " + std::strerror(errno));
-  if (Converted) {
-    RawBuffer = std::make_unique<uint8_t[]>(RawBufferSize);
-    RawNext = RawLimit = RawBuffer.get();
-    RawEnded = false;
-  } else {
-    FileBuffer = std::make_unique<uint8_t[]>(FileBufferSize);
-    Next = Limit = FileBuffer.get();
-  }
+  RawBuffer = std::make_unique<uint8_t[]>(RawBufferSize);
+  RawNext = RawLimit = RawBuffer.get();
+  RawEnded = false;
 }
 
 void THtmlReader::OpenBufferSource(const char* Buffer, size_t Length) {
@@ -183,14 +195,10 @@ void THtmlReader::OpenBufferSource(const char* Buffer, size_t Length) {
   StartSource();
   const auto* Bytes = reinterpret_cast<const uint8_t*>(Buffer);
   size_t MarkLength = 0;
-  if (ChooseCharset(Bytes, std::min(Length, CharsetHeadSize), MarkLength)) {
-    RawNext = Bytes + MarkLength;
-    RawLimit = Bytes + Length;
-    RawEnded = true;
-  } else {
-    Next = Bytes;
-    Limit = Next + Length;
-  }
+  ChooseCharset(Bytes, std::min(Length, CharsetHeadSize), MarkLength);
+  RawNext = Bytes + MarkLength;
+  RawLimit = Bytes + Length;
+  RawEnded = true;
 }
 
 void THtmlReader::CloseSource() {
@@ -203,23 +211,7 @@ void THtmlReader::CloseSource() {
   RawNext = RawLimit = nullptr;
 }
 
-bool THtmlReader::Refill() {
-  if (Converter) return RefillConverted();
-  if (FileHandle < 0) return false;
-  ssize_t N;
-  do N = ::read(FileHandle, FileBuffer.get(), FileBufferSize);
-  while (N < 0 && errno == EINTR);
-  if (N < 0) throw EInOutError("Cannot read file " + FileName + ": " + std::strerror(errno));
-  if (N == 0) {
-    EndReached();
-    return false;
-  }
-  Next = FileBuffer.get();
-  Limit = Next + N;
-  return true;
-}
-
-// A converted source: the raw bytes are read and converted a buffer at a time.
+// The raw bytes are read and converted a buffer at a time.
 //
 // Moves the bytes not yet converted to the front of the raw buffer and reads more behind them;
 // false at the end of the file.
@@ -236,8 +228,19 @@ bool THtmlReader::ReadRaw() {
   return N > 0;
 }
 
-bool THtmlReader::RefillConverted() {
+bool THtmlReader::Refill() {
+  if (!Converter) return false;
   for (;;) {
+    // ASCII that the set keeps as it is, most of a document, is read where it lies.
+    if (Converter->KeepsAscii()) {
+      const size_t Ascii = AsciiPrefix(std::string_view(reinterpret_cast<const char*>(RawNext),
+                                                        static_cast<size_t>(RawLimit - RawNext)));
+      if (Ascii > 0) {
+        Next = RawNext;
+        Limit = RawNext += Ascii;
+        return true;
+      }
+    }
     const size_t N =
         Converter->Convert(RawNext, RawLimit, FileBuffer.get(), FileBufferSize, RawEnded);
     if (N != 0) {
@@ -354,6 +357,22 @@ size_t THtmlReader::CopyPlainBytes(char* Out, size_t Room, TAccept Accept) {
   return O - Out;
 }
 
+void THtmlReader::AppendValueByte(uint8_t C) {
+  if (!IsContinuation(C)) {
+    TakingChar = ValueChars < MaxAttributeText;
+    ValueChars += TakingChar;
+  }
+  if (TakingChar) Value[ValueLength++] = static_cast<char>(C);
+}
+
+// Each byte copied adds at most one character, so the room in characters bounds the bytes.
+template <class TAccept>
+void THtmlReader::CopyValueBytes(TAccept Accept) {
+  const size_t N = CopyPlainBytes(Value + ValueLength, MaxAttributeText - ValueChars, Accept);
+  ValueChars += N - ContinuationBytes(Value + ValueLength, N);
+  ValueLength += N;
+}
+
 // Letters A..Z in either case, stored upper-cased; those beyond the 150th are skipped.
 size_t THtmlReader::ReadName(char (&Name)[MaxTokenText]) {
   size_t Length = 0;
@@ -437,7 +456,8 @@ void THtmlReader::ReadAttribute(bool Collect) {
   const HtmlSymbol Kind = LookupAttribute(std::string_view(Name, Length));
   SkipBlanks();
 
-  ValueLength = 0;
+  ValueLength = ValueChars = 0;
+  TakingChar = false;
   int32_t Number = Kind == HtmlSymbol::BorderAttr ? 1 : 0;
   if (CurrentChar == '=') {
     AdvanceChar();
@@ -480,12 +500,11 @@ int32_t THtmlReader::ReadQuotedValue() {
   AdvanceChar();
   while (CurrentChar != Quote && CurrentChar != '>' && CurrentChar != EndOfInputChar) {
     if (CurrentChar != LineEndChar) {
-      Value[ValueLength++] = static_cast<char>(CurrentChar);
-      ValueLength += CopyPlainBytes(Value + ValueLength, MaxAttributeText - ValueLength,
-                                    [Quote](uint8_t B) { return B != Quote && B != '>'; });
+      AppendValueByte(CurrentChar);
+      CopyValueBytes([Quote](uint8_t B) { return B != Quote && B != '>'; });
     }
     AdvanceChar();
-    if (ValueLength >= MaxAttributeText) break;
+    if (ValueChars >= MaxAttributeText && !IsContinuation(CurrentChar)) break;
   }
   if (CurrentChar == Quote) AdvanceChar();
 
@@ -518,11 +537,8 @@ int32_t THtmlReader::ReadNumberValue() {
 
 void THtmlReader::ReadUnquotedValue() {
   while (!IsBlank(CurrentUpper) && CurrentUpper != '>' && CurrentUpper != EndOfInputChar) {
-    if (ValueLength < MaxAttributeText) {
-      Value[ValueLength++] = static_cast<char>(CurrentChar);
-      ValueLength += CopyPlainBytes(Value + ValueLength, MaxAttributeText - ValueLength,
-                                    [](uint8_t B) { return B != ' ' && B != '>'; });
-    }
+    AppendValueByte(CurrentChar);
+    if (TakingChar) CopyValueBytes([](uint8_t B) { return B != ' ' && B != '>'; });
     AdvanceChar();
   }
 }
@@ -553,7 +569,8 @@ void THtmlReader::ReadNumericReference() {
       int Code = 0;
       for (size_t I = 0; I < N; ++I) Code = Code * 10 + (Digits[I] - '0');
       const bool Accepted = N > 0 && (Code == 9 || Code == 10 || (Code >= 32 && Code <= 255));
-      TokenText.push_back(static_cast<char>(Accepted ? Code : ReplacementChar));
+      AppendUtf8(TokenText,
+                 Accepted ? Win1252ToUnicode(static_cast<uint8_t>(Code)) : ReplacementChar);
       return;
     }
     if (IsDigit(CurrentChar) && N < 3) {
@@ -566,8 +583,8 @@ void THtmlReader::ReadNumericReference() {
   }
 }
 
-// Decimal or, after "x", hexadecimal: a Unicode character, given as its Windows-1252 byte, or
-// "?" when the code page lacks it.
+// Decimal or, after "x", hexadecimal: a Unicode character, U+FFFD for a surrogate or a number
+// beyond Unicode. Below 256 the number names the Windows-1252 byte, as old documents meant it.
 void THtmlReader::ReadTodayNumericReference() {
   const bool Hex = CurrentUpper == 'X';
   const char Opening[] = {'&', '#', static_cast<char>(CurrentChar)};
@@ -588,10 +605,10 @@ void THtmlReader::ReadTodayNumericReference() {
       if (N == 0 || (Code < 32 && Code != 9 && Code != 10)) {
         TokenText.push_back(static_cast<char>(ReplacementChar));
       } else if (Code <= 255) {
-        TokenText.push_back(static_cast<char>(Code));
+        AppendUtf8(TokenText, Win1252ToUnicode(static_cast<uint8_t>(Code)));
       } else {
-        const int Byte = Code <= 0x10FFFF ? UnicodeToWin1252(static_cast<char32_t>(Code)) : -1;
-        TokenText.push_back(Byte >= 0 ? static_cast<char>(Byte) : '?');
+        const bool Valid = Code <= 0x10FFFF && (Code < 0xD800 || Code > 0xDFFF);
+        AppendUtf8(TokenText, Valid ? static_cast<char32_t>(Code) : ReplacementCharacter);
       }
       return;
     }
@@ -616,10 +633,9 @@ void THtmlReader::ReadNamedReference() {
       AdvanceChar();
       const std::string_view Read(Name, N);
       if (const int Code = LookupEntity(Read); Code >= 0) {
-        TokenText.push_back(static_cast<char>(Code));
+        AppendUtf8(TokenText, Win1252ToUnicode(static_cast<uint8_t>(Code)));
       } else if (const long Unicode = LookupHtml4Entity(Read); Unicode >= 0) {
-        const int Byte = UnicodeToWin1252(static_cast<char32_t>(Unicode));
-        TokenText.push_back(Byte >= 0 ? static_cast<char>(Byte) : '?');
+        AppendUtf8(TokenText, static_cast<char32_t>(Unicode));
       } else {
         AppendLiteral("&", Name, N);
         TokenText.push_back(';');
@@ -648,16 +664,31 @@ void THtmlReader::AppendLiteral(std::string_view Opening, const char* Read, size
 // The run is built on the stack and appended to the empty TokenText once. A character that
 // cannot start text is a token of its own.
 void THtmlReader::ReadTextRun() {
-  char Run[MaxTextRun];
+  char Run[MaxTextRunBytes];
   size_t Length = 0;
+  size_t Room = MaxTextRun;  // characters the run may still take
   try {
-    while (Length < MaxTextRun && TextCharTable[CurrentChar]) {
+    while (Room > 0 && TextCharTable[CurrentChar]) {
       if (InPreformatted || !IsBlank(CurrentChar)) {
+        const size_t Before = Length;
         Run[Length++] = static_cast<char>(CurrentChar);
-        Length = CopyPlainText(Run, Length);
+        if (CurrentChar >= 0xC0) {
+          // A character beyond ASCII: its bytes come through the character step, and the run
+          // takes them all.
+          AdvanceChar();
+          for (int K = 0; K < 3 && IsContinuation(CurrentChar); ++K) {
+            Run[Length++] = static_cast<char>(CurrentChar);
+            AdvanceChar();
+          }
+          --Room;
+          continue;
+        }
+        Length = CopyPlainText(Run, Length, Room - 1);
+        Room -= Length - Before;
         AdvanceChar();
       } else {
         Run[Length++] = ' ';
+        --Room;
         SkipBlanks();
       }
     }
@@ -676,13 +707,14 @@ void THtmlReader::ReadTextRun() {
   TokenText.append(Run, Length);
 }
 
-// Copies straight from the buffer the bytes that the character step would hand over unchanged
-// and the text run would append as they are: most of a document's text. Outside PRE that takes
-// in a single space between two such bytes, which collapsing leaves as it is.
-size_t THtmlReader::CopyPlainText(char* Run, size_t Length) {
+// Copies straight from the buffer the ASCII bytes that the character step would hand over
+// unchanged and the text run would append as they are: most of a document's text; at most Room
+// of them. Outside PRE that takes in a single space between two such bytes, which collapsing
+// leaves as it is.
+size_t THtmlReader::CopyPlainText(char* Run, size_t Length, size_t Room) {
   const auto& Plain = InPreformatted ? PreTextTable : PlainTextTable;
   const uint8_t* P = Next;
-  const uint8_t* End = Next + std::min<size_t>(Limit - Next, MaxTextRun - Length);
+  const uint8_t* End = Next + std::min<size_t>(Limit - Next, Room);
   // Sixteen bytes a step while a seventeenth is in reach, which tells whether a space that ends
   // them is followed by a plain byte. Run has room for the sixteen: End bounds its length too.
   while (End - P > 16) {
@@ -727,14 +759,22 @@ void THtmlReader::NextTextAreaToken() {
   } else if (CurrentChar == '<') {
     TokenText.push_back('<');
     AdvanceChar();
+    size_t Chars = 1;
+    bool Taking = true;
     while (!IsBlank(CurrentChar) && CurrentChar != '>' && CurrentChar != EndOfInputChar) {
-      if (TokenText.size() < MaxTokenText) TokenText.push_back(static_cast<char>(CurrentChar));
+      if (!IsContinuation(CurrentChar)) {
+        Taking = Chars < MaxTokenText;
+        Chars += Taking;
+      }
+      if (Taking) TokenText.push_back(static_cast<char>(CurrentChar));
       AdvanceChar();
     }
     Token = IsTextAreaEnd(TokenText) ? HtmlSymbol::TextAreaEndTag : HtmlSymbol::UnknownTag;
   } else {
+    size_t Chars = 0;
     while (CurrentChar != LineEndChar && CurrentChar != EndOfInputChar && CurrentChar != '<' &&
-           TokenText.size() < MaxTextRun) {
+           (Chars < MaxTextRun || IsContinuation(CurrentChar))) {
+      Chars += !IsContinuation(CurrentChar);
       TokenText.push_back(static_cast<char>(CurrentChar));
       AdvanceChar();
     }

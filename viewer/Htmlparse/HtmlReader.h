@@ -9,11 +9,13 @@
 // rejects a document: whatever it cannot read becomes UnknownTag, UnknownAttribute, OtherChar or
 // literal text. Its only error is EParseError for a comment still open at the end of the input.
 //
-// Before the first byte is read, the source's character set is decided (platform/Charset.h): a
-// file in Windows-1252, ISO-8859-1 or ASCII is read as it is; any other is converted into
-// Windows-1252 on the way into the read buffer. Whether the document is of today is decided from
-// the same bytes (TodayDocument.h): in a document of today, and only in it, hexadecimal
-// references decode and numeric references name Unicode characters.
+// Before the first byte is read, the source's character set is decided (platform/Charset.h),
+// and the source is converted from it into UTF-8 on the way into the read buffer: the reader
+// reads UTF-8, whose multi-byte characters pass through it byte by byte, and every text it hands
+// over is UTF-8 (limits such as a run's 100 characters count characters, never cutting one).
+// Whether the document is of today is decided from the same bytes (TodayDocument.h): in a
+// document of today, and only in it, hexadecimal references decode and numeric references name
+// Unicode characters (in the others they name Windows-1252 bytes).
 //
 // One document is read at a time; the builder owns one reader and shares its state.
 
@@ -39,6 +41,8 @@ constexpr uint8_t ReplacementChar = 1;
 
 constexpr size_t MaxTokenText = 150;
 constexpr size_t MaxTextRun = 100;
+// A character takes at most four bytes of UTF-8.
+constexpr size_t MaxTextRunBytes = 4 * MaxTextRun;
 
 // The reader upper-cases a..z only.
 constexpr uint8_t UpperCaseOf(uint8_t C) {
@@ -109,14 +113,13 @@ class THtmlReader {
   static constexpr size_t RawBufferSize = 4096;
 
   void StartSource();
-  // Decides the character set from the first bytes; true when they are to be converted.
-  bool ChooseCharset(const uint8_t* Head, size_t Length, size_t& MarkLength);
+  // Decides the character set from the first bytes and makes the converter into UTF-8.
+  void ChooseCharset(const uint8_t* Head, size_t Length, size_t& MarkLength);
   uint8_t RawByte() { return Next != Limit || Refill() ? *Next++ : EndOfInputChar; }
   // The next raw byte, left unread.
   uint8_t PeekByte() { return Next != Limit || Refill() ? *Next : EndOfInputChar; }
   // Makes the read buffer non-empty; false at the end of the input.
   bool Refill();
-  bool RefillConverted();
   bool ReadRaw();
   void AdvanceCharSlow();
   void AdvanceCharBasic();
@@ -141,7 +144,7 @@ class THtmlReader {
   void ReadNamedReference();
   void AppendLiteral(std::string_view Opening, const char* Read, size_t N);
   void ReadTextRun();
-  size_t CopyPlainText(char* Run, size_t Length);
+  size_t CopyPlainText(char* Run, size_t Length, size_t Room);
   static bool IsTextAreaEnd(std::string_view S);
 
   const uint8_t* Next = nullptr;
@@ -160,9 +163,15 @@ class THtmlReader {
   // The open comment was met while text was being collected: that text is handed over first,
   // and the error comes with the next token.
   bool OpenCommentPending = false;
+  // Appends a byte of the value being read while it is one of its first 255 characters.
+  void AppendValueByte(uint8_t C);
+  template <class TAccept>
+  void CopyValueBytes(TAccept Accept);
   // The attribute value being read, no longer than an attribute's text may be.
-  char Value[MaxAttributeText];
-  size_t ValueLength = 0;
+  char Value[4 * MaxAttributeText];
+  size_t ValueLength = 0;  // bytes
+  size_t ValueChars = 0;
+  bool TakingChar = false;  // the value takes the character whose bytes are being read
   std::string_view ValueText() const { return {Value, ValueLength}; }
   std::vector<std::unique_ptr<TAttribute>> SpareAttributes;
 };

@@ -29,7 +29,7 @@ struct AttributeEntry {
 };
 
 // VALUE stands twice in the table; both entries give the same kind.
-constexpr std::array<AttributeEntry, 37> AttributeTable = {{
+constexpr std::array<AttributeEntry, 38> AttributeTable = {{
     {"HREF", HtmlSymbol::HrefAttr},
     {"NAME", HtmlSymbol::NameAttr},
     {"SRC", HtmlSymbol::SrcAttr},
@@ -67,6 +67,7 @@ constexpr std::array<AttributeEntry, 37> AttributeTable = {{
     {"CLEAR", HtmlSymbol::ClearAttr},
     {"ISMAP", HtmlSymbol::IsMapAttr},
     {"HEIGHT", HtmlSymbol::HeightAttr},
+    {"DIR", HtmlSymbol::DirAttr},
 }};
 
 // Entry N has code N + 184 from entry 8 on; the two entries that no name can match (codes 215

@@ -30,9 +30,7 @@ void TCell::AddSection(std::unique_ptr<TSectionBase> Section) {
     // An empty preformatted line still takes a line's height.
     if (Text->TextLen == 0 && dynamic_cast<TPreFormated*>(Text)) Text->AppendText(" ");
     // Finished: the text keeps its zero and gives back the room kept for growth.
-    Text->Text.resize(Text->TextLen > 0 ? static_cast<size_t>(Text->TextLen) + 1 : 0);
-    if (Text->TextLen > 0) Text->Text[static_cast<size_t>(Text->TextLen)] = '\0';
-    Text->Text.shrink_to_fit();
+    Text->ShrinkText();
     Text->FontMarks.ShrinkToFit();
   }
   Added->AttachTo(*MasterList);

@@ -164,14 +164,14 @@ TFontList TFontList::Duplicate(TFontPool& APool) const {
   return Copy;
 }
 
-int RunWidth(TCanvas& Canvas, const TFontObj& Mark, const char* Text, int N) {
+int RunWidth(TCanvas& Canvas, const TFontObj& Mark, TTextRun Text, int N) {
   Canvas.SelectFont(*Mark.Font());
-  return Canvas.TextExtent(Text, N) - Mark.Overhang();
+  return Text.Extent(Canvas, N) - Mark.Overhang();
 }
 
-int FitInRun(TCanvas& Canvas, const TFontObj& Mark, const char* Run, int Max, int Room) {
+int FitInRun(TCanvas& Canvas, const TFontObj& Mark, TTextRun Run, int Max, int Room) {
   Canvas.SelectFont(*Mark.Font());
-  return Canvas.FitCount(Run, Max, Room + Mark.Overhang());
+  return Run.Fit(Canvas, Max, Room + Mark.Overhang());
 }
 
 int HeadingRelSize(int Level) {

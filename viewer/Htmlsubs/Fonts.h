@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/Font.h"
+#include "viewer/Htmlsubs/TextRun.h"
 
 namespace vellora {
 
@@ -199,11 +200,11 @@ static_assert(sizeof(TFontList) == 32);
 
 // The width of N characters in a run's font as layout, painting and the queries use it: the
 // text extent minus the font's overhang. The run's font is selected into Canvas first.
-int RunWidth(TCanvas& Canvas, const TFontObj& Mark, const char* Text, int N);
+int RunWidth(TCanvas& Canvas, const TFontObj& Mark, TTextRun Text, int N);
 // How many of the first Max characters of a run fit in Room pixels, its overhang taken off:
 // the canvas's fit count in the run's font (selected into Canvas first). 0 when not even the
 // first character fits.
-int FitInRun(TCanvas& Canvas, const TFontObj& Mark, const char* Run, int Max, int Room);
+int FitInRun(TCanvas& Canvas, const TFontObj& Mark, TTextRun Run, int Max, int Room);
 
 // The size model the builder applies.
 constexpr int NormalFontSize = 12;

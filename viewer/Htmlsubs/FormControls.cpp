@@ -169,7 +169,7 @@ TButtonFormControlObj::TButtonFormControlObj(TSectionList& M, ThtmlForm& F, cons
 void TButtonFormControlObj::SizeFromFont(TCanvas& Canvas) {
   int W = 0, H = 0;
   MeasureA(Canvas, WindowFont, W, H);
-  Window->SetSize(Canvas.TextExtent(Value.data(), static_cast<int>(Value.size())) + 20, H + 8);
+  Window->SetSize(Canvas.TextExtentUtf8(Value) + 20, H + 8);
 }
 
 void TButtonFormControlObj::Click() {

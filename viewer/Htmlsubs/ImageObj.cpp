@@ -165,7 +165,7 @@ void TImageObj::Measure(TSectionList& Master, TCanvas& Canvas, const TFontObj& M
   BoxWidth = PictureWidth;
   if (ShowsAltText(P)) {
     Canvas.SelectFont(*Mark.Font());
-    BoxWidth += Canvas.TextExtent(AltText->data(), static_cast<int>(AltText->size())) + 4;
+    BoxWidth += Canvas.TextExtentUtf8(*AltText) + 4;
     BoxHeight = std::max(BoxHeight, Mark.CharHeight());
   }
   if (!IsPlaceholder(P)) return;
@@ -187,7 +187,8 @@ void TImageObj::FitTo(TCanvas& Canvas, const TFontObj& Mark, int Room) {
   BreakAltText(Canvas, Mark, Room - P.Width() - 4);
   int Widest = 0;
   for (const auto& [Start, Length] : AltLines)
-    Widest = std::max(Widest, Canvas.TextExtent(AltText->data() + Start, static_cast<int>(Length)));
+    Widest =
+        std::max(Widest, Canvas.TextExtentUtf8(std::string_view(*AltText).substr(Start, Length)));
   if (AltLines.empty()) return;
   BoxWidth = P.Width() + Widest + 4;
   if (GivenHeight == 0)
@@ -199,7 +200,7 @@ void TImageObj::BreakAltText(TCanvas& Canvas, const TFontObj& Mark, int Room) {
   Canvas.SelectFont(*Mark.Font());
   const std::string& T = *AltText;
   const auto Width = [&](size_t From, size_t To) {
-    return Canvas.TextExtent(T.data() + From, static_cast<int>(To - From));
+    return Canvas.TextExtentUtf8(std::string_view(T).substr(From, To - From));
   };
   size_t Start = T.find_first_not_of(' ');
   while (Start != std::string::npos && Start < T.size()) {
@@ -283,18 +284,18 @@ void TImageObj::DrawAltText(TCanvas& Canvas, int PictureRoom, const TRect& Box, 
     // Centred in the box; a bottom-aligned box reaches a row below the baseline.
     const int O = BoxHeight / 2 - H / 2 + D;
     const int TextBaseline = ImageAlign == ImageAlignBottom ? Baseline - O : Box.Bottom - O;
-    const int Length = static_cast<int>(AltText->size());
     // A box the document sized cuts the text at its edges.
     if (GivenWidth > 0 || GivenHeight > 0)
-      Canvas.TextOutClipped(X, TextBaseline, Box, AltText->data(), Length);
+      Canvas.TextOutClippedUtf8(X, TextBaseline, Box, *AltText);
     else
-      Canvas.TextOut(X, TextBaseline, AltText->data(), Length);
+      Canvas.TextOutUtf8(X, TextBaseline, *AltText);
     return;
   }
   // The lines together centred in the box.
   int Top = Box.Top + (BoxHeight - static_cast<int>(AltLines.size()) * H) / 2;
   for (const auto& [Start, Length] : AltLines) {
-    Canvas.TextOutClipped(X, Top + H - D, Box, AltText->data() + Start, static_cast<int>(Length));
+    Canvas.TextOutClippedUtf8(X, Top + H - D, Box,
+                              std::string_view(*AltText).substr(Start, Length));
     Top += H;
   }
 }

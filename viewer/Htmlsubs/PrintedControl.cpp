@@ -71,12 +71,10 @@ class TControlDrawer {
 
   // One line of text in Area, centred from top to bottom (and across when Across).
   void CentredRow(const std::string& Text, const TRect& Area, bool Across) {
-    const int N = static_cast<int>(Text.size());
-    const int X =
-        Across ? Area.Left + (Area.Width() - Canvas.TextExtent(Text.data(), N)) / 2 : Area.Left;
+    const int X = Across ? Area.Left + (Area.Width() - Canvas.TextExtentUtf8(Text)) / 2 : Area.Left;
     const int Baseline = Area.Top + (Area.Height() - Metrics.Height) / 2 + Metrics.Ascent;
     Canvas.SetTextColor(Ink);
-    Canvas.TextOutClipped(X, Baseline, Area, Text.data(), N);
+    Canvas.TextOutClippedUtf8(X, Baseline, Area, Text);
   }
 
   void CheckBox() {
@@ -171,8 +169,8 @@ class TControlDrawer {
       }
       const std::string& Text = Look.Rows[I];
       Canvas.SetTextColor(Selected ? HighlightInk : Ink);
-      Canvas.TextOutClipped(Line.Left + (Look.Kind == TControlKind::TextArea ? 0 : 1),
-                            Top + Metrics.Ascent, Line, Text.data(), static_cast<int>(Text.size()));
+      Canvas.TextOutClippedUtf8(Line.Left + (Look.Kind == TControlKind::TextArea ? 0 : 1),
+                                Top + Metrics.Ascent, Line, Text);
       Top += Metrics.Height;
     }
   }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/Unicode.h"
+#include "platform/Win1252.h"
 #include "viewer/HTMLUn2/Marks.h"
 #include "viewer/Htmlsubs/BuilderState.h"
 #include "viewer/Htmlsubs/FontPool.h"
@@ -61,14 +63,21 @@ TSection::TSection(const TSection& Source, TSectionList& Master)
       ItemNumber(Source.ItemNumber) {
   BlockHeight = Source.BlockHeight;
   TextLen = Source.TextLen;
-  if (!Source.Images().Empty() || Source.Controls().Count() > 0)
-    Objects = std::make_unique<TObjects>();
-  for (const auto& Image : Source.Images()) Objects->Images.Add(Image->Duplicate());
+  for (const auto& Image : Source.Images()) MadeObjects().Images.Add(Image->Duplicate());
   for (const TControlBox* Control : Source.Controls()) {
-    Objects->CopiedControls.push_back(Control->PrintCopy());
+    MadeObjects().CopiedControls.push_back(Control->PrintCopy());
     Objects->CopiedControls.back()->TextPos = Control->TextPos;
     Objects->Controls.Add(Objects->CopiedControls.back().get());
   }
+  if (Source.Wide) {
+    MadeObjects().WideText = Source.Objects->WideText;
+    Wide = 1;
+  }
+}
+
+TSection::TObjects& TSection::MadeObjects() {
+  if (!Objects) Objects = std::make_unique<TObjects>();
+  return *Objects;
 }
 
 TSection::TSection(TGoOn, const TSection& Full)
@@ -128,23 +137,85 @@ void TSection::RefreshFonts() {
 
 void TSection::Reserve(int N) {
   if (TextCapacity() >= N) return;
-  Text.resize(static_cast<size_t>(N));
+  if (Wide)
+    Objects->WideText.resize(static_cast<size_t>(N));
+  else
+    Text.resize(static_cast<size_t>(N));
 }
 
+// Most text is ASCII, copied as it is; other characters of the code page become its bytes, and
+// the first beyond it turns the section wide.
 void TSection::Store(std::string_view S) {
-  const int32_t N = TextLen + static_cast<int32_t>(S.size());
+  if (Wide) return StoreWide(S);
+  // A character takes at least a byte: room for the bytes is room for the text.
+  const int32_t Most = TextLen + static_cast<int32_t>(S.size());
+  if (Most + 1 > TextCapacity()) Reserve(Most + TextGrowth);
+  const size_t Ascii = AsciiPrefix(S);
+  std::memcpy(Text.data() + TextLen, S.data(), Ascii);
+  TextLen += static_cast<int32_t>(Ascii);
+  if (Ascii < S.size()) StoreBeyondAscii(S.substr(Ascii));
+}
+
+void TSection::StoreBeyondAscii(std::string_view S) {
+  for (size_t I = 0; I < S.size();) {
+    const size_t From = I;
+    const char32_t C = NextUtf8(S, I);
+    const int Byte = C == ReplacementCharacter ? -1 : UnicodeToWin1252(C);
+    if (Byte < 0) {
+      Widen();
+      return StoreWide(S.substr(From));
+    }
+    Text[static_cast<size_t>(TextLen++)] = static_cast<char>(Byte);
+    const size_t Ascii = AsciiPrefix(S.substr(I));
+    std::memcpy(Text.data() + TextLen, S.data() + I, Ascii);
+    TextLen += static_cast<int32_t>(Ascii);
+    I += Ascii;
+  }
+}
+
+void TSection::StoreWide(std::string_view S) {
+  const std::u16string Units = Utf8ToUtf16(S);
+  const int32_t N = TextLen + static_cast<int32_t>(Units.size());
   if (N + 1 > TextCapacity()) Reserve(N + TextGrowth);
-  std::memcpy(Text.data() + TextLen, S.data(), S.size());
+  std::copy(Units.begin(), Units.end(), Objects->WideText.begin() + TextLen);
   TextLen = N;
+}
+
+void TSection::Widen() {
+  std::vector<char16_t>& Units = MadeObjects().WideText;
+  Units.resize(Text.size());
+  for (int32_t I = 0; I < TextLen; ++I)
+    Units[static_cast<size_t>(I)] =
+        static_cast<char16_t>(Win1252ToUnicode(static_cast<uint8_t>(Text[static_cast<size_t>(I)])));
+  std::vector<char>().swap(Text);
+  Wide = 1;
+}
+
+std::string TSection::Utf8Text(int Q, int N) const {
+  if (Wide)
+    return Utf16ToUtf8(std::u16string_view(Objects->WideText.data() + Q, static_cast<size_t>(N)));
+  return Win1252ToUtf8(std::string_view(Text.data() + Q, static_cast<size_t>(N)));
+}
+
+void TSection::ShrinkText() {
+  const auto Finish = [this](auto& Buffer) {
+    Buffer.resize(TextLen > 0 ? static_cast<size_t>(TextLen) + 1 : 0);
+    if (TextLen > 0) Buffer[static_cast<size_t>(TextLen)] = 0;
+    Buffer.shrink_to_fit();
+  };
+  if (Wide)
+    Finish(Objects->WideText);
+  else
+    Finish(Text);
 }
 
 bool TSection::DropsLeadingSpace() const {
   // A continuation begins as the full section before it ended.
   if (TextLen == 0) return Continues != ctAfterText;
-  if (Text[TextLen - 1] == ' ') return true;
+  if (Unit(TextLen - 1) == ' ') return true;
   for (int I = 0; I < TextLen; ++I) {
     const TImageBox* Image = Images().FindImage(I);
-    if (Text[I] != ImageMark || !Image || !Image->Floats()) return false;
+    if (Unit(I) != ImageMark || !Image || !Image->Floats()) return false;
   }
   return true;
 }
@@ -164,8 +235,9 @@ std::string_view TSection::TakeWordEnd(std::string_view S) {
   if (DropsLeadingSpace()) return S;  // the text stops after a space: no word to end
   const size_t Space = S.find(' ');
   const size_t WordEnd = Space == std::string_view::npos ? S.size() : Space + 1;
-  const size_t Room = static_cast<size_t>(std::max(0, MaxSectionTextWithWordEnd - TextLen));
-  const size_t N = std::min(WordEnd, Room);
+  size_t Room = static_cast<size_t>(std::max(0, MaxSectionTextWithWordEnd - TextLen));
+  size_t N = 0;
+  while (N < WordEnd && Room-- > 0) NextUtf8(S, N);
   Store(S.substr(0, N));
   return S.substr(N);
 }
@@ -192,8 +264,7 @@ void TSection::SetLink(HtmlSymbol Which, const TSectionList& Master, const std::
 
 TImageBox* TSection::AppendImage(std::unique_ptr<TImageBox> Image) {
   Image->TextPos = TextLen;
-  if (!Objects) Objects = std::make_unique<TObjects>();
-  TImageBox* Added = Objects->Images.Add(std::move(Image));
+  TImageBox* Added = MadeObjects().Images.Add(std::move(Image));
   AppendText(std::string_view(&ImageMark, 1));
   return Added;
 }
@@ -201,8 +272,7 @@ TImageBox* TSection::AppendImage(std::unique_ptr<TImageBox> Image) {
 TControlBox* TSection::AppendControl(TControlBox* Control) {
   Control->TextPos = TextLen;
   if (!Control->HiddenInput) {
-    if (!Objects) Objects = std::make_unique<TObjects>();
-    Objects->Controls.Add(Control);
+    MadeObjects().Controls.Add(Control);
     AppendText(std::string_view(&ControlMark, 1));
   }
   return Control;
@@ -218,10 +288,7 @@ void TSection::ApplyClear(const TAttributeList& Attributes) {
 }
 
 uint8_t TSection::EnsureContent() {
-  if (TextLen == 0) {
-    AppendText("X");
-    if (TextLen > 0) Text[TextLen - 1] = ' ';
-  }
+  if (TextLen == 0) Store(" ");
   return Align;
 }
 

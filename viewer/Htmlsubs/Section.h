@@ -6,6 +6,11 @@
 // in side lists ordered by position. The lists decide what is an object: a stray mark byte in
 // the text without an object is plain text.
 //
+// The buffer holds Windows-1252 bytes, one a character, as long as every character of the
+// section is in that code page (so the text of such documents is laid out and measured exactly
+// as the design did); the first character beyond it turns the section's whole text into UTF-16
+// units (Wide), still one position each, a character beyond the Basic Multilingual Plane two.
+//
 // The builder appends to a section in reading order; the container finishes it (AddSection);
 // layout (SectionLayout.cpp) turns it into lines, painting (SectionPaint.cpp) replays them.
 
@@ -91,14 +96,14 @@ class TSection : public TSectionBase {
   // count; a floating image takes no room. Never more than N.
   int CountUpTo(TCanvas& Canvas, int W, int P, int N) const;
 
-  // Appends a run of at most 255 characters. A leading space is dropped where it would follow
-  // the start of the section, a space, or nothing but floating images. A full section takes
+  // Appends a run of at most 255 characters of UTF-8. A leading space is dropped where it would
+  // follow the start of the section, a space, or nothing but floating images. A full section takes
   // nothing.
   virtual void AppendText(std::string_view S);
   bool Full() const { return TextLen > MaxSectionText; }
-  // For a full section: takes from S the end of the word the text stops in, up to and including
-  // S's first space, within MaxSectionTextWithWordEnd, so that a continuation begins with a
-  // word. Returns the rest of S.
+  // For a full section: takes from S (UTF-8) the end of the word the text stops in, up to and
+  // including S's first space, within MaxSectionTextWithWordEnd, so that a continuation begins with
+  // a word. Returns the rest of S.
   std::string_view TakeWordEnd(std::string_view S);
   // An empty section in which the text of this full one goes on, read as one run with it: the
   // same kind of text (preformatted or not), list level, alignment, font, link and script, but
@@ -111,9 +116,26 @@ class TSection : public TSectionBase {
   // How far the list level moves the section's text in.
   int ListIndent() const;
 
-  int TextCapacity() const { return static_cast<int>(Text.size()); }
-  // Makes room for N bytes, keeping the text.
+  int TextCapacity() const {
+    return static_cast<int>(Wide ? Objects->WideText.size() : Text.size());
+  }
+  // Makes room for N characters, keeping the text.
   void Reserve(int N);
+  // The character at Q: its Windows-1252 byte, or its UTF-16 unit in a wide section (spaces and
+  // marks are the same in both).
+  char16_t Unit(int Q) const {
+    return Wide ? Objects->WideText[static_cast<size_t>(Q)]
+                : static_cast<uint8_t>(Text[static_cast<size_t>(Q)]);
+  }
+  // The text from Q on.
+  TTextRun RunAt(int Q) const {
+    if (Wide) return Objects->WideText.data() + Q;
+    return Text.data() + Q;
+  }
+  // N characters from Q in UTF-8.
+  std::string Utf8Text(int Q, int N) const;
+  // Drops the room beyond the text, leaving a zero after it (the container's finishing step).
+  void ShrinkText();
   // A font change at the current end of the text, with the builder's style and script added.
   void SwitchFont(const TSectionList& Master, const TMyFont& NewFont);
   // Starts (ATag) or ends (AEndTag) a link at the current end of the text, in NewFont.
@@ -144,16 +166,20 @@ class TSection : public TSectionBase {
   uint8_t ListLevel = 0;  // the builder nests lists at most 100 deep; kept within 0..255
   uint8_t ListKind = lkNone;
   uint8_t Align = alLeft;
-  uint8_t ClearMode : 4 = cmNone;  // a TClearMode; it shares its byte with Continues
-  uint8_t Continues : 4 = ctNone;  // a TContinues
+  uint8_t ClearMode : 2 = cmNone;  // a TClearMode; it shares its byte with the three below
+  uint8_t Continues : 2 = ctNone;  // a TContinues
+  uint8_t Wide : 1 = 0;            // the text is UTF-16, in Objects->WideText
+  uint8_t RightToLeft : 1 = 0;     // its first strong character is, as the last layout found
   std::vector<char> Text;          // TextLen characters (TSectionBase), then a zero once finished
-  TFontList FontMarks;             // fonts and links in the pool the section was made with
+
+  TFontList FontMarks;  // fonts and links in the pool the section was made with
   struct TObjects {
     TImageList Images;
     TFormControlList Controls;  // the forms own them, but a copy's own
     std::vector<std::unique_ptr<TControlBox>> CopiedControls;
+    std::vector<char16_t> WideText;  // the text of a wide section, as Text is otherwise
   };
-  std::unique_ptr<TObjects> Objects;  // made with the first image or control
+  std::unique_ptr<TObjects> Objects;  // made with the first image, control or wide character
   TLineList Lines;
   const TMeasuredFont* StartFont;  // the section's first font (the pool's), for list numbers
   int ItemNumber = 0;
@@ -172,8 +198,14 @@ class TSection : public TSectionBase {
   // A run appended now loses its leading space: the section is empty, ends in a space, or
   // holds nothing but floating images.
   bool DropsLeadingSpace() const;
-  // Appends S as it is.
+  // Appends S, UTF-8.
   void Store(std::string_view S);
+  // What follows the ASCII that S begins with.
+  void StoreBeyondAscii(std::string_view S);
+  void StoreWide(std::string_view S);
+  // Turns the text into UTF-16.
+  void Widen();
+  TObjects& MadeObjects();
 };
 
 // Sections are the bulk of a loaded document; keep them this small.

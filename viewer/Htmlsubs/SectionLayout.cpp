@@ -12,6 +12,8 @@
 #include <algorithm>
 
 #include "platform/Canvas.h"
+#include "platform/TextBreaks.h"
+#include "platform/Unicode.h"
 #include "viewer/HTMLUn2/Marks.h"
 #include "viewer/Htmlsubs/IndentManager.h"
 #include "viewer/Htmlsubs/Section.h"
@@ -67,10 +69,19 @@ class TLineBreaker {
   // FixedAvail, when not 0, is the room of every line instead of the column's width.
   TLineBreaker(TSection& ASection, TCanvas& ACanvas, IndentManager& AIndents, int AY,
                int AFixedAvail)
-      : S(ASection), Canvas(ACanvas), Indents(AIndents), Y(AY), FixedAvail(AFixedAvail) {}
+      : S(ASection),
+        Canvas(ACanvas),
+        Indents(AIndents),
+        Y(AY),
+        FixedAvail(AFixedAvail),
+        RightToLeft(S.Wide && StartsRightToLeft(S.RunAt(0).Wide, S.TextLen)),
+        // A paragraph whose text begins right to left is right-aligned unless it says otherwise.
+        Align(RightToLeft && S.Align == alLeft && S.ListKind == lkNone ? uint8_t{alRight}
+                                                                       : S.Align) {}
 
   void Run() {
     Lines.clear();
+    if (S.Wide) FindLineBreaks(S.RunAt(0).Wide, S.TextLen, LineMayStart);
     for (bool First = true; P < S.TextLen; First = false) {
       LineRec Line;
       if (First) {
@@ -83,11 +94,12 @@ class TLineBreaker {
       FinishLine(Line, ChooseBreak(Fit, Remaining));
     }
     S.Lines.Assign(Lines);
+    S.RightToLeft = RightToLeft;
   }
 
  private:
   bool IsObject(int Q) const {
-    const char C = S.Text[static_cast<size_t>(Q)];
+    const char16_t C = S.Unit(Q);
     return (C == ImageMark && S.Images().FindImage(Q)) ||
            (C == ControlMark && S.Controls().FindFormControl(Q));
   }
@@ -127,12 +139,12 @@ class TLineBreaker {
         const TFontObj& Mark = *S.FontMarks.MarkAndRun(At, S.TextLen, FontRun);
         const int Max =
             std::min({FontRun, S.Images().DistanceToNext(At), S.Controls().DistanceToNext(At)});
-        const char* Run = S.Text.data() + At;
+        const TTextRun Run = S.RunAt(At);
         const int Lo = FitInRun(Canvas, Mark, Run, Max, Avail - W);
         if (Count + Lo >= MaxChars) return MaxChars;
         Count += Lo;
         if (Lo < Max) return Count;
-        W += Canvas.TextExtent(Run, Lo) - Mark.Overhang();
+        W += Run.Extent(Canvas, Lo) - Mark.Overhang();
         AtLineStart = false;
         continue;
       }
@@ -145,6 +157,7 @@ class TLineBreaker {
   // object that fits; a word longer than the line stays whole.
   int ChooseBreak(int N, int Remaining) const {
     if (N >= Remaining) return Remaining;
+    if (S.Wide) return ChooseWideBreak(N);
     const char* T = S.Text.data();
     const int End = S.TextLen;
     if (T[P + N - 1] == ' ') {
@@ -157,6 +170,28 @@ class TLineBreaker {
     int E = P + N;
     while (E < End && T[E] != ' ' && !IsObject(E)) ++E;
     while (E < End && T[E] == ' ') ++E;
+    return E - P;
+  }
+
+  // In UTF-16 text a line may end where Unicode's line breaking allows, beside an object, or
+  // after spaces, which stay on the line that cannot hold them, as in the code page's text.
+  int ChooseWideBreak(int N) const {
+    const int End = S.TextLen;
+    const auto MayStart = [this](int Q) {
+      return LineMayStart[static_cast<size_t>(Q)] || IsObject(Q) || IsObject(Q - 1);
+    };
+    const int Q = P + N;
+    if (S.Unit(Q - 1) == ' ' || S.Unit(Q) == ' ') {
+      int E = Q;
+      while (E < End && S.Unit(E) == ' ') ++E;
+      if (E == End || MayStart(E)) return E - P;
+    }
+    for (int B = Q; B > P; --B)
+      if (MayStart(B)) return B - P;
+    // Nothing breaks within the room: the line takes the text up to where it may.
+    int E = Q + 1;
+    while (E < End && !MayStart(E)) ++E;
+    while (E < End && S.Unit(E) == ' ') ++E;
     return E - P;
   }
 
@@ -193,10 +228,10 @@ class TLineBreaker {
     });
 
     const int Left = Indents.LeftAt(Y);
-    if (S.Align == alCenter || S.Align == alRight) {
+    if (Align == alCenter || Align == alRight) {
       const int T = S.TextWidth(Canvas, P, N, true);
       const int Right = Indents.RightAt(Y);
-      Line.X = S.Align == alCenter ? (Right + Left - T) / 2 : Right - T;
+      Line.X = Align == alCenter ? (Right + Left - T) / 2 : Right - T;
     } else {
       Line.X = Left;
     }
@@ -226,9 +261,12 @@ class TLineBreaker {
   IndentManager& Indents;
   int Y;
   const int FixedAvail;
+  const bool RightToLeft;
+  const uint8_t Align;
   int P = 0;
   int FloatHt = 0;  // the tallest float placed at the current line's start
   std::vector<TImageBox*> Deferred;
+  std::vector<bool> LineMayStart;  // of a wide section's text, by position
   // Every section's layout gathers its lines in the same buffer, which keeps its room.
   static inline thread_local std::vector<LineRec> Lines;
 };
@@ -291,7 +329,7 @@ int TSection::TextWidth(TCanvas& Canvas, int P, int N, bool StripTrailing) const
   const int End = P + std::clamp(N, 0, TextLen - P);
   int Last = End;
   if (StripTrailing)
-    while (Last - P > 1 && Text[static_cast<size_t>(Last - 1)] == ' ') --Last;
+    while (Last - P > 1 && Unit(Last - 1) == ' ') --Last;
   int W = 0;
   for (int Q = P; Q < Last;) {
     if (const TImageBox* Image = Images().FindImage(Q)) {
@@ -305,7 +343,7 @@ int TSection::TextWidth(TCanvas& Canvas, int P, int N, bool StripTrailing) const
       const TFontObj& Mark = *FontMarks.MarkAndRun(Q, TextLen, FontRun);
       const int Run =
           std::min({FontRun, Images().DistanceToNext(Q), Controls().DistanceToNext(Q), Last - Q});
-      W += RunWidth(Canvas, Mark, Text.data() + Q, Run);
+      W += RunWidth(Canvas, Mark, RunAt(Q), Run);
       Q += Run;
     }
   }
@@ -326,19 +364,24 @@ void TSection::WidthRange(TCanvas& Canvas, int& MinWidth, int& MaxWidth) {
   for (const auto& Image : Images())
     if (HasMark(*this, *Image) && Image->Floats()) MinWidth = std::max(MinWidth, Image->BoxWidth);
   // Words are cut at spaces, a run of spaces counting as one separator; an image of a
-  // document of today is a word of its own.
+  // document of today is a word of its own; UTF-16 text is cut where Unicode lets a line break
+  // as well.
   const auto StandsAlone = [&](int Q) {
-    if (Text[static_cast<size_t>(Q)] != ImageMark) return false;
+    if (Unit(Q) != ImageMark) return false;
     const TImageBox* Image = Images().FindImage(Q);
     return Image && Image->StandsAlone();
   };
+  std::vector<bool> LineMayStart;
+  if (Wide) FindLineBreaks(RunAt(0).Wide, TextLen, LineMayStart);
   for (int Q = 0; Q < TextLen;) {
-    while (Q < TextLen && Text[static_cast<size_t>(Q)] == ' ') ++Q;
+    while (Q < TextLen && Unit(Q) == ' ') ++Q;
     int E = Q;
     if (Q < TextLen && StandsAlone(Q))
       E = Q + 1;
     else
-      while (E < TextLen && Text[static_cast<size_t>(E)] != ' ' && !StandsAlone(E)) ++E;
+      while (E < TextLen && Unit(E) != ' ' && !StandsAlone(E) &&
+             (E == Q || !Wide || !LineMayStart[static_cast<size_t>(E)]))
+        ++E;
     if (E > Q) MinWidth = std::max(MinWidth, TextWidth(Canvas, Q, E - Q, false));
     Q = E;
   }

@@ -46,6 +46,7 @@ class TSectionPainter {
 
   void Run(int Y, int PageTop) {
     Canvas.SetTextAlign(TTextAlign::BaselineLeft);
+    Canvas.SetRightToLeft(S.RightToLeft);
     const bool KeepLinesWhole = Master.Printing && Master.CheckPageBreak;
     for (size_t I = 0; I < S.Lines.size(); ++I) {
       LineRec& Line = S.Lines[I];
@@ -165,21 +166,21 @@ class TSectionPainter {
     }
     if (Master.Printing) Canvas.SetTextColor(Black);
     Canvas.SetTextAlign(TTextAlign::BaselineLeft);
-    const char* Text = S.Text.data() + P;
+    const TTextRun Text = S.RunAt(P);
     const int Left = XX - Mark.Overhang() / 2;
     if (Clipped) {
       // Preformatted text is cut off at the painted area's right edge, not wrapped.
       const TRect Clip{X, Y - Line.TextHeight - Line.SpaceAbove, X + Indents.ClipWidth, Y};
-      Canvas.TextOutClipped(Left, Y - Line.Descent, Clip, Text, Run);
+      Text.OutClipped(Canvas, Left, Y - Line.Descent, Clip, Run);
     } else {
       int Offset = 0;
       if (Mark.Script == 2)
         Offset = -(Mark.LineHeight() / 3);
       else if (Mark.Script == 1)
         Offset = Mark.Descent() / 2 + 1;
-      Canvas.TextOut(Left, Y - Line.Descent + Offset, Text, Run);
+      Text.Out(Canvas, Left, Y - Line.Descent + Offset, Run);
     }
-    return Canvas.TextExtent(Text, Run) - Mark.Overhang();
+    return Text.Extent(Canvas, Run) - Mark.Overhang();
   }
 
   TSection& S;

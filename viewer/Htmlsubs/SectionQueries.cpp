@@ -8,6 +8,9 @@
 #include <string_view>
 
 #include "platform/Canvas.h"
+#include "platform/TextBreaks.h"
+#include "platform/Unicode.h"
+#include "platform/Win1252.h"
 #include "viewer/HTMLUn2/ClipBuffer.h"
 #include "viewer/Htmlsubs/Section.h"
 #include "viewer/Htmlsubs/SectionList.h"
@@ -37,17 +40,35 @@ const LineRec* LineAtY(const TSection& S, int Y, int& HeightAbove) {
   return nullptr;
 }
 
-char AsciiLower(char C) {
-  return C >= 'A' && C <= 'Z' ? static_cast<char>(C - 'A' + 'a') : C;
+// A section's character at Q as Unicode.
+char32_t CharAt(const TSection& S, int Q) {
+  return S.Wide ? S.Unit(Q) : Win1252ToUnicode(static_cast<uint8_t>(S.Unit(Q)));
 }
 
-// Where Wanted first occurs in Hay at or after From, ignoring ASCII case unless MatchCase.
-size_t Find(std::string_view Hay, std::string_view Wanted, size_t From, bool MatchCase) {
-  if (MatchCase) return Hay.find(Wanted, From);
-  const auto It =
-      std::search(Hay.begin() + static_cast<std::ptrdiff_t>(From), Hay.end(), Wanted.begin(),
-                  Wanted.end(), [](char A, char C) { return AsciiLower(A) == AsciiLower(C); });
-  return It != Hay.end() ? static_cast<size_t>(It - Hay.begin()) : std::string_view::npos;
+// The text looked for, in UTF-16, case-folded unless MatchCase.
+std::u16string FindKey(const std::string& ToFind, bool MatchCase) {
+  // ToFind is the viewer's zero-terminated search text.
+  std::u16string Key = Utf8ToUtf16(ToFind.c_str());
+  if (!MatchCase)
+    for (char16_t& U : Key) U = static_cast<char16_t>(FoldCase(U));
+  return Key;
+}
+
+// Where Key first occurs at or after From in the Count characters that At gives, ignoring
+// case by Unicode's case folding unless MatchCase; -1 when nowhere.
+template <class TAt>
+int32_t FindKeyIn(TAt At, int32_t Count, int32_t From, const std::u16string& Key, bool MatchCase) {
+  const auto Len = static_cast<int32_t>(Key.size());
+  for (int32_t Q = From; Q + Len <= Count; ++Q) {
+    int32_t K = 0;
+    while (K < Len) {
+      const char32_t C = At(Q + K);
+      if ((MatchCase ? C : FoldCase(C)) != Key[static_cast<size_t>(K)]) break;
+      ++K;
+    }
+    if (K == Len) return Q;
+  }
+  return -1;
 }
 
 }  // namespace
@@ -71,11 +92,11 @@ int TSection::CountUpTo(TCanvas& Canvas, int W, int P, int N) const {
       const TFontObj& Mark = *FontMarks.MarkAt(At);
       const int Max = std::min({FontMarks.RunLength(At, TextLen), Images().DistanceToNext(At),
                                 Controls().DistanceToNext(At), N - Count});
-      const char* Run = Text.data() + At;
+      const TTextRun Run = RunAt(At);
       const int Lo = FitInRun(Canvas, Mark, Run, Max, W - Used);
       Count += Lo;
       if (Lo < Max) break;
-      Used += Canvas.TextExtent(Run, Lo) - Mark.Overhang();
+      Used += Run.Extent(Canvas, Lo) - Mark.Overhang();
     }
   }
   return Count;
@@ -115,13 +136,19 @@ int32_t TSection::CaretAt(TCanvas& Canvas, int X, int Y, int& CaretX, int& Caret
   if (X < Line->DrawX) return -1;
   const int Offset = X - Line->DrawX;
   int N = CountUpTo(Canvas, Offset, Line->Start, Line->Count);
+  // In UTF-16 text the caret stands between grapheme clusters, never inside one.
+  const char16_t* Units = Wide ? RunAt(0).Wide : nullptr;
+  if (Units) N = GraphemeStart(Units, TextLen, Line->Start + N) - Line->Start;
   const int Wn = TextWidth(Canvas, Line->Start, N, false);
   CaretX = Line->DrawX + Wn;
   if (N < Line->Count) {
     // On the right half of the next character the caret goes after it.
-    const int Wc = TextWidth(Canvas, Line->Start + N, 1, false);
+    const int Next = Units ? std::min(NextGraphemeBoundary(Units, TextLen, Line->Start + N) -
+                                          Line->Start, static_cast<int>(Line->Count))
+                           : N + 1;
+    const int Wc = TextWidth(Canvas, Line->Start + N, Next - N, false);
     if (Wn + Wc / 2 < Offset) {
-      ++N;
+      N = Next;
       CaretX += Wc;
     }
   }
@@ -129,27 +156,28 @@ int32_t TSection::CaretAt(TCanvas& Canvas, int X, int Y, int& CaretX, int& Caret
 }
 
 int32_t TSection::FindText(int32_t From, const std::string& ToFind, bool MatchCase) {
-  // ToFind is the viewer's zero-terminated search text.
-  const std::string_view Wanted(ToFind.c_str());
-  if (TextLen == 0 || Wanted.empty() || From >= FirstPos + TextLen) return -1;
-  const std::string_view Hay(Text.data(), static_cast<size_t>(TextLen));
-  const size_t B = From < FirstPos ? 0 : static_cast<size_t>(From - FirstPos);
-  const size_t Found = Find(Hay, Wanted, B, MatchCase);
-  return Found == std::string_view::npos ? -1 : FirstPos + static_cast<int32_t>(Found);
+  const std::u16string Key = FindKey(ToFind, MatchCase);
+  if (TextLen == 0 || Key.empty() || From >= FirstPos + TextLen) return -1;
+  const int32_t B = From < FirstPos ? 0 : From - FirstPos;
+  const int32_t Found =
+      FindKeyIn([this](int32_t Q) { return CharAt(*this, Q); }, TextLen, B, Key, MatchCase);
+  return Found < 0 ? -1 : FirstPos + Found;
 }
 
 int32_t TSection::FindAcross(const TSection& Next, int32_t From, const std::string& ToFind,
                              bool MatchCase) const {
-  const std::string_view Wanted(ToFind.c_str());
-  if (Wanted.size() < 2 || From >= FirstPos + TextLen) return -1;
-  // A match that begins here and ends in Next begins among the last Wanted.size() - 1
-  // characters and ends among Next's first Wanted.size() - 1.
-  const int32_t Reach = static_cast<int32_t>(Wanted.size()) - 1;
+  const std::u16string Key = FindKey(ToFind, MatchCase);
+  if (Key.size() < 2 || From >= FirstPos + TextLen) return -1;
+  // A match that begins here and ends in Next begins among the last Key.size() - 1
+  // characters and ends among Next's first Key.size() - 1.
+  const int32_t Reach = static_cast<int32_t>(Key.size()) - 1;
   const int32_t Start = std::max({TextLen - Reach, From - FirstPos, int32_t{0}});
-  std::string Seam(Text.data() + Start, static_cast<size_t>(TextLen - Start));
-  Seam.append(Next.Text.data(), static_cast<size_t>(std::min(Reach, Next.TextLen)));
-  const size_t Found = Find(Seam, Wanted, 0, MatchCase);
-  return Found == std::string_view::npos ? -1 : FirstPos + Start + static_cast<int32_t>(Found);
+  const int32_t Here = TextLen - Start;
+  const auto SeamAt = [&](int32_t Q) {
+    return Q < Here ? CharAt(*this, Start + Q) : CharAt(Next, Q - Here);
+  };
+  const int32_t Found = FindKeyIn(SeamAt, Here + std::min(Reach, Next.TextLen), 0, Key, MatchCase);
+  return Found < 0 ? -1 : FirstPos + Start + Found;
 }
 
 bool TSection::CaretPoint(TCanvas& Canvas, int32_t Pos, int& X, int& Y) {
@@ -190,7 +218,11 @@ void TSection::CopySelection() {
     else if (First == 0)
       for (int I = 0; I < Line.X / IndentStep; ++I)
         Clip.AddText(Indent.data(), static_cast<int>(Indent.size()));
-    Clip.AddTextLine(Text.data() + P + First, static_cast<int>(Last - First));
+    const TTextRun Run = RunAt(P + First);
+    if (Run.Wide)
+      Clip.AddTextLine(Run.Wide, static_cast<int>(Last - First));
+    else
+      Clip.AddTextLine(Run.Narrow, static_cast<int>(Last - First));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/Canvas.h"
+#include "platform/Unicode.h"
 #include "viewer/Htmlsubs/SectionList.h"
 #include "viewer/Htmlview/AutoScroll.h"
 #include "viewer/Htmlview/HTMLViewer.h"
@@ -98,7 +99,8 @@ bool THTMLViewer::SearchText(const std::string& Text, bool MatchCase) {
   const int32_t Found = FSectionList.FindText(FCaretPos, ToFind, MatchCase);
   if (Found < 0) return false;
   FSectionList.SelStart = Found;
-  FSectionList.SelEnd = Found + static_cast<int32_t>(ToFind.size());
+  // Positions count UTF-16 units, the text looked for is UTF-8.
+  FSectionList.SelEnd = Found + static_cast<int32_t>(Utf8ToUtf16(ToFind).size());
   FCaretPos = FSectionList.SelEnd;
   int X = 0, LineTop = 0;
   if (FSectionList.CaretPoint(ScreenCanvas(), Found, X, LineTop)) {

@@ -276,6 +276,38 @@ TEST_F(QtCanvasTest, DrawnTextIsAsWideAsMeasured) {
   EXPECT_NEAR((Right - Left) - (OneRight - OneLeft), Extent39, 1);
 }
 
+// Text beyond the code page, from fallback faces and shaped: its ink stays within the extent
+// measured for it, and a character no face has still leaves a mark (a missing-glyph box).
+TEST_F(QtCanvasTest, UnicodeTextIsDrawnWithinItsMeasuredExtent) {
+  const std::u16string Cases[] = {
+      u"\u041F\u0440\u0438\u0432\u0435\u0442 \u043C\u0438\u0440",  // Привет мир
+      u"\u65E5\u672C\u8A9E\u306E\u6587",                           // 日本語の文
+      u"\u0646\u0635 \u062D\u0643\u064A\u0645",                    // Arabic, joined
+      u"\u0915\u094D\u0937 \u0930\u093E",                          // Devanagari conjunct
+      u"e\u0301\u0301\u0301x",                                     // stacked marks
+      u"\u0378\uE000",  // unassigned, private use: in no face
+  };
+  for (const std::u16string& Text : Cases) {
+    QImage Picture(600, 40, QImage::Format_RGB32);
+    Picture.fill(White);
+    int Extent = 0;
+    {
+      QtCanvas C(Picture);
+      C.SelectFont(TFont());
+      C.SetBkMode(TBkMode::Transparent);
+      Extent = C.TextExtent(Text.data(), static_cast<int>(Text.size()));
+      C.TextOut(10, 5, Text.data(), static_cast<int>(Text.size()));
+      EXPECT_LE(C.FitCount(Text.data(), static_cast<int>(Text.size()), Extent - 1),
+                static_cast<int>(Text.size()) - 1);
+    }
+    const auto [Left, Right] = InkColumns(Picture);
+    ASSERT_GE(Left, 0) << Text.size();
+    EXPECT_GT(Extent, 0);
+    EXPECT_GE(Left, 9);
+    EXPECT_LE(Right, 10 + Extent + 1) << Text.size();
+  }
+}
+
 // Text is drawn from the fonts' glyph tables, not shaped: the picture is Qt's own text drawing
 // of the same string in the same font, with underlines, accented and typographic characters,
 // the bytes that take Qt's way (a soft hyphen, a control character, struck-out text) and a

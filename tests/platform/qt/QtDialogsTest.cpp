@@ -197,7 +197,7 @@ TEST(QtDialogsTest, FindDialogStaysOpenAndReportsEachFindNext) {
   Dialog->FindText->setText("caf\u00e9");
   Dialog->MatchCase->setChecked(false);
   Dialog->FindNext->click();
-  EXPECT_EQ(Found, (std::vector<std::pair<std::string, bool>>{{"abc", true}, {"caf\xe9", false}}));
+  EXPECT_EQ(Found, (std::vector<std::pair<std::string, bool>>{{"abc", true}, {"caf\xc3\xa9", false}}));
   EXPECT_TRUE(Dialog->isVisible());
   Dialog->FindText->clear();
   EXPECT_FALSE(Dialog->FindNext->isEnabled());

@@ -2,23 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Win1252.h"
+
 namespace vellora {
 namespace {
 
-TEST(QtWin1252Test, EveryByteRoundTripsThroughQString) {
+TEST(QtWin1252Test, EveryByteBecomesItsCharacter) {
   std::string All;
   for (int B = 0; B < 256; ++B) All += static_cast<char>(B);
-  const QString Text = Win1252ToQString(All);
-  EXPECT_EQ(Text.size(), 256);
-  EXPECT_EQ(Text[0x80], QChar(0x20AC));
-  EXPECT_EQ(QStringToWin1252(Text), All);
-}
-
-TEST(QtWin1252Test, CharactersOutsideTheCodePageBecomeQuestionMarks) {
-  EXPECT_EQ(QStringToWin1252(QString::fromUtf8("a\xE4\xB8\xAD\xF0\x9F\x98\x80z")), "a??z");
-  QString LoneSurrogate = "x";
-  LoneSurrogate += QChar(0xD800);
-  EXPECT_EQ(QStringToWin1252(LoneSurrogate), "x?");
+  const QString Text = Win1252ToQString(All.data(), static_cast<int>(All.size()));
+  ASSERT_EQ(Text.size(), 256);
+  for (int B = 0; B < 256; ++B)
+    EXPECT_EQ(Text[B].unicode(), Win1252ToUnicode(static_cast<uint8_t>(B))) << B;
+  EXPECT_TRUE(Win1252ToQString(nullptr, 3).isEmpty());
 }
 
 }  // namespace

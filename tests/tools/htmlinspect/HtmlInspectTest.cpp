@@ -32,12 +32,12 @@ TEST(HtmlInspectTokens, ParseErrorIsTheLastLineAndStatusOne) {
 }
 
 // A UTF-8 page shows its text in the engine's Windows-1252: a byte a character.
-TEST(HtmlInspectTokens, Utf8ArrivesAsWindows1252) {
+TEST(HtmlInspectTokens, Utf8ArrivesAsUnicode) {
   const std::string Page = std::string(VELLORA_FIXTURES) + "/charsets/utf8.htm";
   EXPECT_EQ(
       Inspect("tokens " + Page).Out,
-      "P\nText \"caf\\xe9 \\x93na\\xefve\\x94 \\x97 10 \\x80\\x85 -\\x9b\"\n/P\nEndOfInput\n");
-  EXPECT_NE(Inspect("layout " + Page).Out.find(" pos=0 len=23 "), std::string::npos);
+      "P\nText \"caf\\xe9 \\x93na\\xefve\\x94 \\x97 10 \\x80\\x85 \\u{2192}\"\n/P\nEndOfInput\n");
+  EXPECT_NE(Inspect("layout " + Page).Out.find(" pos=0 len=22 "), std::string::npos);
 }
 
 TEST(HtmlInspectTokens, MissingFileAndBadUsageGiveStatusTwo) {

@@ -77,7 +77,7 @@ TEST_F(ClipBufferTest, BadCountsAddNothing) {
   Add(Clip, "ab");
   Clip.AddText("cd", 0);
   Clip.AddText("cd", -5);
-  Clip.AddText(nullptr, 10);
+  Clip.AddText(static_cast<const char*>(nullptr), 10);
   Clip.AddText("ef", 2);
   EXPECT_EQ(Clip.Length, 4);
   EXPECT_EQ(std::string_view(Clip.Buffer.get(), 4), "abef");

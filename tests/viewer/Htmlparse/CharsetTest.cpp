@@ -1,5 +1,6 @@
-// Files of today's character sets, read into the engine's Windows-1252: from the file and from
-// memory (as LoadDocumentText reads), both of which must give the same tokens.
+// Files of today's character sets, read into the engine's UTF-8: from the file and from memory
+// (as LoadDocumentText reads), both of which must give the same tokens. The token dump writes a
+// character of Windows-1252 as its byte (\xhh), any other as \u{hhhh}.
 
 #include <gtest/gtest.h>
 
@@ -47,10 +48,9 @@ struct Case {
   const char* Tokens;
 };
 
-// "café “naïve” — 10 €… →": the Windows-1252 letters and punctuation, and an arrow that
-// transliterates to "-" and the single angle quote standing in for ">".
+// "café “naïve” — 10 €… →": the Windows-1252 letters and punctuation, and an arrow beyond it.
 constexpr const char* Sample =
-    "P\nText \"caf\\xe9 \\x93na\\xefve\\x94 \\x97 10 \\x80\\x85 -\\x9b\"\n/P\n";
+    "P\nText \"caf\\xe9 \\x93na\\xefve\\x94 \\x97 10 \\x80\\x85 \\u{2192}\"\n/P\n";
 
 const Case Cases[] = {
     {"utf8-bom.htm", Sample},
@@ -58,20 +58,24 @@ const Case Cases[] = {
     {"utf16le.htm", Sample},
     {"utf16be.htm", Sample},
     {"iso8859-15.htm", "UnknownTag\nP\nText \"10 \\x80 \\x9cuvre\"\n/P\n"},
-    // Cyrillic transliterates; a declared document decodes &mdash;.
-    {"koi8r.htm", "UnknownTag\nP\nText \"Privet \"\nText \"\\x97\"\nText \" mir\"\n/P\n"},
-    // Eighteen Japanese characters, undeclared: detected, and shown as one "?" each.
-    {"shift-jis.htm", "P\nText \"??????????????????A\"\n/P\n"},
-    // Declared UTF-8 but written in Windows-1252: the byte that is no UTF-8 is replaced.
-    {"wrong-declaration.htm", "UnknownTag\nP\nText \"caf? \"\nText \"\\xe9\"\n/P\n"},
-    // A stray byte, a cut two-byte and a cut three-byte sequence: one "?" each.
-    {"invalid-utf8.htm", "UnknownTag\nP\nText \"a?b?c?d \\xe9\"\n/P\n"},
+    // Cyrillic; a declared document decodes &mdash;.
+    {"koi8r.htm",
+     "UnknownTag\nP\nText \"\\u{041f}\\u{0440}\\u{0438}\\u{0432}\\u{0435}\\u{0442} \"\n"
+     "Text \"\\x97\"\nText \" \\u{043c}\\u{0438}\\u{0440}\"\n/P\n"},
+    // Eighteen Japanese characters, undeclared: detected.
+    {"shift-jis.htm",
+     "P\nText \"\\u{65e5}\\u{672c}\\u{8a9e}\\u{306e}\\u{6587}\\u{66f8}\\u{3067}\\u{3059}\\u{3002}"
+     "\\u{3053}\\u{308c}\\u{306f}\\u{30c6}\\u{30b9}\\u{30c8}\\u{3067}\\u{3059}\\u{3002}A\"\n/P\n"},
+    // Declared UTF-8 but written in Windows-1252: the byte that is no UTF-8 becomes U+FFFD.
+    {"wrong-declaration.htm", "UnknownTag\nP\nText \"caf\\u{fffd} \"\nText \"\\xe9\"\n/P\n"},
+    // A stray byte, a cut two-byte and a cut three-byte sequence: one U+FFFD each.
+    {"invalid-utf8.htm", "UnknownTag\nP\nText \"a\\u{fffd}b\\u{fffd}c\\u{fffd}d \\xe9\"\n/P\n"},
     // A META beyond byte 1024 declares nothing: the document is read as it is (HTML 4's entity
     // names decode in every document).
     {"late-declaration.htm", "UnknownTag\nP\nText \"\\x97\"\nText \" \\xe9\"\n/P\n"},
     {"entities-declared.htm",
      "UnknownTag\nP\nText \"\\x97\"\nText \"\\x97\"\nText \"A\"\nText \"B\"\nText \"\\x85\"\n"
-     "Text \"?\"\nText \"\\xbd\"\nText \"\\xa0\"\nText \"?\"\nText \"&bogus;\"\n/P\n"},
+     "Text \"\\u{2192}\"\nText \"\\xbd\"\nText \"\\xa0\"\nText \"\\u{1f600}\"\nText \"&bogus;\"\n/P\n"},
     {"entities-undeclared.htm",
      "P\nText \"&#821\"\nText \"2;\"\nText \"\\x97\"\nText \"&#\"\nText \"x41;\"\n"
      "Text \"\\x85\"\nText \"\\xbd\"\n/P\n"},
@@ -83,7 +87,7 @@ void PrintTo(const Case& C, std::ostream* Out) {
 
 class CharsetCase : public testing::TestWithParam<Case> {};
 
-TEST_P(CharsetCase, ReadsAsWindows1252FromFileAndMemory) {
+TEST_P(CharsetCase, ReadsAsUtf8FromFileAndMemory) {
   const std::string Name = Fixtures + GetParam().File;
   const std::string Expected = std::string(GetParam().Tokens) + "EndOfInput\n";
   EXPECT_EQ(DumpFile(Name), Expected);
@@ -102,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Files, CharsetCase, testing::ValuesIn(Cases), [](const 
 // buffer's (4096).
 TEST(Charset, ConversionAcrossBufferBoundaries) {
   const std::string Piece = "\xc3\xa9\xe2\x80\x94\xf0\x9f\x98\x80\xff";  // é — 😀 invalid
-  const std::string Converted = "\xe9\x97??";
+  const std::string Converted = "\xc3\xa9\xe2\x80\x94\xf0\x9f\x98\x80\xef\xbf\xbd";
   const std::string Name = ::testing::TempDir() + "vellora-charset.htm";
   const std::string Head = "<meta charset=utf-8>";
   for (size_t Lead = 1960; Lead < 4120; Lead += Lead == 2010 ? 2040 : 1) {
@@ -152,9 +156,9 @@ TEST(Charset, DeclarationsOfSetsThatAreNotAsciiReadAsUtf8) {
     EXPECT_EQ(DumpMemory(std::string("<meta charset=") + Name + "><p>caf\xc3\xa9</p>"), Expected);
   }
   EXPECT_EQ(DumpMemory("<meta charset=shift_jis><p>\x83\x41</p>"),
-            "UnknownTag\nP\nText \"?\"\n/P\nEndOfInput\n");
+            "UnknownTag\nP\nText \"\\u{30a2}\"\n/P\nEndOfInput\n");  // ア
   EXPECT_EQ(DumpMemory("<meta charset=koi8-r><p>\xc1</p>"),
-            "UnknownTag\nP\nText \"a\"\n/P\nEndOfInput\n");
+            "UnknownTag\nP\nText \"\\u{0430}\"\n/P\nEndOfInput\n");  // а
 }
 
 // A document of today reports its set; one read as it is reports none.

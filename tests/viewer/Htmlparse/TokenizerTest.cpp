@@ -124,7 +124,7 @@ const Case Cases[] = {
     // code page lacks is "?".
     {"Html4EntityNames", "&bull;&hellip;&times;&frac12;&thetasym;&ge;",
      "Text \"\\x95\"\nText \"\\x85\"\nText \"\\xd7\"\nText \"\\xbd\"\n"
-     "Text \"?\"\nText \"?\"\nEndOfInput\n"},
+     "Text \"\\u{03d1}\"\nText \"\\u{2265}\"\nEndOfInput\n"},
     {"BareAmpersand", "a & b&", "Text \"a \"\nText \"&\"\nText \" b\"\nText \"&\"\nEndOfInput\n"},
     {"NumericReferences", "&#65;&#7;&#300;&#10;&#;",
      "Text \"A\"\nText \"\\x01\"\nText \"\\x01\"\nText \"\\x0a\"\nText \"\\x01\"\nEndOfInput\n"},

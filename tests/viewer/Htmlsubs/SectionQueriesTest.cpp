@@ -271,11 +271,12 @@ TEST_F(SectionQueries, FindText) {
   S->SwitchFont(Doc, *Font());
   S->AppendText(" ab Ab");
   Para("zA");
-  Para("b ab \xE9");
+  Para("b ab \xC3\xA9");  // é, kept as its Windows-1252 byte
   LayOut();
 
   // From 1 the match crosses the font mark inside "AB"; from 10 "A" + "b" across two sections
-  // is no match; "abc" is longer than the rest of its section; only ASCII letters have a case.
+  // is no match; "abc" is longer than the rest of its section; É and é are one letter by case
+  // folding.
   struct Case {
     int32_t From;
     std::string ToFind;
@@ -285,7 +286,7 @@ TEST_F(SectionQueries, FindText) {
       {0, "Ab", true, 9},     {0, "Ab", false, 0},   {1, "Ab", false, 3},    {4, "Ab", false, 6},
       {7, "Ab", false, 9},    {10, "Ab", false, 15}, {10, "Ab", true, -1},   {0, "b ab", false, 1},
       {0, "b ab", true, 13},  {0, " a", false, 2},   {16, "b", false, 16},   {17, "b", false, -1},
-      {15, "abc", false, -1}, {0, "zAb", false, -1}, {0, "\xC9", false, -1}, {0, "\xE9", false, 18},
+      {15, "abc", false, -1}, {0, "zAb", false, -1}, {0, "\xC3\x89", false, 18}, {0, "\xC3\x89", true, -1}, {0, "\xC3\xA9", true, 18},
       {19, "a", false, -1},   {0, "", false, -1},
   };
   for (const Case& C : Cases)

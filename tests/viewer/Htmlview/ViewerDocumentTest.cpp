@@ -131,7 +131,7 @@ TEST_F(ViewerTest, ARepeatedAnchorNameFindsTheLastAnchor) {
 TEST_F(ViewerTest, ConvertedDocumentsNameTheirCharacterSet) {
   const std::string Utf8 = "<meta charset=UTF-8><title>caf\xc3\xa9 \xe2\x80\x94</title>x";
   Viewer->LoadDocumentText(Utf8.data(), static_cast<int32_t>(Utf8.size()));
-  EXPECT_EQ(Viewer->DocumentTitle(), "caf\xe9 \x97");
+  EXPECT_EQ(Viewer->DocumentTitle(), "caf\xc3\xa9 \xe2\x80\x94");  // titles are UTF-8
   EXPECT_EQ(Viewer->DocumentCharset(), "UTF-8");
   Viewer->LoadDocument(std::string(VELLORA_FIXTURES) + "/charsets/koi8r.htm");
   EXPECT_EQ(Viewer->DocumentCharset(), "koi8-r");

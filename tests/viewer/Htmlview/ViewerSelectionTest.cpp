@@ -167,6 +167,31 @@ TEST_F(ViewerSelection, SelectAllCoversTheDocumentAndCopyGivesItsTextAsUnicode) 
             QString("item\r\n   second item\r\n\r\n\r\ncaf\u00e9 cell\r\nnext\r\n\r\na\r\n"));
 }
 
+// Cyrillic, Greek and Japanese: found without regard to case, selected by the find, and copied
+// as they are shown.
+TEST_F(ViewerSelection, FindAndCopyWorkInEveryScript) {
+  LoadText(
+      "<meta charset=utf-8><P>\xD0\x9C\xD0\xB8\xD1\x80 \xCE\xA3\xCE\xBF\xCF\x86\xCE\xAF\xCE\xB1 "
+      "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E");  // Мир Σοφία 日本語
+  const struct {
+    const char* Text;
+    int Start, End;
+  } Cases[] = {
+      {"\xD0\xBC\xD0\x98\xD0\xA0", 0, 3},    // мИР
+      {"\xCF\x83\xCE\x9F\xCE\xA6", 4, 7},    // σΟΦ
+      {"\xE6\x9C\xAC\xE8\xAA\x9E", 11, 13},  // 本語
+  };
+  for (const auto& C : Cases) {  // each found after the one before
+    ASSERT_TRUE(Viewer->SearchText(C.Text, false)) << C.Text;
+    EXPECT_EQ(Selection(), std::make_pair(C.Start, C.End)) << C.Text;
+  }
+  Viewer->SelectAllText();
+  Viewer->CopySelectionToClipboard();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(),
+            QString::fromUtf8("\xD0\x9C\xD0\xB8\xD1\x80 \xCE\xA3\xCE\xBF\xCF\x86\xCE\xAF\xCE\xB1 "
+                              "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\r\n"));
+}
+
 TEST_F(ViewerSelection, SearchFindsEachOccurrenceInTurnFromTheCaret) {
   LoadText("<P>one cat<P>two Cat and CAT<P>three");
   struct Case {

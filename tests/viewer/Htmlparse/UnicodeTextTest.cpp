@@ -1,0 +1,146 @@
+// Text beyond Windows-1252 through the builder and layout, on the fixed-metrics canvas (12
+// points: a character 8 pixels wide, a wide one 16).
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/viewer/Htmlparse/DocumentFixture.h"
+#include "viewer/Htmlparse/HtmlReader.h"
+#include "viewer/Htmlsubs/Section.h"
+
+namespace vellora {
+namespace {
+
+using testing_support::DocumentTest;
+using testing_support::Repeat;
+
+const std::string Utf8Head = "<meta charset=utf-8>";
+
+class UnicodeTextTest : public DocumentTest {
+ protected:
+  TSection& FirstText() {
+    for (int I = 0; I < Doc.Count(); ++I)
+      if (auto* S = dynamic_cast<TSection*>(Doc.Get(I)); S && S->TextLen > 0) return *S;
+    ADD_FAILURE() << "no text";
+    return *dynamic_cast<TSection*>(Doc.Get(0));
+  }
+  // Each line's first position and length.
+  std::vector<std::pair<int, int>> Lines(const TSection& S) {
+    std::vector<std::pair<int, int>> Out;
+    for (const LineRec& L : S.Lines) Out.emplace_back(L.Start, L.Count);
+    return Out;
+  }
+};
+
+// A run of text holds 100 characters, however many bytes they take, and never part of one.
+TEST(UnicodeReader, RunsCountCharactersNotBytes) {
+  for (const std::string Char : {"\xC3\xA9", "\xE6\x97\xA5", "\xF0\x9F\x98\x80"}) {
+    const std::string Html = Utf8Head + "a" + Repeat(Char, 150);
+    THtmlReader Reader;
+    Reader.OpenBufferSource(Html.data(), Html.size());
+    Reader.AdvanceChar();
+    std::vector<size_t> Runs;
+    for (Reader.NextToken(); Reader.Token != HtmlSymbol::EndOfInput; Reader.NextToken())
+      if (Reader.Token == HtmlSymbol::Text) Runs.push_back(Reader.TokenText.size());
+    EXPECT_EQ(Runs, (std::vector<size_t>{1 + 99 * Char.size(), 51 * Char.size()})) << Char;
+  }
+}
+
+TEST_F(UnicodeTextTest, TextKeepsTheCodePageWhileItCanAndTurnsWideBeyondIt) {
+  const struct {
+    std::string Html;
+    bool Wide;
+    std::string Text;  // UTF-8
+  } Cases[] = {
+      {"<p>caf\xE9 na\xEFve \x93quoted\x94", false,  // an old document's bytes
+       "caf\xC3\xA9 na\xC3\xAFve \xE2\x80\x9Cquoted\xE2\x80\x9D"},
+      {Utf8Head + "caf\xC3\xA9 \xE2\x82\xAC", false, "caf\xC3\xA9 \xE2\x82\xAC"},
+      {Utf8Head + "\xC3\xA9 \xD0\x96", true, "\xC3\xA9 \xD0\x96"},  // é Ж
+      {Utf8Head + "a&#x65E5;&mdash;", true, "a\xE6\x97\xA5\xE2\x80\x94"},
+      {Utf8Head + "\xF0\x9F\x98\x80!", true, "\xF0\x9F\x98\x80!"},  // two units
+      {"&#150;&eacute;", false, "\xE2\x80\x93\xC3\xA9"},  // old references name code-page bytes
+  };
+  for (const auto& C : Cases) {
+    BuildText(C.Html);
+    const TSection& S = FirstText();
+    EXPECT_EQ(S.Wide != 0, C.Wide) << C.Html;
+    EXPECT_EQ(S.Utf8Text(0, S.TextLen), C.Text) << C.Html;
+  }
+}
+
+TEST_F(UnicodeTextTest, JapaneseWrapsBetweenCharactersButNotBeforeClosingPunctuation) {
+  // 日本語の文章です。 nine wide characters, 16 pixels each.
+  BuildText(Utf8Head +
+            "<p>\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x81\xAE\xE6\x96\x87\xE7\xAB\xA0\xE3\x81"
+            "\xA7\xE3\x81\x99\xE3\x80\x82");
+  // Room for 8 characters: the full stop cannot begin a line, so the character before it goes
+  // down with it.
+  LayOut(16 * 8);
+  EXPECT_EQ(Lines(FirstText()), (std::vector<std::pair<int, int>>{{0, 7}, {7, 2}}));
+  LayOut(16 * 4);
+  EXPECT_EQ(Lines(FirstText()), (std::vector<std::pair<int, int>>{{0, 4}, {4, 3}, {7, 2}}));
+}
+
+TEST_F(UnicodeTextTest, ARightToLeftParagraphIsRightAligned) {
+  BuildText(Utf8Head + "<p>\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D<p>Latin \xD7\xA9");
+  LayOut(400);
+  const TSection* Hebrew = &FirstText();
+  ASSERT_EQ(Hebrew->Lines.size(), 1u);
+  const TSection* Latin = nullptr;
+  for (int I = Doc.Count() - 1; I >= 0 && !Latin; --I)
+    if (auto* S = dynamic_cast<TSection*>(Doc.Get(I)); S && S->TextLen > 0) Latin = S;
+  ASSERT_NE(Latin, Hebrew);
+  EXPECT_EQ(Hebrew->Lines[0].X + 4 * 8, Latin->Lines[0].X + 400 - 2 * Latin->Lines[0].X);
+  EXPECT_LT(Latin->Lines[0].X, 20);
+}
+
+TEST_F(UnicodeTextTest, FindFoldsCaseBeyondAscii) {
+  BuildText(Utf8Head +
+            "<p>\xD0\x81\xD0\xB6 and \xCE\xA3\xCE\xBF\xCF\x86\xCE\xAF\xCE\xB1");  // Ёж Σοφία
+  LayOut();
+  const struct {
+    std::string ToFind;
+    bool MatchCase;
+    int32_t Found;
+  } Cases[] = {
+      {"\xD1\x91\xD0\x96", false, 0},  // ёЖ
+      {"\xD1\x91\xD0\x96", true, -1},
+      {"\xCF\x83\xCE\xBF\xCF\x86", false, 7},  // σοφ
+      {"and \xCF\x83", false, 3},
+  };
+  for (const auto& C : Cases)
+    EXPECT_EQ(Doc.FindText(0, C.ToFind, C.MatchCase), C.Found) << C.ToFind;
+}
+
+TEST_F(UnicodeTextTest, TheCaretStandsBetweenGraphemeClusters) {
+  // x, e with an acute, y: the caret at the right half of the e goes after its mark.
+  BuildText(Utf8Head + "<p>xe\xCC\x81y");
+  LayOut();
+  TSection& S = FirstText();
+  const int Left = S.Lines[0].DrawX;
+  int CaretX = 0, CaretY = 0, CaretHeight = 0;
+  TCell* InCell = nullptr;
+  const int32_t Start = S.FirstPos;
+  const int Y = S.Lines[0].TextHeight / 2;
+  EXPECT_EQ(S.CaretAt(Screen, Left + 8 + 2, Y, CaretX, CaretY, CaretHeight, InCell), Start + 1);
+  EXPECT_EQ(S.CaretAt(Screen, Left + 8 + 6, Y, CaretX, CaretY, CaretHeight, InCell), Start + 3);
+  EXPECT_EQ(CaretX, Left + 16);
+}
+
+TEST_F(UnicodeTextTest, ThousandsOfMarksOnOneLetterLayOutOnOneLine) {
+  BuildText(Utf8Head + "<p>a" + Repeat("\xCC\x81", 100000) + " b");
+  LayOut();
+  // The marks fill a section and its continuations, each one line; they take no room.
+  int32_t Length = 0;
+  for (int I = 0; I < Doc.Count(); ++I)
+    if (auto* S = dynamic_cast<TSection*>(Doc.Get(I)); S && S->TextLen > 0) {
+      EXPECT_EQ(S->Lines.size(), 1u);
+      Length += S->TextLen;
+    }
+  EXPECT_EQ(Length, 100003);
+  EXPECT_EQ(FirstText().TextWidth(Screen, 0, FirstText().TextLen, false), 8);
+}
+
+}  // namespace
+}  // namespace vellora

@@ -1,0 +1,373 @@
+#include "viewer/Htmlstyle/CssTokenizer.h"
+
+#include <cstdlib>
+
+namespace vellora {
+namespace {
+
+bool IsNewline(int C) {
+  return C == '\n' || C == '\r' || C == '\f';
+}
+bool IsWhitespace(int C) {
+  return C == ' ' || C == '\t' || IsNewline(C);
+}
+bool IsDigit(int C) {
+  return C >= '0' && C <= '9';
+}
+bool IsHexDigit(int C) {
+  return IsDigit(C) || (C >= 'a' && C <= 'f') || (C >= 'A' && C <= 'F');
+}
+bool IsNameStart(int C) {
+  return (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z') || C == '_' || C >= 0x80 || C == 0;
+}
+bool IsName(int C) {
+  return IsNameStart(C) || IsDigit(C) || C == '-';
+}
+int HexValue(int C) {
+  return IsDigit(C) ? C - '0' : (C | 0x20) - 'a' + 10;
+}
+
+TCssToken Make(TCssTokenType Type) {
+  TCssToken Token;
+  Token.Type = Type;
+  return Token;
+}
+
+constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";
+
+}  // namespace
+
+void AppendUtf8(std::string& Out, uint32_t C) {
+  if (C == 0 || (C >= 0xD800 && C <= 0xDFFF) || C > 0x10FFFF) {
+    Out += ReplacementCharacter;
+  } else if (C < 0x80) {
+    Out += static_cast<char>(C);
+  } else if (C < 0x800) {
+    Out += static_cast<char>(0xC0 | (C >> 6));
+    Out += static_cast<char>(0x80 | (C & 0x3F));
+  } else if (C < 0x10000) {
+    Out += static_cast<char>(0xE0 | (C >> 12));
+    Out += static_cast<char>(0x80 | ((C >> 6) & 0x3F));
+    Out += static_cast<char>(0x80 | (C & 0x3F));
+  } else {
+    Out += static_cast<char>(0xF0 | (C >> 18));
+    Out += static_cast<char>(0x80 | ((C >> 12) & 0x3F));
+    Out += static_cast<char>(0x80 | ((C >> 6) & 0x3F));
+    Out += static_cast<char>(0x80 | (C & 0x3F));
+  }
+}
+
+std::string AsciiLower(std::string_view Text) {
+  std::string Out(Text);
+  for (char& C : Out)
+    if (C >= 'A' && C <= 'Z') C = static_cast<char>(C + ('a' - 'A'));
+  return Out;
+}
+
+bool EqualsIgnoringAsciiCase(std::string_view A, std::string_view B) {
+  if (A.size() != B.size()) return false;
+  for (size_t I = 0; I < A.size(); ++I) {
+    const int X = A[I] >= 'A' && A[I] <= 'Z' ? A[I] | 0x20 : A[I];
+    const int Y = B[I] >= 'A' && B[I] <= 'Z' ? B[I] | 0x20 : B[I];
+    if (X != Y) return false;
+  }
+  return true;
+}
+
+int TCssTokenizer::At(size_t Offset) const {
+  return FPos + Offset < FText.size() ? static_cast<unsigned char>(FText[FPos + Offset]) : -1;
+}
+
+bool TCssTokenizer::StartsEscape(size_t Offset) const {
+  return At(Offset) == '\\' && !IsNewline(At(Offset + 1));
+}
+
+bool TCssTokenizer::StartsIdent(size_t Offset) const {
+  const int C = At(Offset);
+  if (C == '-')
+    return IsNameStart(At(Offset + 1)) || At(Offset + 1) == '-' || StartsEscape(Offset + 1);
+  return IsNameStart(C) || StartsEscape(Offset);
+}
+
+bool TCssTokenizer::StartsNumber(size_t Offset) const {
+  int C = At(Offset);
+  if (C == '+' || C == '-') C = At(++Offset);
+  if (IsDigit(C)) return true;
+  return C == '.' && IsDigit(At(Offset + 1));
+}
+
+void TCssTokenizer::SkipNewline() {
+  FPos += At(0) == '\r' && At(1) == '\n' ? 2 : 1;
+}
+
+void TCssTokenizer::SkipComments() {
+  while (At(0) == '/' && At(1) == '*') {
+    const size_t End = FText.find("*/", FPos + 2);
+    FPos = End == std::string_view::npos ? FText.size() : End + 2;
+  }
+}
+
+void TCssTokenizer::AppendEscape(std::string& Out) {
+  const int C = At(0);
+  if (C < 0) {
+    Out += ReplacementCharacter;
+    return;
+  }
+  if (!IsHexDigit(C)) {
+    if (C == 0)
+      Out += ReplacementCharacter;
+    else
+      Out += static_cast<char>(C);
+    ++FPos;
+    return;
+  }
+  uint32_t Value = 0;
+  for (int Digits = 0; Digits < 6 && IsHexDigit(At(0)); ++Digits, ++FPos)
+    Value = Value * 16 + static_cast<uint32_t>(HexValue(At(0)));
+  if (IsWhitespace(At(0))) {
+    if (IsNewline(At(0)))
+      SkipNewline();
+    else
+      ++FPos;
+  }
+  AppendUtf8(Out, Value);
+}
+
+std::string TCssTokenizer::ConsumeName() {
+  std::string Name;
+  for (;;) {
+    const int C = At(0);
+    if (C == 0) {
+      Name += ReplacementCharacter;
+      ++FPos;
+    } else if (IsName(C)) {
+      const size_t Start = FPos;
+      while (At(0) > 0 && IsName(At(0))) ++FPos;
+      Name.append(FText.substr(Start, FPos - Start));
+    } else if (StartsEscape(0)) {
+      ++FPos;
+      AppendEscape(Name);
+    } else {
+      return Name;
+    }
+  }
+}
+
+void TCssTokenizer::ConsumeNumber(TCssToken& Token) {
+  const size_t Start = FPos;
+  Token.Integer = true;
+  if (At(0) == '+' || At(0) == '-') ++FPos;
+  while (IsDigit(At(0))) ++FPos;
+  if (At(0) == '.' && IsDigit(At(1))) {
+    Token.Integer = false;
+    FPos += 2;
+    while (IsDigit(At(0))) ++FPos;
+  }
+  const int E = At(0);
+  if ((E == 'e' || E == 'E') &&
+      (IsDigit(At(1)) || ((At(1) == '+' || At(1) == '-') && IsDigit(At(2))))) {
+    Token.Integer = false;
+    FPos += 2;
+    while (IsDigit(At(0))) ++FPos;
+  }
+  // The copy ends where the number does; a huge value becomes infinity, which the value
+  // readers refuse.
+  const std::string Digits(FText.substr(Start, FPos - Start));
+  Token.Number = std::strtod(Digits.c_str(), nullptr);
+}
+
+TCssToken TCssTokenizer::ConsumeNumeric() {
+  TCssToken Token;
+  ConsumeNumber(Token);
+  if (StartsIdent(0)) {
+    Token.Type = TCssTokenType::Dimension;
+    Token.Unit = ConsumeName();
+  } else if (At(0) == '%') {
+    ++FPos;
+    Token.Type = TCssTokenType::Percentage;
+  } else {
+    Token.Type = TCssTokenType::Number;
+  }
+  return Token;
+}
+
+TCssToken TCssTokenizer::ConsumeIdentLike() {
+  TCssToken Token;
+  Token.Value = ConsumeName();
+  if (At(0) != '(') {
+    Token.Type = TCssTokenType::Ident;
+    return Token;
+  }
+  ++FPos;
+  if (EqualsIgnoringAsciiCase(Token.Value, "url")) {
+    size_t Ahead = 0;
+    while (IsWhitespace(At(Ahead))) ++Ahead;
+    if (At(Ahead) != '"' && At(Ahead) != '\'') {
+      FPos += Ahead;
+      return ConsumeUrl();
+    }
+  }
+  Token.Type = TCssTokenType::Function;
+  return Token;
+}
+
+TCssToken TCssTokenizer::ConsumeString(char Quote) {
+  TCssToken Token;
+  Token.Type = TCssTokenType::String;
+  for (;;) {
+    const int C = At(0);
+    if (C < 0 || C == Quote) {
+      if (C >= 0) ++FPos;
+      return Token;
+    }
+    if (IsNewline(C)) {  // left for the next token, as the syntax wants
+      Token.Type = TCssTokenType::BadString;
+      return Token;
+    }
+    if (C == '\\') {
+      ++FPos;
+      if (At(0) < 0) continue;
+      if (IsNewline(At(0)))
+        SkipNewline();
+      else
+        AppendEscape(Token.Value);
+    } else if (C == 0) {
+      Token.Value += ReplacementCharacter;
+      ++FPos;
+    } else {
+      Token.Value += static_cast<char>(C);
+      ++FPos;
+    }
+  }
+}
+
+TCssToken TCssTokenizer::ConsumeUrl() {
+  TCssToken Token;
+  Token.Type = TCssTokenType::Url;
+  for (;;) {
+    const int C = At(0);
+    if (C < 0) return Token;
+    if (C == ')') {
+      ++FPos;
+      return Token;
+    }
+    if (IsWhitespace(C)) {
+      while (IsWhitespace(At(0))) ++FPos;
+      if (At(0) == ')' || At(0) < 0) continue;
+      SkipBadUrl();
+      return Make(TCssTokenType::BadUrl);
+    }
+    if (C == '"' || C == '\'' || C == '(' || (C < 0x20 && C != '\t' && C != 0) || C == 0x7F) {
+      SkipBadUrl();
+      return Make(TCssTokenType::BadUrl);
+    }
+    if (C == '\\') {
+      if (!StartsEscape(0)) {
+        SkipBadUrl();
+        return Make(TCssTokenType::BadUrl);
+      }
+      ++FPos;
+      AppendEscape(Token.Value);
+    } else if (C == 0) {
+      Token.Value += ReplacementCharacter;
+      ++FPos;
+    } else {
+      Token.Value += static_cast<char>(C);
+      ++FPos;
+    }
+  }
+}
+
+void TCssTokenizer::SkipBadUrl() {
+  for (;;) {
+    const int C = At(0);
+    if (C < 0) return;
+    if (C == ')') {
+      ++FPos;
+      return;
+    }
+    FPos += StartsEscape(0) ? 2 : 1;
+  }
+}
+
+TCssToken TCssTokenizer::Next() {
+  SkipComments();
+  const int C = At(0);
+  if (C < 0) return {};
+  auto Simple = [this](TCssTokenType Type, size_t Length = 1) {
+    FPos += Length;
+    return Make(Type);
+  };
+  auto Delim = [this](int Char) {
+    ++FPos;
+    TCssToken Token = Make(TCssTokenType::Delim);
+    Token.Value = std::string(1, static_cast<char>(Char));
+    return Token;
+  };
+  if (IsWhitespace(C)) {
+    while (IsWhitespace(At(0))) ++FPos;
+    return Make(TCssTokenType::Whitespace);
+  }
+  if (IsDigit(C)) return ConsumeNumeric();
+  if (IsNameStart(C)) return ConsumeIdentLike();
+  switch (C) {
+    case '"':
+    case '\'':
+      ++FPos;
+      return ConsumeString(static_cast<char>(C));
+    case '#':
+      if (IsName(At(1)) || StartsEscape(1)) {
+        ++FPos;
+        TCssToken Token = Make(TCssTokenType::Hash);
+        Token.HashIsId = StartsIdent(0);
+        Token.Value = ConsumeName();
+        return Token;
+      }
+      return Delim(C);
+    case '(':
+      return Simple(TCssTokenType::LeftParen);
+    case ')':
+      return Simple(TCssTokenType::RightParen);
+    case '[':
+      return Simple(TCssTokenType::LeftSquare);
+    case ']':
+      return Simple(TCssTokenType::RightSquare);
+    case '{':
+      return Simple(TCssTokenType::LeftCurly);
+    case '}':
+      return Simple(TCssTokenType::RightCurly);
+    case ',':
+      return Simple(TCssTokenType::Comma);
+    case ':':
+      return Simple(TCssTokenType::Colon);
+    case ';':
+      return Simple(TCssTokenType::Semicolon);
+    case '+':
+    case '.':
+      if (StartsNumber(0)) return ConsumeNumeric();
+      return Delim(C);
+    case '-':
+      if (StartsNumber(0)) return ConsumeNumeric();
+      if (At(1) == '-' && At(2) == '>') return Simple(TCssTokenType::CDC, 3);
+      if (StartsIdent(0)) return ConsumeIdentLike();
+      return Delim(C);
+    case '<':
+      if (At(1) == '!' && At(2) == '-' && At(3) == '-') return Simple(TCssTokenType::CDO, 4);
+      return Delim(C);
+    case '@':
+      if (StartsIdent(1)) {
+        ++FPos;
+        TCssToken Token = Make(TCssTokenType::AtKeyword);
+        Token.Value = ConsumeName();
+        return Token;
+      }
+      return Delim(C);
+    case '\\':
+      if (StartsEscape(0)) return ConsumeIdentLike();
+      return Delim(C);
+    default:
+      return Delim(C);
+  }
+}
+
+}  // namespace vellora

@@ -1,0 +1,36 @@
+#pragma once
+// TTextRun: where a run of a section's text starts, in whichever form the section keeps it:
+// Windows-1252 bytes, or UTF-16 units once it holds a character beyond the code page.
+
+#include "platform/Canvas.h"
+
+namespace vellora {
+
+struct TTextRun {
+  TTextRun(const char* Bytes) : Narrow(Bytes) {}
+  TTextRun(const char16_t* Units) : Wide(Units) {}
+
+  const char* Narrow = nullptr;
+  const char16_t* Wide = nullptr;  // set instead of Narrow for UTF-16 text
+
+  int Extent(TCanvas& Canvas, int N) const {
+    return Wide ? Canvas.TextExtent(Wide, N) : Canvas.TextExtent(Narrow, N);
+  }
+  int Fit(TCanvas& Canvas, int N, int Room) const {
+    return Wide ? Canvas.FitCount(Wide, N, Room) : Canvas.FitCount(Narrow, N, Room);
+  }
+  void Out(TCanvas& Canvas, int X, int Y, int N) const {
+    if (Wide)
+      Canvas.TextOut(X, Y, Wide, N);
+    else
+      Canvas.TextOut(X, Y, Narrow, N);
+  }
+  void OutClipped(TCanvas& Canvas, int X, int Y, const TRect& Clip, int N) const {
+    if (Wide)
+      Canvas.TextOutClipped(X, Y, Clip, Wide, N);
+    else
+      Canvas.TextOutClipped(X, Y, Clip, Narrow, N);
+  }
+};
+
+}  // namespace vellora
