@@ -14,8 +14,8 @@
 #include "app/Collection/CollectionDb.h"
 #include "app/Collection/CollectionDirs.h"
 #include "app/Collection/CollectionIndexer.h"
-#include "app/ConfigDirectory.h"
-#include "app/ProgramState.h"
+#include "app/Files/ConfigDirectory.h"
+#include "app/Startup/ProgramState.h"
 
 namespace vellora {
 namespace {

@@ -5,7 +5,7 @@
 #include <QMimeData>
 #include <QUrl>
 
-#include "app/FileUrl.h"
+#include "app/Files/FileUrl.h"
 #include "app/Simplefm/Simplefm.h"
 #include "platform/qt/QtText.h"
 #include "viewer/Htmlview/GuardedCall.h"

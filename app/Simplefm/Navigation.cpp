@@ -9,10 +9,10 @@
 #include <cctype>
 #include <utility>
 
-#include "app/DataFiles.h"
-#include "app/FileUrl.h"
-#include "app/ProgramState.h"
+#include "app/Files/DataFiles.h"
+#include "app/Files/FileUrl.h"
 #include "app/Simplefm/Simplefm.h"
+#include "app/Startup/ProgramState.h"
 #include "platform/Dialogs.h"
 #include "platform/FileNames.h"
 #include "platform/RunProgram.h"

@@ -14,11 +14,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/Pictures.h"
-#include "app/ProgramState.h"
+#include "app/Appearance/Pictures.h"
 #include "app/Simplefm/EventHook.h"
 #include "app/Simplefm/Wiring.h"
 #include "app/Splash/Splash.h"
+#include "app/Startup/ProgramState.h"
 #include "platform/FileNames.h"
 #include "platform/qt/QtText.h"
 #include "viewer/Htmlview/GuardedCall.h"
@@ -79,9 +79,10 @@ TFM_Vellora::TFM_Vellora(QWidget* Parent) : QMainWindow(Parent) {
 
   // The first filter is today's, for the three extensions together (in any case, as the
   // dialog matches patterns).
-  OpenDialog = {"HTML documents|*.htm;*.html;*.htx|"
-                "HTM files|*.htm|HTML files|*.html|HTX Files|*.htx|All Files|*.*",
-                "htm", ""};
+  OpenDialog = {
+      "HTML documents|*.htm;*.html;*.htx|"
+      "HTM files|*.htm|HTML files|*.html|HTX Files|*.htx|All Files|*.*",
+      "htm", ""};
   SaveDialog1 = {"HTM Files|*.HTM|HTML Files|*.HTML|All Files|*.*", "", ""};
   Timer1 = new QTimer(this);
   Timer1->setInterval(5000);

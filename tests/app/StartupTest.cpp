@@ -11,11 +11,11 @@
 #include <sys/stat.h>
 
 #include "app/Bmmgr/Bmmgr.h"
-#include "app/HandOver.h"
+#include "app/Instance/HandOver.h"
 #include "app/Simplefm/EventHook.h"
 #include "app/Simplefm/Simplefm.h"
 #include "app/Splash/Splash.h"
-#include "app/Vellora.h"
+#include "app/Startup/Vellora.h"
 #include "tests/app/AppFixture.h"
 #include "tests/app/ModalDialog.h"
 #include "viewer/Htmlview/HTMLViewer.h"

@@ -1,4 +1,4 @@
-#include "app/Headless.h"
+#include "app/Startup/Headless.h"
 
 #include "app/Collection/CollectionCommands.h"
 
@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/FileUrl.h"
+#include "app/Files/FileUrl.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "platform/PictureSize.h"

@@ -1,4 +1,4 @@
-#include "app/FileUrl.h"
+#include "app/Files/FileUrl.h"
 
 #include <QUrl>
 
