@@ -1,8 +1,8 @@
 // Style sheets in the builder. In a document of today every tag also opens or closes an element
 // of the style stack, which gives its computed style; the builder maps what the element's own
 // declarations set onto what the document knows:
-// - hidden content (display: none, visibility: hidden, position: fixed) never reaches the builder: its tokens
-//   are passed over up to the element's end;
+// - hidden content (display: none, visibility: hidden, position: fixed) never reaches the
+//   builder: its tokens are passed over up to the element's end;
 // - what the designed tags read from attributes (colours, widths, frames and alignment of
 //   tables and cells, the body's colours, the alignment of blocks, the float of pictures) is
 //   handed to them as those attributes, in front of the tag's own;
@@ -60,16 +60,18 @@ enum : uint8_t { Void = 1, ClosesParagraph = 2 };
 uint8_t TagKind(std::string_view Name) {
   static const std::unordered_map<std::string_view, uint8_t> Kinds = [] {
     std::unordered_map<std::string_view, uint8_t> K;
-    for (std::string_view N : {"area", "base", "basefont", "br", "col", "embed", "frame", "img",
-                               "input", "isindex", "keygen", "link", "meta", "param", "source",
-                               "track", "wbr", "style", "script", "template"})
+    for (std::string_view N :
+         {"area",   "base",  "basefont", "br",     "col",    "embed",   "frame",
+          "img",    "input", "isindex",  "keygen", "link",   "meta",    "param",
+          "source", "track", "wbr",      "style",  "script", "template"})
       K[N] = Void;
     // The start tags that end an open P.
     for (std::string_view N :
-         {"address", "article", "aside", "blockquote", "center", "dd", "details", "dir", "div",
-          "dl",      "dt",      "fieldset", "figcaption", "figure", "footer", "form", "h1",
-          "h2",      "h3",      "h4", "h5", "h6", "header", "hgroup", "li", "main", "menu",
-          "nav",     "ol",      "p", "pre", "section", "summary", "table", "ul"})
+         {"address", "article", "aside",  "blockquote", "center",   "dd",         "details",
+          "dir",     "div",     "dl",     "dt",         "fieldset", "figcaption", "figure",
+          "footer",  "form",    "h1",     "h2",         "h3",       "h4",         "h5",
+          "h6",      "header",  "hgroup", "li",         "main",     "menu",       "nav",
+          "ol",      "p",       "pre",    "section",    "summary",  "table",      "ul"})
       K[N] = ClosesParagraph;
     K["hr"] = Void | ClosesParagraph;
     return K;
@@ -259,8 +261,7 @@ bool TDocumentBuilder::OpenStyledElement() {
 
   if (Name == "style" || Name == "link") AddStyleSheet();
   if (Styles->Hiding > 0) {
-    if (!IsVoid && Styles->Open.size() < MaxOpenElements)
-      Styles->Open.push_back({.Name = Name});
+    if (!IsVoid && Styles->Open.size() < MaxOpenElements) Styles->Open.push_back({.Name = Name});
     return true;
   }
   const bool IsLink = Name == "a" && !Attribute(Tag, "href").empty();
@@ -280,8 +281,9 @@ bool TDocumentBuilder::OpenStyledElement() {
     MapStyleToAttributes(Style);
     Styles->Pending = &Style;
   }
-  const bool Block = Style.IsSpecified(TCssProperty::Display) &&
-                     (Style.Display == TCssDisplay::Block || Style.Display == TCssDisplay::ListItem);
+  const bool Block =
+      Style.IsSpecified(TCssProperty::Display) &&
+      (Style.Display == TCssDisplay::Block || Style.Display == TCssDisplay::ListItem);
   const bool InlineBlock = Style.IsSpecified(TCssProperty::Display) &&
                            Style.Display == TCssDisplay::Inline && IsBlockTag(Token());
   Styles->PendingEndsLine = Block && Token() == HtmlSymbol::UnknownTag;
@@ -306,12 +308,14 @@ void TDocumentBuilder::AddStyleSheet() {
   const THtmlReader::TStyleTag& Tag = Reader.StyleTag;
   const TMediaList Media = TMediaList::Parse(Attribute(Tag, "media"));
   std::string Directory = Styles->DocumentDirectory;
-  if (!ParsedBase().empty()) Directory = ExtractFilePath(ResolveLocalSheet(ParsedBase(), Directory));
+  if (!ParsedBase().empty())
+    Directory = ExtractFilePath(ResolveLocalSheet(ParsedBase(), Directory));
   if (Tag.Name == "style") {
     auto Sheet = std::make_shared<const TStyleSheet>(ParseStyleSheet(Tag.Content));
     AddSheetAndImports(*Styles->Set, std::move(Sheet), Media, "", Directory, Cache);
   } else {
-    if (!HasWord(Attribute(Tag, "rel"), "stylesheet") || HasWord(Attribute(Tag, "rel"), "alternate"))
+    if (!HasWord(Attribute(Tag, "rel"), "stylesheet") ||
+        HasWord(Attribute(Tag, "rel"), "alternate"))
       return;
     const std::string Path = ResolveLocalSheet(std::string(Attribute(Tag, "href")), Directory);
     if (Path.empty()) return;
@@ -338,7 +342,8 @@ void TDocumentBuilder::MapStyleToAttributes(const TComputedStyle& Style) {
   if (Style.IsSpecified(BackgroundColor) && Style.BackgroundColor &&
       (Table || Cell || Name == "tr" || Name == "body"))
     Put(HtmlSymbol::BgColorAttr, 0, HexColor(*Style.BackgroundColor));
-  if (Name == "body" && Style.IsSpecified(Color)) Put(HtmlSymbol::TextAttr, 0, HexColor(Style.Color));
+  if (Name == "body" && Style.IsSpecified(Color))
+    Put(HtmlSymbol::TextAttr, 0, HexColor(Style.Color));
   if (Style.IsSpecified(Width) && (Table || Cell) && Style.Width.Kind != TStyleLength::Auto) {
     const int N = static_cast<int>(std::lround(std::min(Style.Width.Value, 30000.0)));
     if (N > 0)
@@ -351,7 +356,7 @@ void TDocumentBuilder::MapStyleToAttributes(const TComputedStyle& Style) {
   }
   if (Style.IsSpecified(VerticalAlign) && (Cell || Name == "tr")) {
     static constexpr std::array<const char*, 7> Names = {"baseline", "top", "middle", "bottom",
-                                                         "", "", ""};
+                                                         "",         "",    ""};
     const char* V = Names[static_cast<size_t>(Style.VerticalAlign)];
     if (*V) Put(HtmlSymbol::VAlignAttr, 0, V);
   }
@@ -403,9 +408,9 @@ void TDocumentBuilder::ApplyPendingStyle() {
     if (Style.IsSpecified(FontFamily) && Style.FontFamily) {
       if (IsMonospace(Style.FontFamily)) {
         MakeTopFontFixed();
-      } else if (!Style.FontFamily->empty() && !IsOneOf(Style.FontFamily->front(),
-                                                         {"serif", "sans-serif", "cursive",
-                                                          "fantasy", "system-ui"})) {
+      } else if (!Style.FontFamily->empty() &&
+                 !IsOneOf(Style.FontFamily->front(),
+                          {"serif", "sans-serif", "cursive", "fantasy", "system-ui"})) {
         Font.SetName(Style.FontFamily->front());
         Font.Fixed = false;
       }

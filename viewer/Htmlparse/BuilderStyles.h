@@ -16,12 +16,12 @@ namespace vellora {
 class TMyFont;
 
 struct TStyledElement {
-  std::string Name;           // lower case
-  bool InStack = false;       // opened in the style stack (not inside hidden content)
-  bool Hides = false;         // display: none or visibility: hidden
-  bool SwallowsEnd = false;   // a block shown inline: its end tag builds nothing either
-  bool EndsLine = false;      // an inline element shown as a block: its end ends the line
-  TMyFont* Font = nullptr;    // the font pushed for its declarations
+  std::string Name;            // lower case
+  bool InStack = false;        // opened in the style stack (not inside hidden content)
+  bool Hides = false;          // display: none or visibility: hidden
+  bool SwallowsEnd = false;    // a block shown inline: its end tag builds nothing either
+  bool EndsLine = false;       // an inline element shown as a block: its end ends the line
+  TMyFont* Font = nullptr;     // the font pushed for its declarations
   TFontStyles SavedStyle = 0;  // the builder's styles before it, where Changed says
   TFontStyles Changed = 0;
 };

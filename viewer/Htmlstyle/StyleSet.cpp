@@ -80,7 +80,8 @@ void TStyleSet::AddSheet(std::shared_ptr<const TStyleSheet> Sheet,
 
 bool TStyleSet::SameRulesFor(const TMediaContext& Other) const {
   const auto AllMatch = [](const std::vector<TMediaList>& Lists, const TMediaContext& C) {
-    return std::all_of(Lists.begin(), Lists.end(), [&](const TMediaList& M) { return M.Matches(C); });
+    return std::all_of(Lists.begin(), Lists.end(),
+                       [&](const TMediaList& M) { return M.Matches(C); });
   };
   for (const TWidthDependent& D : FWidthDependent) {
     const bool Here = AllMatch(D.Media, FContext);

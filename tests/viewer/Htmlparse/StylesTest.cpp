@@ -54,8 +54,7 @@ TEST_F(StylesTest, HiddenContentNeverShows) {
     std::string Body, Shown;
   } Cases[] = {
       // As if it were not there: the text around it stays on one line.
-      {"a<div class=h>b<table><tr><td>c</table><img src=x.png alt=d><input value=e>f</div>g",
-       "ag"},
+      {"a<div class=h>b<table><tr><td>c</table><img src=x.png alt=d><input value=e>f</div>g", "ag"},
       {"a<span class=v>b<b>c</b></span>d", "ad"},
       {"<h1>Title<a class=headerlink href=#t>\xb6</a></h1>text", "Title/text"},
       {"<div class=f>menu</div>content", "content"},
@@ -84,13 +83,11 @@ TEST_F(StylesTest, TheCascadeDecidesThroughTheBuilder) {
       // The later of equal rules; a STYLE attribute over them; !important over that.
       {"<style>.a { color: red } .a { color: blue }</style><p class=a>x", "p color=#0000ff\n"},
       {"<style>p { color: red }</style><p style='color: lime'>x", "p color=#00ff00\n"},
-      {"<style>p { color: red !important }</style><p style='color: lime'>x",
-       "p color=#ff0000\n"},
+      {"<style>p { color: red !important }</style><p style='color: lime'>x", "p color=#ff0000\n"},
       // Combinators against the open elements and the earlier siblings.
       {"<style>div > p + p { font-weight: bold }</style><div><p>a<p>b</div>",
        " p font-weight=700\n"},
-      {"<style>ul li a { color: red }</style><ul><li><a href=#x>x</a></ul>",
-       "  a color=#ff0000\n"},
+      {"<style>ul li a { color: red }</style><ul><li><a href=#x>x</a></ul>", "  a color=#ff0000\n"},
       // A sheet after content applies from where it stands.
       {"<p class=k>a<style>.k { color: red }</style><p class=k>b", "p color=#ff0000\n"},
       // What follows an element is not known when it opens.
@@ -132,8 +129,8 @@ TEST_F(StylesTest, RulesHoldForTheMediumAndWidth) {
 }
 
 TEST_F(StylesTest, DocumentsWithoutStylesAreNotStyled) {
-  for (const std::string Html : {"<!DOCTYPE html><p>plain", "<p style='color: red'>old",
-                                 "<p>a <span class=x>b</span>"}) {
+  for (const std::string Html :
+       {"<!DOCTYPE html><p>plain", "<p style='color: red'>old", "<p>a <span class=x>b</span>"}) {
     BuildText(Html);
     EXPECT_EQ(ParsedStyled(), Html.find("style") != std::string::npos) << Html;
   }

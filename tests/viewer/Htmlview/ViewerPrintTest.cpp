@@ -385,10 +385,11 @@ TEST_F(RecordedPrintTest, PagesAreScaledFromScreenPixelsAndStartAtTheirTop) {
 
 // The print is built again for print media and the paper's width (460 pixels inside margins).
 TEST_F(RecordedPrintTest, ASheetStylesThePaperApart) {
-  Show("<style>@media print { .screen { display: none } } @media screen { .paper { display: none }"
-       " } @media print and (max-width: 470px) { .wide { display: none } }"
-       " @media print and (min-width: 471px) { .paper { display: none } }</style>"
-       "<p class=screen>screen<p class=paper>paper<p class=wide>wide");
+  Show(
+      "<style>@media print { .screen { display: none } } @media screen { .paper { display: none }"
+      " } @media print and (max-width: 470px) { .wide { display: none } }"
+      " @media print and (min-width: 471px) { .paper { display: none } }</style>"
+      "<p class=screen>screen<p class=paper>paper<p class=wide>wide");
   Viewer->PrintDocument(Printer, 1, 9999);
   ASSERT_EQ(Printer.Pages().size(), 1u);
   EXPECT_EQ(Texts(Printer.Pages()[0]), std::vector<std::string>{"paper"});
