@@ -214,8 +214,9 @@ bool TSection::DropsLeadingSpace() const {
   if (TextLen == 0) return Continues != ctAfterText;
   if (Unit(TextLen - 1) == ' ') return true;
   for (int I = 0; I < TextLen; ++I) {
+    if (Unit(I) != ImageMark) return false;
     const TImageBox* Image = Images().FindImage(I);
-    if (Unit(I) != ImageMark || !Image || !Image->Floats()) return false;
+    if (!Image || !Image->Floats()) return false;
   }
   return true;
 }
