@@ -198,6 +198,11 @@ class TSection : public TSectionBase {
   // A run appended now loses its leading space: the section is empty, ends in a space, or
   // holds nothing but floating images.
   bool DropsLeadingSpace() const;
+  // The caret among N characters from P for a point Offset pixels from where they start,
+  // with its Distance from there.
+  int CaretIn(TCanvas& Canvas, int P, int N, int Offset, int& Distance) const;
+  // Where the character at Q on Line begins, from the line's left end, as it is shown.
+  int PointInLine(TCanvas& Canvas, const LineRec& Line, int Q) const;
   // Appends S, UTF-8.
   void Store(std::string_view S);
   // What follows the ASCII that S begins with.
