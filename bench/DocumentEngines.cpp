@@ -88,7 +88,7 @@ class TOurEngine : public TDocumentEngine {
     const TThumbScrollBox& Box = Viewer.ScrollBox();
     return Box.VertRange() + Box.ClientHeight();
   }
-  int LayoutWidth() const override { return Viewer.Document().Indents->Width; }
+  int LayoutWidth() const override { return Viewer.Document().Width; }
 
  private:
   THTMLViewer Viewer;

@@ -45,13 +45,20 @@ std::string Generate(const std::string& Name) {
     if (Name == Size.Name) return GenerateTextDocument(Size.Bytes);
   if (Name == AnchorsInput) return GenerateAnchors(200000);
   if (Name == MixedScriptsInput) return GenerateMixedScripts(1 << 20);
-  if (Name == LargeTableInput) return GenerateTable(2000, 6);
+  if (const int Rows = TableInputRows(Name)) return GenerateTable(Rows, 6);
   if (Name == Nested12Input) return GenerateNestedTables(12);
   if (Name == Nested24Input) return GenerateNestedTables(24);
   return {};
 }
 
 }  // namespace
+
+int TableInputRows(const std::string& Name) {
+  if (Name == LargeTableInput) return 2000;
+  if (Name == LongTableInput) return 10000;
+  if (Name == LongestTableInput) return 100000;
+  return 0;
+}
 
 std::string RealDocumentPath(const std::string& Name) {
   for (const TRealDocument* Document : {&Manual, &TablePage})
@@ -68,11 +75,12 @@ std::vector<std::string> BenchInputNames() {
 }
 
 std::vector<std::string> TableInputNames() {
-  return {LargeTableInput, Nested12Input, Nested24Input, RealTableInputName()};
+  return {LargeTableInput, LongTableInput, LongestTableInput,
+          Nested12Input,   Nested24Input,  RealTableInputName()};
 }
 
 bool ComparedWithQt(const std::string& Name) {
-  return Name != AnchorsInput && Name != Nested24Input;
+  return Name != AnchorsInput && Name != Nested24Input && Name != LongestTableInput;
 }
 
 std::string RealTableInputName() {

@@ -27,11 +27,17 @@ inline constexpr const char* AnchorsInput = "200k_anchors";
 inline constexpr const char* LargeTableInput = "table_2000x6";
 // About 1 MB of UTF-8 in thirteen scripts, with links, bold text and lists.
 inline constexpr const char* MixedScriptsInput = "mixed_scripts_1MB";
+// The same table, longer: load and layout per row, and painting one viewport, should not grow
+// with the rows.
+inline constexpr const char* LongTableInput = "table_10000x6";
+inline constexpr const char* LongestTableInput = "table_100000x6";
+// The rows of a generated table input; 0 for any other input.
+int TableInputRows(const std::string& Name);
 inline constexpr const char* Nested12Input = "nested_12";
 inline constexpr const char* Nested24Input = "nested_24";
 
-// The generated sizes, the mixed scripts, then the real manual: its path from VELLORA_BENCH_DOCUMENT, else the
-// manual of the shell that scripts/bench.sh installs.
+// The generated sizes, the mixed scripts, then the real manual: its path from
+// VELLORA_BENCH_DOCUMENT, else the manual of the shell that scripts/bench.sh installs.
 std::vector<std::string> BenchInputNames();
 // The generated tables, then the real page of tables: its path from
 // VELLORA_BENCH_TABLE_DOCUMENT, else the general index of the scripting language's
@@ -39,7 +45,9 @@ std::vector<std::string> BenchInputNames();
 std::vector<std::string> TableInputNames();
 // Whether Qt's engine is measured on the input too. Not on the anchors, and not on tables
 // nested 24 deep: its layout of nested tables doubles with every level (about 0.1 s at depth
-// 12, over 8 minutes for one load at depth 24), so depth 24 is held to our own depth 12.
+// 12, over 8 minutes for one load at depth 24), so depth 24 is held to our own depth 12. Nor
+// on the table of 100 000 rows, which it takes many seconds to load: that one is held to our
+// own table of 2000 rows.
 bool ComparedWithQt(const std::string& Name);
 // The name the real page of tables goes by among the inputs.
 std::string RealTableInputName();

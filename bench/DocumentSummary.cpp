@@ -24,6 +24,10 @@ constexpr double Nested12LoadRatioTarget = 0.05;
 // Depth 24 against our own depth 12: nesting may cost no more than linearly in the depth.
 constexpr double Nested24OverNested12Target = 3;
 constexpr double TablePageRelayoutRatioTarget = 0.2;
+// A row of a longer generated table may cost at most this much more to load and lay out than
+// a row of the 2000-row one.
+constexpr double TableRowGrowthTarget = 1.3;
+constexpr double LargeTableMemoryRatioTarget = 0.2;
 // Load and layout grow linearly when a MiB of the large document costs no more than this
 // much more than a MiB of the 1 MB one.
 constexpr double LinearSlack = 1.2;
@@ -127,6 +131,19 @@ void TDocumentSummary::PrintTables(const std::vector<std::string>& TableInputs) 
               Input == RealPage ? TablePageRelayoutRatioTarget : 0, 0);
   for (const std::string& Input : TableInputs)
     PrintPair("(f) paint", "paint", Input, 0, PaintSecondsTarget);
+  const TResult* Base = Find(BenchName("load_layout", "ours", LargeTableInput));
+  for (const std::string& Input : TableInputs) {
+    const TResult* Longer = Find(BenchName("load_layout", "ours", Input));
+    const int Rows = TableInputRows(Input);
+    if (!Base || !Longer || Input == LargeTableInput || Rows == 0 || Base->Seconds <= 0) continue;
+    const double BaseRows = TableInputRows(LargeTableInput);
+    const double Growth = Longer->Seconds / Rows / (Base->Seconds / BaseRows);
+    std::printf(
+        "  ours loads and lays out a row of %s in %.2f times one of %s (%.1f us a row)"
+        "   (<= %.1f: %s)\n",
+        Input.c_str(), Growth, LargeTableInput, 1e6 * Longer->Seconds / Rows, TableRowGrowthTarget,
+        Verdict(Growth <= TableRowGrowthTarget));
+  }
   const TResult* Depth12 = Find(BenchName("load_layout", "ours", Nested12Input));
   const TResult* Depth24 = Find(BenchName("load_layout", "ours", Nested24Input));
   if (Depth12 && Depth24 && Depth12->Seconds > 0) {
@@ -161,12 +178,23 @@ void TDocumentSummary::PrintMemory(const std::vector<std::string>& Inputs,
       if (Input == "1MB" && Engine == std::string_view("ours"))
         std::printf("   loaded <= %ld KiB: %s", MemoryKiBTarget,
                     Verdict(M.LoadedKiB <= MemoryKiBTarget));
-      const auto Qt = Memory.find("qt");
-      if (Input == MixedScriptsInput && Engine == std::string_view("ours") && Qt != Memory.end() &&
-          Qt->second.count(Input) && Qt->second.at(Input).LoadedKiB > 0) {
-        const double Ratio = static_cast<double>(M.LoadedKiB) / Qt->second.at(Input).LoadedKiB;
-        std::printf("   loaded %.3f of qt's (<= %.1f): %s", Ratio, MixedMemoryRatioTarget,
-                    Verdict(Ratio <= MixedMemoryRatioTarget));
+      if (const int Rows = TableInputRows(Input); Rows > 0)
+        std::printf("   %.0f bytes a row", 1024.0 * static_cast<double>(M.LoadedKiB) / Rows);
+      // Ours against Qt's on the same input, where Qt was measured.
+      const auto QtRatio = [&]() -> double {
+        const auto Qt = Memory.find("qt");
+        if (Qt == Memory.end()) return 0;
+        const auto Q = Qt->second.find(Input);
+        if (Q == Qt->second.end() || Q->second.LoadedKiB <= 0) return 0;
+        return static_cast<double>(M.LoadedKiB) / Q->second.LoadedKiB;
+      };
+      if (Engine == std::string_view("ours")) {
+        if (const double Ratio = QtRatio(); Ratio > 0 && Input == MixedScriptsInput)
+          std::printf("   loaded %.3f of qt's (<= %.1f): %s", Ratio, MixedMemoryRatioTarget,
+                      Verdict(Ratio <= MixedMemoryRatioTarget));
+        else if (Ratio > 0 && Input == LargeTableInput)
+          std::printf("   %.2f x qt (<= %.1f: %s)", Ratio, LargeTableMemoryRatioTarget,
+                      Verdict(Ratio <= LargeTableMemoryRatioTarget));
       }
       std::printf("\n");
     }

@@ -1,8 +1,14 @@
 #include "platform/Bitmap.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace vellora {
+
+uint64_t NewBitmapSerial() {
+  static std::atomic<uint64_t> Last{0};
+  return ++Last;
+}
 
 TBitmap::TBitmap(int AWidth, int AHeight)
     : FWidth(std::max(AWidth, 0)),

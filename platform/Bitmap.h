@@ -15,6 +15,11 @@
 
 namespace vellora {
 
+// A number no other bitmap or mask has had: a new one for every bitmap and mask made, and
+// again whenever their pixels may change (every writing access). A canvas keys what it makes
+// of a picture by it, so that a picture drawn many times is one picture to the device.
+uint64_t NewBitmapSerial();
+
 class TBitmap : public TObject {
  public:
   // Width x Height opaque black pixels; a negative side counts as 0.
@@ -25,15 +30,23 @@ class TBitmap : public TObject {
   int Width() const { return FWidth; }
   int Height() const { return FHeight; }
   uint32_t Pixel(int X, int Y) const { return FPixels[Index(X, Y)]; }
-  void SetPixel(int X, int Y, uint32_t Value) { FPixels[Index(X, Y)] = Value; }
+  void SetPixel(int X, int Y, uint32_t Value) {
+    FSerial = NewBitmapSerial();
+    FPixels[Index(X, Y)] = Value;
+  }
   // Row Y's Width pixels.
-  uint32_t* Row(int Y) { return &FPixels[Index(0, Y)]; }
+  uint32_t* Row(int Y) {
+    FSerial = NewBitmapSerial();
+    return &FPixels[Index(0, Y)];
+  }
   const uint32_t* Row(int Y) const { return &FPixels[Index(0, Y)]; }
 
   // A pixel as a colour in the Windows layout (red in the low byte), alpha dropped; and back,
   // opaque.
   static TColor PixelColor(uint32_t Value);
   static uint32_t ColorPixel(TColor Color);
+
+  uint64_t Serial() const { return FSerial; }
 
  private:
   size_t Index(int X, int Y) const {
@@ -43,6 +56,7 @@ class TBitmap : public TObject {
   int FWidth;
   int FHeight;
   std::vector<uint32_t> FPixels;
+  uint64_t FSerial = NewBitmapSerial();
 };
 
 class TMaskBitmap : public TObject {
@@ -53,7 +67,12 @@ class TMaskBitmap : public TObject {
   int Width() const { return FWidth; }
   int Height() const { return FHeight; }
   bool Transparent(int X, int Y) const { return FBits[Index(X, Y)] != 0; }
-  void SetTransparent(int X, int Y, bool Value) { FBits[Index(X, Y)] = Value ? 1 : 0; }
+  void SetTransparent(int X, int Y, bool Value) {
+    FSerial = NewBitmapSerial();
+    FBits[Index(X, Y)] = Value ? 1 : 0;
+  }
+
+  uint64_t Serial() const { return FSerial; }
 
  private:
   size_t Index(int X, int Y) const {
@@ -63,6 +82,7 @@ class TMaskBitmap : public TObject {
   int FWidth;
   int FHeight;
   std::vector<uint8_t> FBits;
+  uint64_t FSerial = NewBitmapSerial();
 };
 
 }  // namespace vellora

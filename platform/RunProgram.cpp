@@ -54,8 +54,9 @@ std::string FindOnPath(const std::string& Name) {
   return {};
 }
 
+// Only the bare name the export uses: a program given by its path is run as written or not at all.
 bool IsNotepad(std::string_view Program) {
-  std::string Name = ExtractFileName(Program);
+  std::string Name(Program);
   for (char& C : Name) C = static_cast<char>(std::tolower(static_cast<unsigned char>(C)));
   return Name == "notepad" || Name == "notepad.exe";
 }

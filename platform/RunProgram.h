@@ -8,9 +8,9 @@
 //   the host as files are (each component exactly, else without regard to case).
 // - A plain name is looked for in each directory of PATH, in order (an empty entry is the
 //   current directory), exactly, else without regard to case.
-// - The old text editor NOTEPAD ("notepad" or "notepad.exe", any case, with or without a
-//   directory) is, when no program of that name is found, the desktop's handler for files
-//   (xdg-open on the PATH).
+// - The old text editor NOTEPAD, named bare ("notepad" or "notepad.exe", any case, without a
+//   directory), is, when no program of that name is found, the desktop's handler for files
+//   (xdg-open on the PATH). A path to a missing notepad is not found, like any other.
 //
 // The program runs detached: it is not a child of this process, is never waited for, and
 // inherits no descriptor beyond the standard three.

@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "app/Bmedit/Bmedit.h"
-#include "app/ProgramState.h"
+#include "app/Startup/ProgramState.h"
 #include "platform/qt/QtText.h"
 #include "viewer/Htmlview/GuardedCall.h"
 

@@ -14,8 +14,8 @@
 #include "app/Collection/CollectionDb.h"
 #include "app/Collection/CollectionDirs.h"
 #include "app/Collection/CollectionIndexer.h"
-#include "app/ConfigDirectory.h"
-#include "app/ProgramState.h"
+#include "app/Files/ConfigDirectory.h"
+#include "app/Startup/ProgramState.h"
 
 namespace vellora {
 namespace {
@@ -58,7 +58,26 @@ int Index(const std::vector<std::string>& Dirs) {
   std::printf("%s in %.2f s (%.1f MB read, %.1f MB/s)\nindex: %s\n",
               DescribeSummary(Summary).c_str(), Seconds, Summary.Bytes / 1e6,
               Seconds > 0 ? Summary.Bytes / 1e6 / Seconds : 0.0, CollectionDbFile().c_str());
-  return 0;
+  for (const std::string& Root : Summary.UnreadableRoots)
+    std::fprintf(stderr, "vellora: cannot read the directory %s\n", Root.c_str());
+  return Summary.UnreadableRoots.empty() ? 0 : Failed;
+}
+
+// A file name may hold any byte but "/": its control characters (a line end above all) are
+// shown as "\xHH", so that each hit stays three lines.
+std::string Escaped(const std::string& Text) {
+  std::string Result;
+  for (const char C : Text) {
+    const auto Byte = static_cast<unsigned char>(C);
+    if (Byte < 0x20 || Byte == 0x7F) {
+      char Hex[5];
+      std::snprintf(Hex, sizeof Hex, "\\x%02X", Byte);
+      Result += Hex;
+    } else {
+      Result += C;
+    }
+  }
+  return Result;
 }
 
 // The snippet's marked words in brackets.
@@ -75,8 +94,8 @@ int Search(const std::string& Query) {
   const TSearchResult Result = Db.Search(Query);
   const std::vector<TSearchHit>& Hits = Result.Hits;
   for (const TSearchHit& Hit : Hits)
-    std::printf("%s\n  %s\n  %s\n", Hit.Path.c_str(), Hit.Title.c_str(),
-                Bracketed(Hit.Snippet).c_str());
+    std::printf("%s\n  %s\n  %s\n", Escaped(Hit.Path).c_str(), Escaped(Hit.Title).c_str(),
+                Escaped(Bracketed(Hit.Snippet)).c_str());
   if (Result.TooBroad)
     std::fprintf(stderr, "vellora: %s\n", TooBroadMessage(Hits.size()).c_str());
   else if (Hits.empty() && Db.FileCount() == 0)

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/Bmmgr/BookmarkFile.h"
-#include "app/DataFiles.h"
-#include "app/ProgramState.h"
+#include "app/Files/DataFiles.h"
+#include "app/Startup/ProgramState.h"
 #include "platform/FileNames.h"
 #include "platform/ProfileFile.h"
 

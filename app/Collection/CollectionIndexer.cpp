@@ -63,6 +63,7 @@ TIndexSummary RunOnce(TCollectionDb& Db, const TIndexRun& Run) {
   const TCollectionWalk Walk = WalkCollection(Run.Roots);
   Summary.Found = static_cast<int64_t>(Walk.Files.size());
   Summary.Skipped = Walk.Unreadable;
+  Summary.UnreadableRoots = Walk.UnreadableRoots;
   const auto Indexed = Db.Files();
   std::unordered_set<std::string> Present;
   Present.reserve(Walk.Files.size());
@@ -82,6 +83,7 @@ TIndexSummary RunOnce(TCollectionDb& Db, const TIndexRun& Run) {
       ++Summary.Unchanged;
     } else if (File.Stat.Size > MaxFileSize) {
       ++Summary.Skipped;
+      ++Summary.TooLarge;
     } else {
       try {
         Db.Store(File.Path, File.Stat, ReadDocumentText(File.Path));
@@ -129,7 +131,14 @@ TIndexSummary IndexCollection(TCollectionDb& Db, const TIndexRun& Run) {
 std::string DescribeSummary(const TIndexSummary& S) {
   std::string Text = std::to_string(S.Found) + " files: " + std::to_string(S.Read) + " read, " +
                      std::to_string(S.Unchanged) + " unchanged, " + std::to_string(S.Removed) +
-                     " removed, " + std::to_string(S.Skipped) + " skipped (unreadable)";
+                     " removed, " + std::to_string(S.Skipped) + " skipped";
+  const int64_t Unreadable = S.Skipped - S.TooLarge;
+  if (Unreadable > 0 && S.TooLarge > 0)
+    Text += " (" + std::to_string(Unreadable) + " unreadable, " + std::to_string(S.TooLarge) +
+            " too large)";
+  else if (S.Skipped > 0)
+    Text += S.TooLarge > 0 ? " (too large)" : " (unreadable)";
+  for (const std::string& Root : S.UnreadableRoots) Text += "; cannot read the directory " + Root;
   if (S.Rebuilt) Text += "; the damaged index was made anew";
   if (S.Cancelled) Text += "; cancelled";
   return Text;

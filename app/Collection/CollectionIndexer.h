@@ -24,9 +24,11 @@ struct TIndexSummary {
   int64_t Read = 0;       // new or changed, read and indexed
   int64_t Unchanged = 0;  // left as indexed
   int64_t Removed = 0;    // gone from the disk, taken out of the index
-  // Could not be read: unreadable names, files and directories, and files over 64 MB.
+  // Left out: unreadable names, files and directories, and files over 64 MiB (TooLarge).
   int64_t Skipped = 0;
-  int64_t Bytes = 0;  // of the files read
+  int64_t TooLarge = 0;
+  std::vector<std::string> UnreadableRoots;  // roots that are no directory that can be read
+  int64_t Bytes = 0;                         // of the files read
   bool Cancelled = false;
   bool Rebuilt = false;  // the index was damaged and made again
 };
@@ -41,8 +43,8 @@ struct TIndexRun {
 
 TIndexSummary IndexCollection(TCollectionDb& Db, const TIndexRun& Run);
 
-// "1234 files: 12 read, 1220 unchanged, 2 removed, 1 skipped (unreadable)", and what else
-// happened.
+// "1234 files: 12 read, 1220 unchanged, 2 removed, 3 skipped (2 unreadable, 1 too large)", and
+// what else happened.
 std::string DescribeSummary(const TIndexSummary& Summary);
 
 }  // namespace vellora

@@ -1,10 +1,12 @@
 #include "app/Collection/CollectionWalker.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <set>
 #include <system_error>
+#include <utility>
 
 namespace vellora {
 namespace {
@@ -23,20 +25,24 @@ class TWalker {
  public:
   explicit TWalker(TCollectionWalk& AWalk) : Walk(AWalk) {}
 
-  void Root(const std::string& Name) {
-    std::error_code Error;
-    const fs::path Real = fs::canonical(Name, Error);
-    if (Error || !fs::is_directory(Real, Error)) {
-      ++Walk.Unreadable;
-      return;
-    }
-    RootPath = Real.string();
-    Walk.Roots.push_back(RootPath);
-    Directory(Real);
+  void WalkRoots() {
+    for (const std::string& Root : Walk.Roots) Directory(Root);
   }
 
  private:
+  bool WithinRoots(const std::string& Path) const {
+    for (const std::string& Root : Walk.Roots)
+      if (Path == Root || PathWithin(Path, Root)) return true;
+    return false;
+  }
+
   void Directory(const fs::path& Dir) {
+    struct stat S;
+    if (::stat(Dir.c_str(), &S) != 0) {
+      ++Walk.Unreadable;
+      return;
+    }
+    if (!Walked.insert({S.st_dev, S.st_ino}).second) return;
     std::error_code Error;
     fs::directory_iterator It(Dir, Error), End;
     if (Error) {
@@ -45,37 +51,38 @@ class TWalker {
     }
     for (; It != End; It.increment(Error)) {
       const fs::directory_entry& Entry = *It;
-      const bool Link = Entry.is_symlink(Error);
-      if (!Link && Entry.is_directory(Error)) {
-        Directory(Entry.path());
-      } else if (IsHtmlName(Entry.path().filename().string())) {
-        File(Entry.path(), Link);
+      const bool Html = IsHtmlName(Entry.path().filename().string());
+      if (!Entry.is_symlink(Error)) {
+        if (Entry.is_directory(Error))
+          Directory(Entry.path());
+        else if (Html)
+          File(Entry.path().string());
+        continue;
+      }
+      std::error_code LinkError;
+      const std::string Real = fs::canonical(Entry.path(), LinkError).string();
+      if (LinkError) {
+        if (Html) ++Walk.Unreadable;  // a dangling link
+      } else if (fs::is_directory(Real, LinkError)) {
+        if (WithinRoots(Real)) Directory(Real);
+      } else if (Html) {
+        File(Real);
       }
     }
     if (Error) ++Walk.Unreadable;
   }
 
-  void File(const fs::path& Path, bool Link) {
-    std::error_code Error;
-    std::string Real = Path.string();
-    if (Link) {
-      Real = fs::canonical(Path, Error).string();
-      if (Error) {
-        ++Walk.Unreadable;  // a dangling link
-        return;
-      }
-      if (!PathWithin(Real, RootPath)) return;  // out of the tree
-    }
+  void File(const std::string& Real) {
     TIndexedFile Stat;
     if (!StatOf(Real, Stat)) {
-      if (!fs::is_directory(Real, Error)) ++Walk.Unreadable;
+      ++Walk.Unreadable;
       return;
     }
     if (Seen.insert(Real).second) Walk.Files.push_back({Real, Stat});
   }
 
   TCollectionWalk& Walk;
-  std::string RootPath;
+  std::set<std::pair<dev_t, ino_t>> Walked;
   std::set<std::string> Seen;
 };
 
@@ -95,10 +102,19 @@ bool IsHtmlName(const std::string& Name) {
   return Ext == "htm" || Ext == "html" || Ext == "htx";
 }
 
+// The roots are known before the walk, so that a link in one may lead into another.
 TCollectionWalk WalkCollection(const std::vector<std::string>& Roots) {
   TCollectionWalk Walk;
-  TWalker Walker(Walk);
-  for (const std::string& Root : Roots) Walker.Root(Root);
+  for (const std::string& Name : Roots) {
+    std::error_code Error;
+    const fs::path Real = fs::canonical(Name, Error);
+    if (Error || !fs::is_directory(Real, Error) || ::access(Real.c_str(), R_OK | X_OK) != 0) {
+      Walk.UnreadableRoots.push_back(Name);
+      continue;
+    }
+    Walk.Roots.push_back(Real.string());
+  }
+  TWalker(Walk).WalkRoots();
   return Walk;
 }
 

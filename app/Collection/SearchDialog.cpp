@@ -7,22 +7,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/Collection/HitLabel.h"
 #include "viewer/Htmlview/GuardedCall.h"
 
 namespace vellora {
-namespace {
-
-// Title, path and snippet, the snippet's marked words in bold.
-QString HitText(const TSearchHit& Hit) {
-  QString Snippet = QString::fromStdString(Hit.Snippet).toHtmlEscaped();
-  Snippet.replace(QChar(SnippetMarkOn), "<b>").replace(QChar(SnippetMarkOff), "</b>");
-  const QString Title =
-      Hit.Title.empty() ? QString("(no title)") : QString::fromStdString(Hit.Title);
-  return "<b>" + Title.toHtmlEscaped() + "</b><br><small>" +
-         QString::fromStdString(Hit.Path).toHtmlEscaped() + "</small><br>" + Snippet;
-}
-
-}  // namespace
 
 TFM_Search::TFM_Search(std::string ADbFile, QWidget* Parent)
     : QDialog(Parent), Worker(ADbFile), DbFile(std::move(ADbFile)) {
@@ -119,11 +107,9 @@ void TFM_Search::ShowHits() {
   LB_Results->clear();
   for (const TSearchHit& Hit : Hits) {
     auto* Item = new QListWidgetItem(LB_Results);
-    auto* Text = new QLabel(HitText(Hit));
-    Text->setTextFormat(Qt::RichText);
-    Text->setContentsMargins(4, 3, 4, 3);
-    Text->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Item->setSizeHint(Text->sizeHint());
+    auto* Text = new THitLabel(Hit);
+    // As wide as the list, whatever the text: the label shortens its lines to that.
+    Item->setSizeHint(QSize(0, Text->sizeHint().height()));
     LB_Results->setItemWidget(Item, Text);
   }
   if (!Hits.empty()) LB_Results->setCurrentRow(0);

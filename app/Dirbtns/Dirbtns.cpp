@@ -10,8 +10,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/ProgramState.h"
-#include "app/ScreenCenter.h"
+#include "app/Appearance/ScreenCenter.h"
+#include "app/Startup/ProgramState.h"
 #include "platform/FileNames.h"
 #include "platform/qt/QtText.h"
 #include "viewer/Htmlview/GuardedCall.h"

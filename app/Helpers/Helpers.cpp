@@ -11,11 +11,11 @@
 #include <QStandardItemModel>
 #include <QToolButton>
 
-#include "app/DataFiles.h"
-#include "app/DialogFont.h"
-#include "app/DialogPlacement.h"
-#include "app/Pictures.h"
-#include "app/ScreenCenter.h"
+#include "app/Appearance/DialogFont.h"
+#include "app/Appearance/DialogPlacement.h"
+#include "app/Appearance/Pictures.h"
+#include "app/Appearance/ScreenCenter.h"
+#include "app/Files/DataFiles.h"
 #include "platform/FileNames.h"
 #include "platform/ProfileFile.h"
 #include "platform/StringList.h"

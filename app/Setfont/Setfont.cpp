@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "app/DialogFont.h"
-#include "app/ScreenCenter.h"
+#include "app/Appearance/DialogFont.h"
+#include "app/Appearance/ScreenCenter.h"
 #include "app/Setfont/ColorGrid.h"
 #include "platform/Dialogs.h"
 #include "viewer/Htmlview/GuardedCall.h"

@@ -9,9 +9,9 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
-#include "app/DialogFont.h"
-#include "app/DialogPlacement.h"
-#include "app/ScreenCenter.h"
+#include "app/Appearance/DialogFont.h"
+#include "app/Appearance/DialogPlacement.h"
+#include "app/Appearance/ScreenCenter.h"
 #include "platform/qt/QtText.h"
 #include "viewer/Htmlview/GuardedCall.h"
 

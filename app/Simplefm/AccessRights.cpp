@@ -6,8 +6,8 @@
 #include <QMenu>
 #include <QToolButton>
 
-#include "app/ProgramState.h"
 #include "app/Simplefm/Simplefm.h"
+#include "app/Startup/ProgramState.h"
 #include "platform/FileNames.h"
 #include "platform/ProfileFile.h"
 

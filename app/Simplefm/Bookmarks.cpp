@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "app/Bmmgr/Bmmgr.h"
-#include "app/ProgramState.h"
 #include "app/Simplefm/Simplefm.h"
+#include "app/Startup/ProgramState.h"
 #include "platform/qt/QtText.h"
 #include "viewer/Htmlview/GuardedCall.h"
 #include "viewer/Htmlview/HTMLViewer.h"

@@ -7,9 +7,9 @@
 #include "app/Collection/CollectionDialog.h"
 #include "app/Collection/CollectionDirs.h"
 #include "app/Collection/SearchDialog.h"
-#include "app/ProgramState.h"
 #include "app/Simplefm/Simplefm.h"
 #include "app/Simplefm/Wiring.h"
+#include "app/Startup/ProgramState.h"
 #include "viewer/Htmlview/HTMLViewer.h"
 
 namespace vellora {

@@ -3,10 +3,10 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "app/DataFiles.h"
 #include "app/Dirbtns/Dirbtns.h"
-#include "app/ProgramState.h"
+#include "app/Files/DataFiles.h"
 #include "app/Simplefm/Simplefm.h"
+#include "app/Startup/ProgramState.h"
 #include "platform/StringList.h"
 #include "platform/qt/QtText.h"
 

@@ -5,6 +5,7 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include "app/Files/FileUrl.h"
 #include "app/Simplefm/Simplefm.h"
 #include "platform/qt/QtText.h"
 #include "viewer/Htmlview/GuardedCall.h"
@@ -16,7 +17,7 @@ namespace {
 QString DroppedFile(const QMimeData* Data) {
   if (!Data || !Data->hasUrls()) return {};
   const QList<QUrl> Urls = Data->urls();
-  return Urls.isEmpty() || !Urls.front().isLocalFile() ? QString() : Urls.front().toLocalFile();
+  return Urls.isEmpty() ? QString() : LocalFileOfUrl(Urls.front());
 }
 
 }  // namespace

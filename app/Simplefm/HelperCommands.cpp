@@ -1,9 +1,9 @@
 // Options > Helper Applications and the Edit tool button: the programs that files of other
 // types, and the shown HTML file, are handed to.
-#include "app/DataFiles.h"
+#include "app/Files/DataFiles.h"
 #include "app/Helpers/Helpers.h"
-#include "app/ProgramState.h"
 #include "app/Simplefm/Simplefm.h"
+#include "app/Startup/ProgramState.h"
 #include "viewer/Htmlview/HTMLViewer.h"
 
 namespace vellora {

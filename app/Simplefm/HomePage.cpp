@@ -11,10 +11,10 @@
 #include <QMouseEvent>
 #include <QTimer>
 
-#include "app/DataFiles.h"
-#include "app/ProgramState.h"
+#include "app/Files/DataFiles.h"
 #include "app/Sethome/Sethome.h"
 #include "app/Simplefm/Simplefm.h"
+#include "app/Startup/ProgramState.h"
 #include "platform/FileNames.h"
 #include "platform/StringList.h"
 #include "viewer/Htmlview/GuardedCall.h"

@@ -9,10 +9,10 @@
 #include <cctype>
 #include <utility>
 
-#include "app/DataFiles.h"
-#include "app/FileUrl.h"
-#include "app/ProgramState.h"
+#include "app/Files/DataFiles.h"
+#include "app/Files/FileUrl.h"
 #include "app/Simplefm/Simplefm.h"
+#include "app/Startup/ProgramState.h"
 #include "platform/Dialogs.h"
 #include "platform/FileNames.h"
 #include "platform/RunProgram.h"
@@ -102,18 +102,33 @@ void TFM_Vellora::ShowHistoryLocation() {
 
 // Network links, and anything else beginning with "http", do nothing. A file type with a helper
 // program goes to that program; the rest is the viewer's (which opens .HTM files and anchors).
+// A link to a document that is not there leaves the shown one and its location, and says so
+// where the links are named: no box, as the viewer itself stays quiet about it.
 void TFM_Vellora::ViewerHotSpotClick(THTMLViewer&, const std::string& SRC, bool& Handled) {
   Handled = false;
   if (LowerCase(SRC).starts_with("http")) {
     Handled = true;
     return;
   }
+  const std::string Missing = MissingDocument(SRC.substr(0, SRC.find('#')));
   const std::string Extension = LowerCase(ExtractFileExt(SRC)).substr(0, MaxExtension);
-  if (Extension == ".htm" || Extension == ".html") ED_Location->setText(TextToQString(SRC));
+  if ((Extension == ".htm" || Extension == ".html") && Missing.empty())
+    ED_Location->setText(TextToQString(SRC));
   const std::string Helper = GetHelperApp(Extension);
-  if (Helper <= " ") return;
-  Handled = true;
-  RunProgram(Helper, Viewer->ExpandLink(SRC));
+  if (Helper > " ") {
+    Handled = true;
+    RunProgram(Helper, Viewer->ExpandLink(SRC));
+  } else if (!Missing.empty()) {
+    Handled = true;
+    PA_URL->setText(TextToQString(" Can't locate file: " + Missing));
+  }
+}
+
+std::string TFM_Vellora::MissingDocument(const std::string& FilePart) const {
+  const std::string Extension = LowerCase(ExtractFileExt(FilePart));
+  if (Extension != ".htm" && Extension != ".html") return {};
+  const std::string File = Viewer->ExpandLink(FilePart);
+  return FileExists(File) ? std::string() : ExtractFileName(File);
 }
 
 std::string TFM_Vellora::GetHelperApp(const std::string& Extension) const {

@@ -3,7 +3,7 @@
 // defaults for the next start.
 #include <QCheckBox>
 
-#include "app/DataFiles.h"
+#include "app/Files/DataFiles.h"
 #include "app/Setfont/Setfont.h"
 #include "app/Simplefm/Simplefm.h"
 #include "platform/ColorNames.h"

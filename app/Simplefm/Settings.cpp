@@ -6,10 +6,10 @@
 #include <QTimer>
 #include <climits>
 
-#include "app/DataFiles.h"
-#include "app/ProgramState.h"
-#include "app/ScreenCenter.h"
+#include "app/Appearance/ScreenCenter.h"
+#include "app/Files/DataFiles.h"
 #include "app/Simplefm/Simplefm.h"
+#include "app/Startup/ProgramState.h"
 #include "platform/ColorNames.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"

@@ -14,11 +14,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/Pictures.h"
-#include "app/ProgramState.h"
+#include "app/Appearance/Pictures.h"
 #include "app/Simplefm/EventHook.h"
 #include "app/Simplefm/Wiring.h"
 #include "app/Splash/Splash.h"
+#include "app/Startup/ProgramState.h"
+#include "platform/FileNames.h"
 #include "platform/qt/QtText.h"
 #include "viewer/Htmlview/GuardedCall.h"
 #include "viewer/Htmlview/HTMLViewer.h"
@@ -76,11 +77,12 @@ TFM_Vellora::TFM_Vellora(QWidget* Parent) : QMainWindow(Parent) {
   }
   CreateMainMenu();
 
-  // The first filter is today's: host file names are case-sensitive, and "*.htm" alone would
-  // hide "INDEX.HTM" and "page.html".
-  OpenDialog = {"HTML documents|*.[hH][tT][mM];*.[hH][tT][mM][lL];*.[hH][tT][xX]|"
-                "HTM files|*.htm|HTML files|*.html|HTX Files|*.htx|All Files|*.*",
-                "htm", ""};
+  // The first filter is today's, for the three extensions together (in any case, as the
+  // dialog matches patterns).
+  OpenDialog = {
+      "HTML documents|*.htm;*.html;*.htx|"
+      "HTM files|*.htm|HTML files|*.html|HTX Files|*.htx|All Files|*.*",
+      "htm", ""};
   SaveDialog1 = {"HTM Files|*.HTM|HTML Files|*.HTML|All Files|*.*", "", ""};
   Timer1 = new QTimer(this);
   Timer1->setInterval(5000);
@@ -276,7 +278,13 @@ void TFM_Vellora::FormActivate() {
     if (!State.Arguments.empty()) {
       OpenLocation(State.Arguments.front());
     } else if (State.LoadHome) {
-      OpenLocation(State.HomePage);
+      // A bare name, as the Home Page dialog stores it, is looked for in the current directory
+      // first, then where Home looks: a program started from the desktop's menu has no
+      // useful current directory.
+      std::string Name = State.HomePage;
+      if (ExtractFileName(Name) == Name && !FileExists(Name) && FileExists(State.ProgramDir + Name))
+        Name = State.ProgramDir + Name;
+      OpenLocation(Name);
     }
   });
   GenerateBMList();

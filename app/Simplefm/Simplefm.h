@@ -222,6 +222,9 @@ class TFM_Vellora : public QMainWindow {
   void UpdateHistoryMenu();
   // The location edit shows the file of the history entry shown.
   void ShowHistoryLocation();
+  // The file name of the HTML document a link's file part names when that file is not there;
+  // empty for one that is there and for a link to another kind of file.
+  std::string MissingDocument(const std::string& FilePart) const;
 
   bool Activated = false;
   bool BookmarkMenuWithheld = false;

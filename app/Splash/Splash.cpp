@@ -6,9 +6,9 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "app/ConfigDirectory.h"
-#include "app/Pictures.h"
-#include "app/ScreenCenter.h"
+#include "app/Appearance/Pictures.h"
+#include "app/Appearance/ScreenCenter.h"
+#include "app/Files/ConfigDirectory.h"
 
 namespace vellora {
 namespace {

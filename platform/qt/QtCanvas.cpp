@@ -350,7 +350,7 @@ void QtCanvas::FillRect(const TRect& R) {
 
 void QtCanvas::DrawBitmap(int X, int Y, const TBitmap& Bitmap, const TMaskBitmap* Mask) {
   if (Bitmap.Width() == 0 || Bitmap.Height() == 0) return;
-  FPainter.drawImage(X, Y, PictureOf(Bitmap, Mask));
+  FPainter.drawImage(X, Y, PictureImage(Bitmap, Mask));
 }
 
 void QtCanvas::StretchBitmap(const TRect& Dest, const TBitmap& Bitmap, const TMaskBitmap* Mask) {
@@ -358,8 +358,15 @@ void QtCanvas::StretchBitmap(const TRect& Dest, const TBitmap& Bitmap, const TMa
   // Smooth, as pictures scaled for a page are expected to look.
   FPainter.save();
   FPainter.setRenderHint(QPainter::SmoothPixmapTransform);
-  FPainter.drawImage(ToQRect(Dest), PictureOf(Bitmap, Mask));
+  FPainter.drawImage(ToQRect(Dest), PictureImage(Bitmap, Mask));
   FPainter.restore();
+}
+
+const QImage& QtCanvas::PictureImage(const TBitmap& Bitmap, const TMaskBitmap* Mask) {
+  // A serial is never given again, so an image outliving its bitmap is never drawn.
+  QImage& Image = FPictures[{Bitmap.Serial(), Mask ? Mask->Serial() : 0}];
+  if (Image.isNull()) Image = PictureOf(Bitmap, Mask);
+  return Image;
 }
 
 void QtCanvas::SetClipRect(const TRect& Clip) {

@@ -13,10 +13,13 @@
 // Fonts need a QGuiApplication; use a canvas on the GUI thread only.
 
 #include <QGlyphRun>
+#include <QImage>
 #include <QPainter>
 #include <QPointF>
 #include <array>
 #include <cstdint>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/CanvasState.h"
@@ -89,6 +92,8 @@ class QtCanvas : public TCanvasState {
   bool DrawGlyphs(QPointF Baseline, const char* Text, int Count);
   void SetPen();
   void ApplyMapping();
+  // The image a picture (with its mask, if any) is drawn as.
+  const QImage& PictureImage(const TBitmap& Bitmap, const TMaskBitmap* Mask);
 
   QPaintDevice& FFontDevice;
   QPainter FPainter;
@@ -103,6 +108,10 @@ class QtCanvas : public TCanvasState {
   std::vector<quint32> FGlyphs;
   std::vector<QPointF> FGlyphPositions;
   QGlyphRun FGlyphRun;
+  // The images of the pictures drawn, by the serials of picture and mask (0 for none), kept
+  // for the canvas's life: a picture drawn again is the same image, which a PDF printer
+  // stores once however often it is drawn.
+  std::map<std::pair<uint64_t, uint64_t>, QImage> FPictures;
 };
 
 }  // namespace vellora

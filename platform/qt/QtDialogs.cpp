@@ -37,6 +37,33 @@ QStringList NameFilters(const std::string& Filter) {
   return Filters;
 }
 
+// A word longer than this (a long file name, say) may break after a separator or after every
+// so many characters, so that the box wraps it within its width instead of growing past the
+// screen or cutting it.
+constexpr qsizetype LongWord = 40;
+const QChar BreakHere(0x200B);  // zero-width space
+
+QString Breakable(const QString& Text) {
+  QString Result;
+  qsizetype WordStart = 0;
+  for (qsizetype I = 0; I <= Text.size(); ++I) {
+    if (I < Text.size() && !Text[I].isSpace()) continue;
+    const QString Word = Text.mid(WordStart, I - WordStart);
+    qsizetype Run = 0;
+    for (const QChar C : Word) {
+      Result += C;
+      const bool Separator = C == '/' || C == '\\';
+      if (Word.size() > LongWord && (Separator || ++Run == LongWord)) {
+        Result += BreakHere;
+        Run = 0;
+      }
+    }
+    if (I < Text.size()) Result += Text[I];
+    WordStart = I + 1;
+  }
+  return Result;
+}
+
 std::pair<QMessageBox::Icon, QString> Look(TMsgDlgType Type) {
   switch (Type) {
     case TMsgDlgType::Warning:
@@ -77,7 +104,11 @@ QPushButton* AddButton(QMessageBox& Box, TMsgDlgBtn Button) {
   return nullptr;
 }
 
+// The file names of the host differ in case where the old system's did not: the patterns match
+// any case, which Qt's own dialog does and a desktop's native one need not.
 bool RunFileDialog(QFileDialog& Dialog, const TFileDialogSetup& Setup, std::string& FileName) {
+  Dialog.setOption(QFileDialog::DontUseNativeDialog);
+  Dialog.setFilter(Dialog.filter() & ~QDir::CaseSensitive);
   Dialog.setNameFilters(NameFilters(Setup.Filter));
   Dialog.setDefaultSuffix(TextToQString(Setup.DefaultExt));
   if (!Setup.InitialDir.empty()) Dialog.setDirectory(TextToQString(Setup.InitialDir));
@@ -101,7 +132,7 @@ std::pair<QSpinBox*, QSpinBox*> PageSpinBoxes(const QPrintDialog& Dialog) {
 TModalResult TQtDialogs::MessageDlg(const std::string& Text, TMsgDlgType Type,
                                     const std::vector<TMsgDlgBtn>& Buttons) {
   const auto [Icon, Caption] = Look(Type);
-  QMessageBox Box(Icon, Caption, TextToQString(Text), QMessageBox::NoButton,
+  QMessageBox Box(Icon, Caption, Breakable(TextToQString(Text)), QMessageBox::NoButton,
                   QApplication::activeWindow());
   Box.setTextFormat(Qt::PlainText);
   const std::vector<TMsgDlgBtn> Offered =

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ProgramState.h"
+#include "app/Startup/ProgramState.h"
 #include "platform/Dialogs.h"
 #include "platform/ScriptedDialogs.h"
 #include "tests/app/ProgramRecorder.h"

@@ -99,27 +99,68 @@ TEST_F(CollectionTest, IndexesATreeAndThenOnlyWhatChanged) {
   TCollectionDb Db(DbFile);
   EXPECT_FALSE(Db.Rebuilt());
   TIndexSummary First = Index(Db);
-  EXPECT_EQ(First.Found, 3);
-  EXPECT_EQ(First.Read, 3);
+  EXPECT_EQ(First.Found, 4);  // the file linked from outside too, not its directory
+  EXPECT_EQ(First.Read, 4);
   EXPECT_EQ(First.Skipped, 2);  // the dangling link and the pipe
-  EXPECT_EQ(PathsOf(Db.Search("apple")), std::vector<std::string>{"a.htm"});
+  EXPECT_EQ(PathsOf(Db.Search("apple")), (std::vector<std::string>{"o.htm", "a.htm"}));
   EXPECT_EQ(DescribeSummary(First),
-            "3 files: 3 read, 0 unchanged, 0 removed, 2 skipped (unreadable)");
+            "4 files: 4 read, 0 unchanged, 0 removed, 2 skipped (unreadable)");
 
   const TIndexSummary Again = Index(Db);
   EXPECT_EQ(Again.Read, 0);
-  EXPECT_EQ(Again.Unchanged, 3);
+  EXPECT_EQ(Again.Unchanged, 4);
 
   WriteFile(Root / "sub" / "b.html", Page("Beta", "<P>blueberry grove, changed"));
   fs::remove(Root / "sub" / "deeper" / "c.HTX");
   const TIndexSummary Changed = Index(Db);
   EXPECT_EQ(Changed.Read, 1);
-  EXPECT_EQ(Changed.Unchanged, 1);
+  EXPECT_EQ(Changed.Unchanged, 2);
   EXPECT_EQ(Changed.Removed, 1);
   EXPECT_EQ(PathsOf(Db.Search("blueberry")), std::vector<std::string>{"b.html"});
   EXPECT_TRUE(Db.Search("banana").Hits.empty());
   EXPECT_TRUE(Db.Search("cherry").Hits.empty());
-  EXPECT_EQ(Db.FileCount(), 2);
+  EXPECT_EQ(Db.FileCount(), 3);
+}
+
+// A tree as Debian's documentation lays it out: pages that are links into a sibling package's
+// directory, and directories linked from elsewhere in the collection.
+TEST_F(CollectionTest, LinksAreFollowedOnceAndEveryFileLeftOutIsCountedByItsReason) {
+  const fs::path Other = Dir.Path / "other";
+  const fs::path Sibling = Dir.Path / "bash";
+  WriteFile(Sibling / "bashref.html", Page("Reference", "<P>builtin commands"));
+  WriteFile(Root / "inner" / "i.htm", Page("Inner", "<P>inner page"));
+  fs::create_symlink("../bash/bashref.html", Root / "bashref.html");
+  fs::create_symlink(Sibling / "bashref.html", Root / "again.htm");  // the same file once more
+  fs::create_directory_symlink(Root / "inner", Root / "shortcut");   // walked once
+  WriteFile(Other / "o.htm", Page("Other", "<P>other root"));
+  fs::create_directory_symlink(Other, Root / "to-other");   // inside a root of the run
+  fs::create_directory_symlink(Sibling, Root / "to-bash");  // outside every root
+  WriteFile(Root / "huge.htm", "<P>");
+  fs::resize_file(Root / "huge.htm", (64 << 20) + 1);
+
+  TCollectionDb Db(DbFile);
+  const TIndexSummary Summary = IndexCollection(
+      Db, {{Root.string(), Other.string(), (Dir.Path / "none").string()}, false, {}, nullptr});
+  EXPECT_EQ(Summary.Found, 4);
+  EXPECT_EQ(Summary.Read, 3);
+  EXPECT_EQ(Summary.Skipped, 1);
+  EXPECT_EQ(Summary.TooLarge, 1);
+  EXPECT_EQ(PathsOf(Db.Search("builtin")), std::vector<std::string>{"bashref.html"});
+  EXPECT_EQ(Db.Search("builtin").Hits.front().Path, fs::canonical(Sibling / "bashref.html").string());
+  std::vector<std::string> Both = PathsOf(Db.Search("inner OR other"));
+  std::sort(Both.begin(), Both.end());
+  EXPECT_EQ(Both, (std::vector<std::string>{"i.htm", "o.htm"}));
+  EXPECT_EQ(Summary.UnreadableRoots, std::vector<std::string>{(Dir.Path / "none").string()});
+  const std::string Said = "4 files: 3 read, 0 unchanged, 0 removed, 1 skipped (too large)";
+  EXPECT_EQ(DescribeSummary(Summary), Said + "; cannot read the directory " + Dir / "none");
+
+  fs::remove(Root / "huge.htm");
+  fs::create_symlink(Root / "gone.htm", Root / "dangling.htm");
+  WriteFile(Root / "big.htm", "<P>");
+  fs::resize_file(Root / "big.htm", (64 << 20) + 1);
+  // Alone, the docs lead into no other root: the link to it is not followed.
+  EXPECT_EQ(DescribeSummary(Index(Db)),
+            "3 files: 0 read, 2 unchanged, 0 removed, 2 skipped (1 unreadable, 1 too large)");
 }
 
 TEST_F(CollectionTest, ACancelledRunKeepsWhatItIndexed) {

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTextDocument>
 #include <functional>
 
 #include "app/Bmmgr/BookmarkFile.h"
@@ -16,6 +17,7 @@
 #include "app/Collection/CollectionDialog.h"
 #include "app/Collection/CollectionDirs.h"
 #include "app/Collection/CollectionIndexer.h"
+#include "app/Collection/HitLabel.h"
 #include "app/Collection/SearchDialog.h"
 #include "app/Collection/SearchWorker.h"
 #include "platform/ProfileFile.h"
@@ -94,8 +96,7 @@ TEST_F(CollectionWindowTest, TheDialogAddsDirectoriesAndIndexesThemInItsWorker) 
                              EXPECT_TRUE(Dialog.BT_Cancel->isEnabled());
                              EXPECT_TRUE(QTest::qWaitFor([&] { return !Dialog.Worker.Running(); }));
                              EXPECT_EQ(Dialog.LB_Summary->text().toStdString(),
-                                       "2 files: 2 read, 0 unchanged, 0 removed, 0 skipped "
-                                       "(unreadable).");
+                                       "2 files: 2 read, 0 unchanged, 0 removed, 0 skipped.");
                              EXPECT_EQ(Dialog.PB_Index->value(), Dialog.PB_Index->maximum());
                              EXPECT_TRUE(Dialog.BT_Index->isEnabled());
                              Dialog.close();
@@ -188,6 +189,63 @@ TEST_F(CollectionWindowTest, OpeningAResultShowsItsFileWithTheMatchSelected) {
   const TSectionList& Doc = Window->Viewer->Document();
   EXPECT_EQ(Doc.SelEnd - Doc.SelStart, 6);            // "Walrus"
   EXPECT_EQ(Window->Viewer->CaretPos(), Doc.SelEnd);  // a Find goes on from there
+}
+
+// Each line of a result ends in "…" where it would run past the list's right edge.
+TEST_F(CollectionWindowTest, ResultLinesTooLongForTheListAreShortenedWithAnEllipsis) {
+  std::string Long;
+  for (int I = 0; I < 16; ++I) Long += " extraordinarily" + std::to_string(I);
+  Docs("long.htm", "<TITLE>Long</TITLE><P>Walrus" + Long);
+  Make();
+  {
+    TCollectionDb Db(CollectionDbFile());
+    IndexCollection(Db, {{(Dir / "docs").string()}, true, {}, nullptr});
+  }
+  const auto Check = [&](TFM_Search& Dialog) {
+    Dialog.ED_Query->setText("walrus");
+    Dialog.BT_Search->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Dialog.Worker.Busy(); }));
+    ASSERT_EQ(Dialog.LB_Results->count(), 1);
+    QApplication::processEvents();
+    const auto* Hit =
+        qobject_cast<QLabel*>(Dialog.LB_Results->itemWidget(Dialog.LB_Results->item(0)));
+    ASSERT_NE(Hit, nullptr);
+    EXPECT_LE(Hit->width(), Dialog.LB_Results->viewport()->width());
+    QTextDocument Shown;
+    Shown.setHtml(Hit->text());
+    const QStringList Lines = Shown.toPlainText().split('\n');
+    ASSERT_EQ(Lines.size(), 3) << Shown.toPlainText().toStdString();
+    EXPECT_EQ(Lines[0], "Long");
+    EXPECT_TRUE(Lines[2].startsWith("Walrus extraordinarily0")) << Lines[2].toStdString();
+    EXPECT_TRUE(Lines[2].endsWith(QChar(0x2026))) << Lines[2].toStdString();
+    EXPECT_TRUE(Hit->text().contains("<b>Walrus</b>"));
+    QFont Bold = Hit->font();
+    Bold.setBold(true);
+    EXPECT_LE(QFontMetrics(Bold).horizontalAdvance(Lines[2]), Hit->contentsRect().width());
+  };
+  RunModal<TFM_Search>([&] { Window->MNU_SearchCollection->trigger(); },
+                       [&](TFM_Search& Dialog) {
+                         Check(Dialog);
+                         Dialog.reject();
+                       });
+}
+
+TEST(ElideMarked, ShortensAsThePlainTextWouldBeAndKeepsTheMarksInPairs) {
+  const QFontMetrics Metrics{QFont()};
+  const QString On(SnippetMarkOn), Off(SnippetMarkOff);
+  const QString Text = "a " + On + "match" + Off + " in a longer line of words";
+  const QString Plain = QString(Text).remove(On).remove(Off);
+  EXPECT_EQ(ElideMarked(Text, Metrics, 10000), Text);
+  for (const QString Upto : {"a m", "a matc", "a match i", "a match in a"}) {
+    SCOPED_TRACE(Upto.toStdString());
+    const int Width = Metrics.horizontalAdvance(Upto + QChar(0x2026));
+    const QString Elided = ElideMarked(Text, Metrics, Width);
+    EXPECT_EQ(QString(Elided).remove(On).remove(Off),
+              Metrics.elidedText(Plain, Qt::ElideRight, Width));
+    EXPECT_EQ(Elided.count(On), 1);
+    EXPECT_EQ(Elided.count(Off), 1);
+    EXPECT_LT(Elided.indexOf(On), Elided.indexOf(Off));
+  }
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "app/Dirbtns/Dirbtns.h"
-#include "app/ProgramState.h"
+#include "app/Startup/ProgramState.h"
 #include "tests/app/ModalDialog.h"
 #include "tests/app/WindowFixture.h"
 #include "tests/support/FileSizeLimit.h"

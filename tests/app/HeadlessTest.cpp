@@ -126,6 +126,24 @@ TEST(Headless, HelpListsTheCommands) {
   for (const char* Option : {"--print OUT.pdf FILE", "--render OUT.png", "--width N", "--index DIR",
                              "--search", "--help", "--version"})
     EXPECT_NE(Help.Output.find(Option), std::string::npos) << Option;
+  const TRun Short = Vellora("-h");
+  EXPECT_EQ(Short.Status, 0);
+  EXPECT_EQ(Short.Output, Help.Output);
+}
+
+// What a window would show in a message box is told, not lost.
+TEST(Headless, TheMessagesADocumentGivesAreToldOnStandardError) {
+  TTempDir Dir;
+  std::string Row;
+  for (int I = 0; I < 1001; ++I) Row += "<TD>x";
+  const std::string File = Dir.Write("wide.htm", "<P>Before<TABLE><TR>" + Row + "</TABLE>");
+  for (const char* Command : {"--print", "--render"}) {
+    SCOPED_TRACE(Command);
+    const TRun Run = Vellora(std::string(Command) + " '" + Dir / "out" + "' '" + File + "'");
+    EXPECT_EQ(Run.Status, 0) << Run.Output;
+    EXPECT_NE(Run.Output.find("vellora: Table has too many Columns\n"), std::string::npos)
+        << Run.Output;
+  }
 }
 
 // The program copied into a directory of its own, where it keeps its collection index.
@@ -173,6 +191,22 @@ TEST(Headless, IndexesAndSearchesTheCollection) {
   EXPECT_EQ(Copied(Dir, "--index").Status, 2);
 }
 
+// A root that cannot be read is an error, after the others are indexed; a name with a line end
+// keeps each hit to its three lines.
+TEST(Headless, AnUnreadableRootFailsAndOddFileNamesPrintEscaped) {
+  TTempDir Dir;
+  std::filesystem::create_directories(Dir / "docs");
+  Dir.Write("docs/two\nlines.htm", "<TITLE>Odd</TITLE><P>a walrus");
+  const TRun Index = Copied(Dir, "--index '" + Dir / "no/such/dir" + "' '" + Dir / "docs" + "'");
+  EXPECT_EQ(Index.Status, 2) << Index.Output;
+  EXPECT_TRUE(Holds(Index, "1 files: 1 read, 0 unchanged, 0 removed, 0 skipped")) << Index.Output;
+  EXPECT_TRUE(Holds(Index, "vellora: cannot read the directory " + Dir / "no/such/dir" + "\n"))
+      << Index.Output;
+  const TRun Found = Copied(Dir, "--search walrus");
+  EXPECT_EQ(Found.Status, 0) << Found.Output;
+  EXPECT_EQ(Found.Output, Dir / "docs/two\\x0Alines.htm" + "\n  Odd\n  a [walrus]\n");
+}
+
 // While another process writes the index, a second run waits, then fails with status 2 and
 // leaves the index whole.
 TEST(Headless, ASecondIndexerFailsAndKeepsTheIndex) {
@@ -200,23 +234,45 @@ TEST(Headless, VersionAndUnknownOptions) {
   EXPECT_EQ(Version.Status, 0);
   EXPECT_EQ(Version.Output, "Vellora HTML Viewer Version 1.21\n");
   // Also where a file would open the window: an option it does not know ends the program.
-  for (const char* Args : {"--frobnicate", "page.htm --frobnicate"}) {
-    const TRun Unknown = Vellora(Args);
-    EXPECT_EQ(Unknown.Status, 2) << Args;
-    EXPECT_EQ(Unknown.Output,
-              "vellora: unknown option --frobnicate (vellora --help lists the options)\n");
+  struct TCase {
+    const char* Args;
+    const char* Option;
+  };
+  for (const TCase C :
+       {TCase{"--frobnicate", "--frobnicate"}, TCase{"page.htm --frobnicate", "--frobnicate"},
+        TCase{"-x", "-x"}, TCase{"page.htm -x", "-x"}, TCase{"-", "-"}}) {
+    const TRun Unknown = Vellora(C.Args);
+    EXPECT_EQ(Unknown.Status, 2) << C.Args;
+    EXPECT_EQ(Unknown.Output, std::string("vellora: unknown option ") + C.Option +
+                                  " (vellora --help lists the options)\n");
   }
+}
+
+// A file may begin with "-" as well.
+TEST(Headless, AnExistingFileWhoseNameBeginsWithADashIsAFile) {
+  TTempDir Dir;
+  Dir.Write("-dash.htm", "<P>Dashed");
+  const std::filesystem::path Before = std::filesystem::current_path();
+  std::filesystem::current_path(Dir / "");
+  const TRun Render = Vellora("--render out.png -dash.htm");
+  std::filesystem::current_path(Before);
+  EXPECT_EQ(Render.Status, 0) << Render.Output;
+  EXPECT_FALSE(QImage(QString::fromStdString(Dir / "out.png")).isNull());
 }
 
 // The desktop names files as URLs; the program takes them as the names they stand for.
 TEST(Headless, AFileUrlNamesItsFile) {
   TTempDir Dir;
   const std::string File = Dir.Write("a page.htm", "<P>Painted words");
-  std::string Url = "file://" + File;
-  Url.replace(Url.find(' '), 1, "%20");
-  const TRun Render = Vellora("--render '" + Dir / "out.png" + "' '" + Url + "'");
-  EXPECT_EQ(Render.Status, 0) << Render.Output;
-  EXPECT_FALSE(QImage(QString::fromStdString(Dir / "out.png")).isNull());
+  for (const std::string Host : {"", "localhost"}) {
+    SCOPED_TRACE(Host);
+    std::string Url = "file://" + Host + File;
+    Url.replace(Url.find(' '), 1, "%20");
+    std::filesystem::remove(Dir / "out.png");
+    const TRun Render = Vellora("--render '" + Dir / "out.png" + "' '" + Url + "'");
+    EXPECT_EQ(Render.Status, 0) << Render.Output;
+    EXPECT_FALSE(QImage(QString::fromStdString(Dir / "out.png")).isNull());
+  }
 }
 
 }  // namespace

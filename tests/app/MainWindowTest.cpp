@@ -175,9 +175,9 @@ TEST_F(MainWindowTest, TheViewerTimerAndDialogsHaveTheirDesignSettings) {
   EXPECT_EQ(W.Viewer->BorderStyle(), TBorderStyle::bsSingle);
   EXPECT_EQ(W.Timer1->interval(), 5000);
   EXPECT_FALSE(W.Timer1->isActive());
-  // The first filter, today's, finds the three extensions in any letter case.
+  // The first filter, today's, names the three extensions.
   EXPECT_EQ(W.OpenDialog.Filter,
-            "HTML documents|*.[hH][tT][mM];*.[hH][tT][mM][lL];*.[hH][tT][xX]|"
+            "HTML documents|*.htm;*.html;*.htx|"
             "HTM files|*.htm|HTML files|*.html|HTX Files|*.htx|All Files|*.*");
   EXPECT_EQ(W.OpenDialog.DefaultExt, "htm");
   EXPECT_EQ(W.OpenDialog.InitialDir, ProgramDir());

@@ -85,6 +85,9 @@ TEST_F(NavigationTest, EnterInTheLocationShowsItAndAnEmptyLocationDoesNothing) {
 
 TEST_F(NavigationTest, LinksToTheNetworkDoNothingAndHtmlLinksSetTheLocation) {
   Window->OpenLocation(Page("start.htm", "Start"));
+  Page("Next.HTM", "Next");
+  std::filesystem::create_directories(Dir / "sub");
+  Page("sub/page.htm", "Sub");
   struct TCase {
     const char* SRC;
     bool Handled;
@@ -120,11 +123,33 @@ TEST_F(NavigationTest, FollowingALinkLoadsItsFileAndAnAnchorLinkLeavesTheLocatio
   EXPECT_EQ(Location(), (Dir / "back.htm").string());
 }
 
+// The viewer stays quiet about a dead link: the location and the status panel tell the truth.
+TEST_F(NavigationTest, ALinkToAMissingDocumentKeepsTheLocationAndSaysSoInTheStatusPanel) {
+  const std::string Start = Page("start.htm", "Start", "<P><A HREF=\"Gone.html#x\">nowhere</A>");
+  Window->OpenLocation(Start);
+  ClickFirstLink();
+  EXPECT_EQ(Window->Viewer->CurrentFileName(), Start);
+  EXPECT_EQ(Location(), Start);
+  EXPECT_EQ(Window->PA_URL->text().toStdString(), " Can't locate file: Gone.htm");
+  EXPECT_TRUE(Script.Calls().empty());
+
+  Window->ED_Location->setText("start.htm");
+  for (const char* SRC : {"missing.htm", "sub/missing.HTML"}) {
+    SCOPED_TRACE(SRC);
+    EXPECT_TRUE(Click(SRC));
+    EXPECT_EQ(Location(), "start.htm");
+  }
+  EXPECT_EQ(Window->PA_URL->text().toStdString(), " Can't locate file: missing.htm");
+  EXPECT_FALSE(Click("missing.txt")) << "other files stay the viewer's";
+  EXPECT_TRUE(Script.Calls().empty());
+}
+
 TEST_F(NavigationTest, AHelperProgramGetsTheFullNameOfTheLinkedFile) {
   const std::string Record = (Dir / "args").string();
   const std::string Helper = Recorder("helper with blanks.sh", Record);
   Write("prog/VELLORA.INI", "[Helpers]\ntxt=" + Helper + "\nhtm=\ndoc=nosuchprogram\n" +
-                                "pdf=" + Write("plain", "not a program") + "\n");
+                                "pdf=" + Write("plain", "not a program") + "\n" +
+                                "log=/opt/missing/notepad\n");
   Window->OpenLocation(Page("start.htm", "Start"));
   const std::string Odd = "it's a \"quoted\" $(name) notes.TXT";
   Write(Odd, "some notes");
@@ -133,18 +158,28 @@ TEST_F(NavigationTest, AHelperProgramGetsTheFullNameOfTheLinkedFile) {
   EXPECT_EQ(Recorded(Record), (std::vector<std::string>{"1", (Dir / Odd).string()}));
   EXPECT_TRUE(Script.Calls().empty());
   EXPECT_EQ(Window->Viewer->CurrentFileName(), (Dir / "start.htm").string());
+  // The helper gets the file a URL escape spells.
+  Write("read me.txt", "escaped");
+  std::filesystem::remove(Record);
+  EXPECT_TRUE(Click("read%20me.txt"));
+  EXPECT_EQ(Recorded(Record), (std::vector<std::string>{"1", (Dir / "read me.txt").string()}));
 
+  Page("other.htm", "Other");
   EXPECT_FALSE(Click("other.htm")) << "an empty entry leaves the link to the viewer";
   EXPECT_TRUE(Click("letter.doc"));
   EXPECT_TRUE(Click("paper.pdf"));
+  // A path to a missing program is not replaced by the desktop's handler.
+  EXPECT_TRUE(Click("server.log"));
   std::vector<std::string> Messages;
   for (const TDialogCall& Call : Script.Calls()) Messages.push_back(Call.Text);
   EXPECT_EQ(Messages,
-            (std::vector<std::string>{"nosuchprogram not found", "Cannot execute, system error"}));
+            (std::vector<std::string>{"nosuchprogram not found", "Cannot execute, system error",
+                                      "/opt/missing/notepad not found"}));
 
   // A helper for htm takes the HTML links too, and they still show in the location.
   std::filesystem::remove(Record);
   Write("prog/VELLORA.INI", "[Helpers]\nHTM=" + Helper + "\n");
+  Page("Next.htm", "Next");
   EXPECT_TRUE(Click("Next.htm"));
   EXPECT_EQ(Location(), "Next.htm");
   EXPECT_EQ(Recorded(Record), (std::vector<std::string>{"1", (Dir / "Next.htm").string()}));
@@ -206,15 +241,21 @@ TEST_F(NavigationTest, DesktopKeysMoveRefreshAndFind) {
 }
 
 // What a file manager or another program gives: a file:// URL, percent-encoded, with an anchor.
+// "localhost" is this host, as no host is.
 TEST_F(NavigationTest, TheLocationAcceptsFileUrls) {
   const std::string File = Page("a page.htm", "Spaced", "<P>Top<P><A NAME=end>End</A>");
-  Window->ED_Location->setFocus();
-  Window->ED_Location->setText("file://" + QString::fromStdString(File).replace(" ", "%20") +
-                               "#end");
-  QTest::keyClick(Window->ED_Location, Qt::Key_Return);
-  EXPECT_EQ(Window->Viewer->CurrentFileName(), File);
-  EXPECT_EQ(Location(), File + "#end");
-  EXPECT_EQ(Caption(), "Vellora - Spaced");
+  for (const char* Prefix : {"file://", "file://localhost", "FILE://LocalHost"}) {
+    SCOPED_TRACE(Prefix);
+    Window->Viewer->ClearDocument();
+    Window->ED_Location->setFocus();
+    Window->ED_Location->setText(Prefix + QString::fromStdString(File).replace(" ", "%20") +
+                                 "#end");
+    QTest::keyClick(Window->ED_Location, Qt::Key_Return);
+    EXPECT_EQ(Window->Viewer->CurrentFileName(), File);
+    EXPECT_EQ(Location(), File + "#end");
+    EXPECT_EQ(Caption(), "Vellora - Spaced");
+  }
+  EXPECT_TRUE(Script.Calls().empty());
 }
 
 // A file dropped from the desktop opens as its name typed into the location would; what is no
@@ -237,6 +278,9 @@ TEST_F(NavigationTest, ADroppedFileOpens) {
   EXPECT_EQ(Window->Viewer->CurrentFileName(), File);
   EXPECT_EQ(Location(), File);
   EXPECT_EQ(Caption(), "Vellora - Dropped");
+  Window->Viewer->ClearDocument();
+  EXPECT_TRUE(Drop({QUrl(QString::fromStdString("file://localhost" + File))}));
+  EXPECT_EQ(Window->Viewer->CurrentFileName(), File);
 }
 
 TEST_F(NavigationTest, TheHistoryMenuListsTheTenNewestWithTheShownOneChecked) {

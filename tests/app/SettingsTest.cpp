@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "app/ProgramState.h"
+#include "app/Startup/ProgramState.h"
 #include "platform/Color.h"
 #include "tests/app/WindowFixture.h"
 #include "tests/support/FileSizeLimit.h"

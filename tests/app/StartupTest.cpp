@@ -11,11 +11,11 @@
 #include <sys/stat.h>
 
 #include "app/Bmmgr/Bmmgr.h"
-#include "app/HandOver.h"
+#include "app/Instance/HandOver.h"
 #include "app/Simplefm/EventHook.h"
 #include "app/Simplefm/Simplefm.h"
 #include "app/Splash/Splash.h"
-#include "app/Vellora.h"
+#include "app/Startup/Vellora.h"
 #include "tests/app/AppFixture.h"
 #include "tests/app/ModalDialog.h"
 #include "viewer/Htmlview/HTMLViewer.h"
@@ -76,6 +76,30 @@ TEST_F(StartupTest, ShowsTheFileOnTheCommandLineElseTheHomePageWhenSet) {
     EXPECT_EQ(Window().Viewer->CurrentFileName(), Shown);
     Vellora.reset();
   }
+  EXPECT_TRUE(Script.Calls().empty());
+}
+
+// The Home Page dialog stores a bare name; a program started from the desktop's menu runs in
+// some other directory, and finds the page in its own.
+TEST_F(StartupTest, ABareHomePageIsLookedForInTheCurrentDirectoryThenInTheProgramsOne) {
+  std::filesystem::create_directories(Dir / "cwd");
+  const std::string InProgram = Write("prog/index.htm", "<TITLE>Program's</TITLE>");
+  const QString Before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(QString::fromStdString((Dir / "cwd").string())));
+  for (const bool InCurrent : {false, true}) {
+    SCOPED_TRACE(InCurrent);
+    if (InCurrent) Write("cwd/index.htm", "<TITLE>Current</TITLE>");
+    const std::string ProgramDirectory = ProgramDir();
+    Program() = {};
+    Program().ProgramDir = ProgramDirectory;
+    Program().LoadHome = true;
+    Program().HomePage = "index.htm";
+    Start();
+    EXPECT_EQ(Window().Viewer->CurrentFileName(),
+              InCurrent ? (Dir / "cwd" / "index.htm").string() : InProgram);
+    Vellora.reset();
+  }
+  QDir::setCurrent(Before);
   EXPECT_TRUE(Script.Calls().empty());
 }
 

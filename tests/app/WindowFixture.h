@@ -7,7 +7,7 @@
 #include <QMenu>
 #include <memory>
 
-#include "app/ConfigDirectory.h"
+#include "app/Files/ConfigDirectory.h"
 #include "app/Simplefm/Simplefm.h"
 #include "tests/app/AppFixture.h"
 

@@ -102,11 +102,16 @@ TEST_F(RunProgramTest, ProgramsAreFoundOnThePathOrByTheirFileNameInAnyCase) {
 TEST_F(RunProgramTest, NotepadIsTheDesktopsHandlerUnlessAProgramOfThatNameExists) {
   EXPECT_EQ(RunProgram("NOTEPAD", "TMPFILE.TXT"), TRunResult::NotFound) << "no handler either";
   Recorder(Dir / "bin" / "xdg-open", (Dir / "handler").string());
-  for (const char* Notepad : {"NOTEPAD", "notepad.exe", "C:\\WINDOWS\\NOTEPAD.EXE"}) {
+  for (const char* Notepad : {"NOTEPAD", "notepad.exe"}) {
     SCOPED_TRACE(Notepad);
     fs::remove(Dir / "handler");
     EXPECT_EQ(RunProgram(Notepad, "TMPFILE.TXT"), TRunResult::Started);
     EXPECT_EQ(Recorded(Dir / "handler"), (std::vector<std::string>{"1", "TMPFILE.TXT"}));
+  }
+  // A path names that program alone: the handler does not stand in for it.
+  for (const char* Path : {"/opt/missing/notepad", "C:\\WINDOWS\\NOTEPAD.EXE"}) {
+    SCOPED_TRACE(Path);
+    EXPECT_EQ(RunProgram(Path, "TMPFILE.TXT"), TRunResult::NotFound);
   }
   Recorder(Dir / "bin" / "notepad", (Dir / "notepad").string());
   EXPECT_EQ(RunProgram("NOTEPAD", "TMPFILE.TXT"), TRunResult::Started);

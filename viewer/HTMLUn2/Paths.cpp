@@ -30,6 +30,13 @@ std::string Lower(std::string S) {
   return S;
 }
 
+int HexDigit(char C) {
+  if (C >= '0' && C <= '9') return C - '0';
+  if (C >= 'a' && C <= 'f') return C - 'a' + 10;
+  if (C >= 'A' && C <= 'F') return C - 'A' + 10;
+  return -1;
+}
+
 }  // namespace
 
 std::string LinkToDosPath(std::string_view Name) {
@@ -59,10 +66,34 @@ std::string LinkFileName(std::string_view Link, const std::string& Base,
   return ExtractFilePath(CurrentFile) + Name;
 }
 
+std::string DecodePercent(std::string_view Name) {
+  std::string Result;
+  Result.reserve(Name.size());
+  for (size_t I = 0; I < Name.size(); ++I) {
+    const int High = I + 2 < Name.size() && Name[I] == '%' ? HexDigit(Name[I + 1]) : -1;
+    const int Low = High >= 0 ? HexDigit(Name[I + 2]) : -1;
+    // "%00" would end the name on the host: it stays as written.
+    if (Low < 0 || High + Low == 0) {
+      Result += Name[I];
+      continue;
+    }
+    Result += static_cast<char>(High * 16 + Low);
+    I += 2;
+  }
+  return Result;
+}
+
+// A file whose name holds a "%" itself is still found as it is written.
+std::string FindLinkFile(std::string_view DosName) {
+  const std::string HostName = ResolveFileName(DosName);
+  if (!HostName.empty() || DosName.find('%') == std::string_view::npos) return HostName;
+  return ResolveFileName(DecodePercent(DosName));
+}
+
 std::string ExpandLinkName(std::string_view Link, const std::string& Base,
                            const std::string& CurrentFile) {
   const std::string Name = LinkFileName(Link, Base, CurrentFile);
-  const std::string HostName = ResolveFileName(Name);
+  const std::string HostName = FindLinkFile(Name);
   return HostName.empty() ? ExpandFileName(Name) : HostName;
 }
 

@@ -20,8 +20,14 @@ std::string LinkToDosPath(std::string_view Name);
 // appended to Base when there is one, else to CurrentFile's directory.
 std::string LinkFileName(std::string_view Link, const std::string& Base,
                          const std::string& CurrentFile);
-// The host file that LinkFileName stands for, as the host finds it (ResolveFileName), or its
-// expanded form when nothing is found there.
+// Name with each "%" and two hex digits replaced by the byte they stand for, as URLs write
+// blanks and other signs ("read%20me.txt" is "read me.txt"); "%00" and any other "%" stay.
+std::string DecodePercent(std::string_view Name);
+// The host file a link's DOS name stands for (ResolveFileName): the name as written, else, when
+// no file has that name, the name with its "%" escapes decoded. Empty when neither is found.
+std::string FindLinkFile(std::string_view DosName);
+// The host file that LinkFileName stands for, as FindLinkFile finds it, or its expanded form
+// when nothing is found there.
 std::string ExpandLinkName(std::string_view Link, const std::string& Base,
                            const std::string& CurrentFile);
 

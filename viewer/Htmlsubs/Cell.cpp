@@ -10,8 +10,7 @@
 
 namespace vellora {
 
-TCell::TCell(TSectionList* Master)
-    : MasterList(Master), Indents(std::make_unique<IndentManager>()) {}
+TCell::TCell(TSectionList* Master) : MasterList(Master) {}
 
 TCell::TCell(TSectionList* Master, const TCell& Source) : TCell(Master) {
   AddDuplicates(Source);
@@ -24,7 +23,8 @@ void TCell::AddDuplicates(const TCell& Source) {
 
 void TCell::AddSection(std::unique_ptr<TSectionBase> Section) {
   if (!Section) return;
-  LaidOutTops.clear();  // the places hold again after the next layout
+  LaidOutCount = 0;  // the places hold again after the next layout
+  LaidOutPlaces.reset();
   TSectionBase* Added = Add(std::move(Section));
   if (auto* Text = dynamic_cast<TSection*>(Added)) {
     // An empty preformatted line still takes a line's height.
@@ -53,10 +53,12 @@ TSectionBase* TCell::SectionAtY(int Y, int& Top, int& Index) const {
   return nullptr;
 }
 
-int TCell::Layout(TCanvas& Canvas, int Y, int Width, int& MaxWidth, int32_t& Pos) {
-  Indents->Clear();
-  Indents->Reset(0, Width);
-  Indents->Width = Width;
+int TCell::Layout(TCanvas& Canvas, int Y, int AWidth, int& MaxWidth, int32_t& Pos) {
+  IndentManager Laying;
+  if (Indents) Laying = std::move(*Indents);  // keeps what its lists had room for
+  Laying.Clear();
+  Laying.Reset(0, AWidth);
+  Laying.Width = Width = AWidth;
   TopY = Y;
   FirstPos = Pos;
   int H = 0;
@@ -64,7 +66,7 @@ int TCell::Layout(TCanvas& Canvas, int Y, int Width, int& MaxWidth, int32_t& Pos
   for (int I = 0; I < Count();) {
     try {
       int W = 0;
-      H += Get(I)->Layout(Canvas, Y + H, *Indents, W, Pos);
+      H += Get(I)->Layout(Canvas, Y + H, Laying, W, Pos);
       MaxWidth = std::max(MaxWidth, W);
       ++I;
     } catch (const EProcessError& E) {
@@ -75,22 +77,27 @@ int TCell::Layout(TCanvas& Canvas, int Y, int Width, int& MaxWidth, int32_t& Pos
   }
   PosCount = Pos - FirstPos;
   RecordPlaces();
-  return std::max(H, Indents->FloatBottom() - TopY);
+  const int Height = std::max(H, Laying.FloatBottom() - TopY);
+  if (Laying.LeftRecs.empty() && Laying.RightRecs.empty())
+    Indents.reset();
+  else if (Indents)
+    *Indents = std::move(Laying);
+  else
+    Indents = std::make_unique<IndentManager>(std::move(Laying));
+  return Height;
 }
 
 void TCell::RecordPlaces() {
   ShrinkToFit();  // a laid-out document is complete: no room for more sections is needed
-  LaidOutTops.clear();
-  LaidOutBottoms.clear();
-  LaidOutTops.reserve(static_cast<size_t>(Count()));
-  LaidOutBottoms.reserve(static_cast<size_t>(Count()));
+  LaidOutCount = Count() > 1 ? Count() : 0;
+  LaidOutPlaces.reset(LaidOutCount ? new TPlace[static_cast<size_t>(LaidOutCount)] : nullptr);
   int Top = 0;
   int Bottom = 0;
-  for (const auto& Section : *this) {
-    Bottom = std::max(Bottom, Top + Section->PaintHeight);
-    LaidOutTops.push_back(Top);
-    LaidOutBottoms.push_back(Bottom);
-    Top += Section->BlockHeight;
+  for (int I = 0; I < Count(); ++I) {
+    const TSectionBase& Section = *Get(I);
+    Bottom = std::max(Bottom, Top + Section.PaintHeight);
+    if (LaidOutCount) LaidOutPlaces[static_cast<size_t>(I)] = {Top, Bottom};
+    Top += Section.BlockHeight;
   }
   LaidOutHeight = Top;
 }
@@ -98,7 +105,7 @@ void TCell::RecordPlaces() {
 void TCell::ShiftLayout(int DY, int32_t DPos) {
   TopY += DY;
   FirstPos += DPos;
-  Indents->Shift(DY);
+  if (Indents) Indents->Shift(DY);
   for (const auto& Section : *this) Section->ShiftLayout(DY, DPos);
 }
 
@@ -114,19 +121,25 @@ void TCell::WidthRange(TCanvas& Canvas, int& MinWidth, int& MaxWidth) {
 }
 
 int TCell::Paint(TCanvas& Canvas, const TRect& ARect, int ClipWidth, int X, int Y) {
-  Indents->Reset(X, X + Indents->Width);
-  Indents->ClipWidth = ClipWidth;
+  IndentManager None;  // for a cell whose layout left no boundaries
+  IndentManager& Painting = Indents ? *Indents : None;
+  Painting.Reset(X, X + Width);
+  Painting.ClipWidth = ClipWidth;
   MasterList->PageBottom = ARect.Bottom;
-  if (static_cast<int>(LaidOutTops.size()) != Count()) {
-    for (const auto& Section : *this) Y = Section->Paint(Canvas, ARect, *Indents, X, Y);
+  if (LaidOutCount == 0 || LaidOutCount != Count()) {
+    for (const auto& Section : *this) Y = Section->Paint(Canvas, ARect, Painting, X, Y);
     return Y;
   }
   // Sections before the first whose painted area reaches ARect, and from the first that starts
   // below it, would draw nothing.
-  const auto First = std::lower_bound(LaidOutBottoms.begin(), LaidOutBottoms.end(), ARect.Top - Y);
-  for (int I = static_cast<int>(First - LaidOutBottoms.begin()); I < Count(); ++I) {
-    if (Y + LaidOutTops[I] >= ARect.Bottom) break;
-    Get(I)->Paint(Canvas, ARect, *Indents, X, Y + LaidOutTops[I]);
+  const TPlace* const Begin = LaidOutPlaces.get();
+  const TPlace* const End = Begin + LaidOutCount;
+  const TPlace* First =
+      std::lower_bound(Begin, End, ARect.Top - Y,
+                       [](const TPlace& Place, int Value) { return Place.Bottom < Value; });
+  for (const TPlace* It = First; It != End; ++It) {
+    if (Y + It->Top >= ARect.Bottom) break;
+    Get(static_cast<int>(It - Begin))->Paint(Canvas, ARect, Painting, X, Y + It->Top);
   }
   return Y + LaidOutHeight;
 }

@@ -39,9 +39,9 @@ class TCell : public TFreeList<TSectionBase> {
   // The results of the last layout made those of a layout DY lower and DPos further on.
   void ShiftLayout(int DY, int32_t DPos);
   virtual void WidthRange(TCanvas& Canvas, int& MinWidth, int& MaxWidth);
-  // Paints the sections that meet ARect; returns Y after the last section. After a layout the
-  // first of them is found by position, so painting a view costs the same in a document of any
-  // length; otherwise every section is asked and decides for itself.
+  // Paints the sections that meet ARect; returns Y after the last section. After a layout of
+  // more than one section the first of them is found by position, so painting a view costs the
+  // same in a document of any length; otherwise every section is asked and decides for itself.
   virtual int Paint(TCanvas& Canvas, const TRect& ARect, int ClipWidth, int X, int Y);
   virtual bool LinkAt(TCanvas& Canvas, int X, int Y, std::string& URL);
 
@@ -59,6 +59,9 @@ class TCell : public TFreeList<TSectionBase> {
   int TopY = 0;
   int32_t FirstPos = 0;
   int32_t PosCount = 0;
+  int Width = 0;  // of the last layout
+  // The boundaries the last layout left (floats, list levels), which painting reads again;
+  // null when it left none, as in most table cells, which then need no manager of their own.
   std::unique_ptr<IndentManager> Indents;
 
  protected:
@@ -66,10 +69,14 @@ class TCell : public TFreeList<TSectionBase> {
   void AddDuplicates(const TCell& Source);
 
  private:
-  // From the last layout, relative to the cell's top: each section's top, and the lowest
-  // painted bottom (top + PaintHeight) of it and all sections before it.
-  std::vector<int> LaidOutTops;
-  std::vector<int> LaidOutBottoms;
+  // From the last layout of more than one section, relative to the cell's top: each section's
+  // top, and the lowest painted bottom (top + PaintHeight) of it and all sections before it.
+  struct TPlace {
+    int Top;
+    int Bottom;
+  };
+  std::unique_ptr<TPlace[]> LaidOutPlaces;  // LaidOutCount of them
+  int LaidOutCount = 0;
   int LaidOutHeight = 0;
   void RecordPlaces();
 };

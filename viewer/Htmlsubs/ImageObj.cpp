@@ -245,9 +245,11 @@ void TImageObj::Draw(TCanvas& Canvas, int X, int Top, int Baseline, const TFontO
   if (PictureFits) {
     const bool Scaled = PictureWidth != P.Width() || PictureHeight != P.Height();
     const TRect Picture{DrawnX, DrawnY, DrawnX + PictureWidth, DrawnY + PictureHeight};
-    std::unique_ptr<TBitmap> Paper;
+    const TBitmap* Paper = nullptr;
     if (SectionList && SectionList->Printing) {
-      Paper = OnWhitePaper(P, M);
+      std::unique_ptr<TBitmap>& Made = SectionList->PaperPictures[{&P, M}];
+      if (!Made) Made = OnWhitePaper(P, M);
+      Paper = Made.get();
       M = nullptr;
     }
     const TBitmap& Drawn = Paper ? *Paper : P;

@@ -45,6 +45,7 @@ void TSectionList::Clear() {
   TCell::Clear();
   FormList.clear();
   FontPool.Clear();
+  PaperPictures.clear();
 }
 
 void TSectionList::SetFonts(const std::string& AFontName, const std::string& APreFontName,

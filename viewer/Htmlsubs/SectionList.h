@@ -7,9 +7,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Color.h"
@@ -89,6 +91,9 @@ class TSectionList : public TCell {
   // picture.
   std::function<bool(const std::string& SRC, std::unique_ptr<TBitmap>& Bitmap, TColor& Color)>
       RequestBitmap;
+  // While printing: each picture and mask as it comes out on paper, made once, so that a
+  // picture used many times goes to the printer as one picture.
+  std::map<std::pair<const TBitmap*, const TMaskBitmap*>, std::unique_ptr<TBitmap>> PaperPictures;
 
   // Forms.
   // The forms first size their controls for Canvas, then the sections are laid out.

@@ -171,13 +171,23 @@ void ThtmlTable::ExpandSpans() {
   // Column spans. The limits are checked before anything is made, so that no span, however
   // wide, allocates more than the bounded grid.
   int64_t Positions = 0;
-  for (const auto& Row : Rows) {
+  int64_t Widest = 0;
+  bool AnyRowSpan = false;
+  std::vector<bool> SpansColumns(static_cast<size_t>(Rows.Count()));
+  for (int I = 0; I < Rows.Count(); ++I) {
     int64_t Width = 0;
-    for (const auto& Obj : *Row) Width += std::max(Obj->ColSpan, 1);
+    for (const auto& Obj : *Rows[I]) {
+      Width += std::max(Obj->ColSpan, 1);
+      AnyRowSpan = AnyRowSpan || Obj->RowSpan > 1;
+    }
     Positions += Width;
     if (Width > MaxTableColumns || Positions > MaxTableGridPositions) TooManyColumns();
+    SpansColumns[static_cast<size_t>(I)] = Width > Rows[I]->Count();
+    Widest = std::max(Widest, Width);
   }
-  for (const auto& Row : Rows) {
+  for (int I = 0; I < Rows.Count(); ++I) {
+    if (!SpansColumns[static_cast<size_t>(I)]) continue;  // nothing to fill in
+    TCellList* Row = Rows[I];
     auto Cells = TakeCells(*Row);
     for (auto& Obj : Cells) {
       const int Span = Obj->ColSpan;
@@ -188,6 +198,11 @@ void ThtmlTable::ExpandSpans() {
     }
   }
 
+  if (!AnyRowSpan) {  // the rows are as wide as their cells make them
+    ColumnCount = static_cast<int>(Widest);
+    SpansDone = true;
+    return;
+  }
   // Row spans. Each row is finished before its own spans reach down: the positions covered
   // from above become placeholders in column order, the row's cells fill the others, and a
   // row too short for a covered position is padded up to it.

@@ -60,6 +60,7 @@ class TCellObj {
   int WidthPixels = 0;          // WIDTH of its frame in pixels (documents of today), 0 when absent
   std::unique_ptr<TCell> Cell;  // null in placeholders
   bool HasBgColor = false;
+  bool Measured = false;  // laid out at its span width by the layout under way (layout)
   TColor BgColor = 0;
 };
 
@@ -108,6 +109,10 @@ class ThtmlTable : public TSectionBase {
   bool LinkAt(TCanvas& Canvas, int X, int Y, std::string& URL) override;
   int32_t CaretAt(TCanvas& Canvas, int X, int Y, int& CaretX, int& CaretY, int& CaretHeight,
                   TCell*& InCell) override;
+  // The first row from which on a cell may reach Y or below (Y from the top of the body's
+  // first row), with its top there; rows above it are passed over by painting and hit testing,
+  // so that both cost the same in a table of any length. Row 0 before a layout.
+  int FirstRowReaching(int Y, int& RowTop) const;
   // The 3-D frame line pair of the body (raised) and of each cell (sunken).
   static void DrawFrame(const TSectionList* Master, TCanvas& Canvas, int X1, int Y1, int X2, int Y2,
                         bool Raised);
@@ -145,6 +150,10 @@ class ThtmlTable : public TSectionBase {
   std::vector<int> ColumnPercents;  // percentage claimed by each column (layout)
   // Width each column keeps when there is room: its widest pixel cell and spacing (layout).
   std::vector<int> ColumnPixels;
+  // From the top of the body's first row: each row's top, and the lowest bottom of any cell
+  // starting in it or a row above (layout).
+  std::vector<int> RowTops;
+  std::vector<int> RowReaches;
   int DrawnX = 0;      // x of the body's left edge at the last paint
   int32_t DrawnY = 0;  // y of the table's top at the last paint
 

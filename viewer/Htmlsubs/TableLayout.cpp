@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/MulDiv.h"
@@ -57,19 +56,27 @@ struct TPlacedCell {
   TCellObj* Cell;
 };
 
-// Every cell (not the placeholders) with the span Spans picks, narrow spans first and within
-// one span row by row, left to right: the order of the passes that handle one span each.
-template <class TSpans>
-std::vector<TPlacedCell> BySpan(const TFreeList<TCellList>& Rows, TSpans Spans) {
-  std::vector<TPlacedCell> Cells;
+// Visits every cell (not the placeholders) with the span Spans picks (at least 1), narrow spans
+// first and within one span row by row, left to right: the order of the passes that handle
+// one span each. Cells of span 1 are visited as they come; the wider ones, none in most
+// tables, are sorted after them.
+template <class TSpans, class TVisit>
+void ForEachBySpan(const TFreeList<TCellList>& Rows, TSpans Spans, TVisit Visit) {
+  std::vector<TPlacedCell> Wider;
   for (int I = 0; I < Rows.Count(); ++I) {
     const TCellList& Row = *Rows[I];
-    for (int J = 0; J < Row.Count(); ++J)
-      if (Row[J]->ColSpan > 0) Cells.push_back({Spans(*Row[J]), I, J, Row[J]});
+    for (int J = 0; J < Row.Count(); ++J) {
+      if (Row[J]->ColSpan <= 0) continue;
+      const TPlacedCell Cell{Spans(*Row[J]), I, J, Row[J]};
+      if (Cell.Span == 1)
+        Visit(Cell);
+      else
+        Wider.push_back(Cell);
+    }
   }
-  std::stable_sort(Cells.begin(), Cells.end(),
+  std::stable_sort(Wider.begin(), Wider.end(),
                    [](const TPlacedCell& A, const TPlacedCell& B) { return A.Span < B.Span; });
-  return Cells;
+  for (const TPlacedCell& Cell : Wider) Visit(Cell);
 }
 
 // A cell spanning K > 1 columns from J spreads its range over the columns the narrower cells
@@ -282,9 +289,10 @@ void ThtmlTable::ColumnBounds(TCanvas& Canvas, std::vector<int>& MinWidths,
   ColumnPercents.assign(N, 0);
   ColumnPixels.assign(N, 0);
   const int E = 2 * CellPadding + CellSpacing;
-  for (const TPlacedCell& P : BySpan(Rows, [](const TCellObj& C) { return C.ColSpan; })) {
+  const auto ColSpan = [](const TCellObj& C) { return C.ColSpan; };
+  ForEachBySpan(Rows, ColSpan, [&](const TPlacedCell& P) {
     const size_t J = static_cast<size_t>(P.Column);
-    if (J >= N) continue;
+    if (J >= N) return;
     int Mn = 0, Mx = 0;
     P.Cell->Cell->WidthRange(Canvas, Mn, Mx);
     Mn += E;
@@ -302,7 +310,7 @@ void ThtmlTable::ColumnBounds(TCanvas& Canvas, std::vector<int>& MinWidths,
       SpreadSpan(MinWidths, MaxWidths, ColumnPercents, J, static_cast<size_t>(P.Span), Mn, Mx,
                  P.Cell->WidthPercent);
     }
-  }
+  });
   SumMin = Sum(MinWidths, 0, N);
   SumMax = Sum(MaxWidths, 0, N);
   int CaptionMax = 0;
@@ -328,44 +336,52 @@ namespace {
 // Row heights: every row is as high as its tallest single-row cell; then, narrow row spans
 // first, a spanning cell taller than its rows makes each of them grow by an equal part (one
 // more than the difference divided). Measures each cell's content at Y 0 for its span width;
-// Measured gets the cells measured.
-std::vector<int> RowHeights(ThtmlTable& T, TCanvas& Canvas,
-                            std::unordered_set<const TCell*>& Measured) {
+// marks the cells measured.
+std::vector<int> RowHeights(ThtmlTable& T, TCanvas& Canvas) {
   const int P = T.CellPadding, S = T.CellSpacing;
   const int R = T.Rows.Count();
   for (const auto& Row : T.Rows)
     for (int J = 0; J < Row->Count(); ++J) {
       TCellObj& C = *Row->Get(J);
+      C.Measured = false;
       if (C.ColSpan > 0)
         C.SpanWidth = Sum(T.ColumnWidths, static_cast<size_t>(J),
                           static_cast<size_t>(J) + static_cast<size_t>(C.ColSpan));
     }
   std::vector<int> Heights(static_cast<size_t>(R), 2 * P + S);
-  const std::vector<TPlacedCell> Cells =
-      BySpan(T.Rows, [](const TCellObj& C) { return C.RowSpan; });
   int32_t ScratchPos = 0;  // measuring gives no positions: they are handed out in place
-  for (size_t At = 0; At < Cells.size();) {
-    const int K = Cells[At].Span, I = Cells[At].Row;
-    int H = 0;
-    for (; At < Cells.size() && Cells[At].Span == K && Cells[At].Row == I; ++At) {
-      TCellObj& C = *Cells[At].Cell;
-      if (K < 1 || I + K > R) continue;
-      int Width = 0;
-      C.ContentHeight = C.Cell->Layout(Canvas, 0, C.SpanWidth - 2 * P - S, Width, ScratchPos);
-      Measured.insert(C.Cell.get());
-      H = std::max(H, C.ContentHeight);
-    }
-    if (I + K > R || K < 1) continue;
+  // The cells of one span starting in one row make one group: the rows they span grow once
+  // for the tallest of them.
+  int K = 0, I = -1, H = 0;
+  const auto Counts = [&] { return K >= 1 && I + K <= R; };
+  const auto FinishGroup = [&] {
+    if (I < 0 || !Counts()) return;
     const int Needed = 2 * P + H + S;
     if (K == 1) {
       Heights[static_cast<size_t>(I)] = Needed;
-      continue;
+      return;
     }
     const int Spanned = Sum(Heights, static_cast<size_t>(I), static_cast<size_t>(I + K));
     if (Needed > Spanned)
       for (int Row = I; Row < I + K; ++Row)
         Heights[static_cast<size_t>(Row)] += (Needed - Spanned) / K + 1;
-  }
+  };
+  const auto RowSpan = [](const TCellObj& C) { return C.RowSpan; };
+  ForEachBySpan(T.Rows, RowSpan, [&](const TPlacedCell& Placed) {
+    if (Placed.Span != K || Placed.Row != I) {
+      FinishGroup();
+      K = Placed.Span;
+      I = Placed.Row;
+      H = 0;
+    }
+    if (!Counts()) return;
+    TCellObj& C = *Placed.Cell;
+    int Width = 0;
+    C.ContentHeight = C.Cell->Layout(Canvas, 0, C.SpanWidth - 2 * P - S, Width, ScratchPos);
+    C.Measured = true;
+    H = std::max(H, C.ContentHeight);
+  });
+  FinishGroup();
   return Heights;
 }
 
@@ -392,8 +408,7 @@ int ThtmlTable::Layout(TCanvas& Canvas, int Y, IndentManager& Indents, int& MaxW
   TotalWidth = std::max(BodyWidth, CaptionMinWidth);
 
   const uint64_t MeasuringPass = CurrentLayoutPass();
-  std::unordered_set<const TCell*> Measured;
-  const std::vector<int> Heights = RowHeights(*this, Canvas, Measured);
+  const std::vector<int> Heights = RowHeights(*this, Canvas);
 
   int Width = 0;
   BlockHeight = 0;
@@ -408,6 +423,9 @@ int ThtmlTable::Layout(TCanvas& Canvas, int Y, IndentManager& Indents, int& MaxW
   // document order. A cell measured in this pass at the same width is laid out the same way
   // lower down: its measuring layout is moved there. Layout is not shift-invariant above the
   // top (boundaries are clamped at 0), so a cell placed above it is laid out again.
+  RowTops.assign(static_cast<size_t>(Rows.Count()), 0);
+  RowReaches.assign(static_cast<size_t>(Rows.Count()), 0);
+  int RowTop = 0, Reach = 0;
   for (int I = 0; I < Rows.Count(); ++I) {
     TCellList& Row = *Rows[I];
     Row.RowHeight = Heights[static_cast<size_t>(I)];
@@ -415,18 +433,21 @@ int ThtmlTable::Layout(TCanvas& Canvas, int Y, IndentManager& Indents, int& MaxW
     for (int J = 0; J < Row.Count(); ++J) {
       TCellObj& C = *Row[J];
       C.SpanHeight = Sum(Heights, static_cast<size_t>(I), static_cast<size_t>(I + C.RowSpan));
+      if (C.Cell) Reach = std::max(Reach, RowTop + C.SpanHeight);
       if (!C.HasSections()) continue;
       const int Free = C.SpanHeight - C.ContentHeight - (2 * P + S);
       C.VOffset = C.VAlign == 1 ? Free / 2 : C.VAlign == 2 ? Free : 0;
       const int CellY = Y + P + S + C.VOffset;
-      if (MeasuringPass != 0 && MeasuringPass == CurrentLayoutPass() && CellY >= 0 &&
-          Measured.contains(C.Cell.get())) {
+      if (MeasuringPass != 0 && MeasuringPass == CurrentLayoutPass() && CellY >= 0 && C.Measured) {
         C.Cell->ShiftLayout(CellY - C.Cell->TopY, Pos - C.Cell->FirstPos);
         Pos += C.Cell->PosCount;
       } else {
         C.Cell->Layout(Canvas, CellY, C.SpanWidth - 2 * P - S, Width, Pos);
       }
     }
+    RowTops[static_cast<size_t>(I)] = RowTop;
+    RowReaches[static_cast<size_t>(I)] = Reach;
+    RowTop += Row.RowHeight;
     Y += Row.RowHeight;
   }
   BlockHeight += S;

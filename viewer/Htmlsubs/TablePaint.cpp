@@ -22,6 +22,15 @@ constexpr TColor Silver = 0xC0C0C0;
 
 }  // namespace
 
+int ThtmlTable::FirstRowReaching(int Y, int& RowTop) const {
+  RowTop = 0;
+  if (static_cast<int>(RowReaches.size()) != Rows.Count()) return 0;
+  const auto First = std::lower_bound(RowReaches.begin(), RowReaches.end(), Y);
+  const auto Row = static_cast<size_t>(First - RowReaches.begin());
+  if (Row < RowTops.size()) RowTop = RowTops[Row];
+  return static_cast<int>(Row);
+}
+
 void ThtmlTable::DrawFrame(const TSectionList* Master, TCanvas& Canvas, int X1, int Y1, int X2,
                            int Y2, bool Raised) {
   // On a plain white page the highlight would vanish: grey takes its place.
@@ -63,7 +72,11 @@ int ThtmlTable::Paint(TCanvas& Canvas, const TRect& ARect, IndentManager& Indent
   }
   const int P = CellPadding, S = CellSpacing;
   const int Top = Y;
-  for (const auto& Row : Rows) {
+  int FirstTop = 0;
+  const int First = FirstRowReaching(ARect.Top - Top, FirstTop);
+  Y += FirstTop;
+  for (int I = First; I < Rows.Count(); ++I) {
+    const TCellList* Row = Rows[I];
     if (Y >= ARect.Bottom) break;  // no cell of this row or below shows
     int CX = X;
     for (int J = 0; J < Row->Count(); ++J) {
@@ -112,7 +125,8 @@ TCell* CellAt(const ThtmlTable& T, int X, int Y, int& ContentTop) {
   if (!InBody) return nullptr;
   const int BY = Y - BodyTop;
   int RowTop = 0;
-  for (const auto& Row : T.Rows) {
+  for (int I = T.FirstRowReaching(BY + 1, RowTop); I < T.Rows.Count(); ++I) {
+    const TCellList* Row = T.Rows[I];
     if (RowTop > BY) break;  // cells start in their own row: none further down covers the point
     int Left = T.DrawnX;
     for (int J = 0; J < Row->Count(); ++J) {

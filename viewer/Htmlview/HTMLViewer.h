@@ -95,8 +95,8 @@ class THTMLViewer : public QWidget {
   // The host file a link's file part stands for: the link as a DOS name (Paths.h), taken as it
   // is when it names a drive or starts at the root; else relative to the process's current
   // directory when the document's base is "DosPath", else appended to the base, else to the
-  // directory of the shown file. The name found on the host, or its expanded form when
-  // nothing is found there.
+  // directory of the shown file. The name found on the host (with its "%" escapes decoded when
+  // only that name is there), or its expanded form when nothing is found there.
   virtual std::string ExpandLink(const std::string& Link) const;
   // Scrolls to the top of the section holding the named anchor (one leading "#" dropped, case
   // ignored); false, with the view left alone, when the document has no such anchor.

@@ -49,11 +49,11 @@ void THTMLViewer::FollowHotSpot() {
   if (Hash != 0) {
     const std::string File = LinkFileName(Target.substr(0, Hash), FDocumentBase, FCurrentFileName);
     if (!IsHtmFile(File)) return;
-    const std::string HostName = ResolveFileName(File);
+    const std::string HostName = FindLinkFile(File);
     if (HostName.empty() || HostName != FCurrentFileName) {
       // A dead link does nothing; the owner heard of the click already.
       try {
-        LoadDocument(File + Anchor);
+        LoadDocument((HostName.empty() ? File : HostName) + Anchor);
       } catch (const std::exception&) {
       }
       return;

@@ -7,11 +7,13 @@
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
 #include <string>
 
+#include "platform/Bitmap.h"
 #include "platform/FixedMetricsCanvas.h"
 #include "platform/Font.h"
 #include "platform/MulDiv.h"
@@ -127,6 +129,36 @@ TEST_F(QtCanvasTest, ClipRectLimitsDrawing) {
   EXPECT_EQ(At(20, 19), White);
   EXPECT_EQ(At(9, 10), White);
   EXPECT_EQ(At(150, 0), Black);
+}
+
+// The canvas keeps one image for each picture it draws (so that a printer stores it once); a
+// picture or mask changed in between, or another picture made where a freed one lay, is drawn
+// as it is now. (With a mask the image is a copy of the pixels, so it could go stale.)
+TEST_F(QtCanvasTest, APictureDrawnAgainShowsItsPixelsAsTheyAreNow) {
+  constexpr uint32_t Red = 0xFFFF0000, Blue = 0xFF0000FF, Green = 0xFF00FF00;
+  {
+    QtCanvas C(Image);
+    TBitmap Picture(4, 4);
+    std::fill_n(Picture.Row(0), 16, Red);
+    TMaskBitmap Mask(4, 4);
+    C.DrawBitmap(0, 0, Picture, &Mask);
+    Picture.SetPixel(0, 0, Blue);
+    C.DrawBitmap(10, 0, Picture, &Mask);
+    Mask.SetTransparent(0, 0, true);
+    C.DrawBitmap(20, 0, Picture, &Mask);
+    for (int I = 0; I < 2; ++I) {  // the second bitmap is likely where the first one was
+      TBitmap Made(4, 4);
+      std::fill_n(Made.Row(0), 16, I == 0 ? Red : Green);
+      C.DrawBitmap(30 + 10 * I, 0, Made, &Mask);
+    }
+  }
+  EXPECT_EQ(At(0, 0), Red);
+  EXPECT_EQ(At(10, 0), Blue);
+  EXPECT_EQ(At(11, 0), Red);
+  EXPECT_EQ(At(20, 0), White);  // now under the mask
+  EXPECT_EQ(At(21, 0), Red);
+  EXPECT_EQ(At(31, 0), Red);
+  EXPECT_EQ(At(41, 0), Green);
 }
 
 TEST(QtColorTest, SystemColoursComeFromTheApplicationPalette) {

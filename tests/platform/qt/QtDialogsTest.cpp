@@ -6,12 +6,15 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -77,15 +80,50 @@ TEST(QtDialogsTest, ErrorBoxHasOKAndClosingWithoutAButtonIsCancel) {
   EXPECT_EQ(Buttons, (QStringList{"All", "Retry"}));
 }
 
+// A name too long for a line wraps within the box, and the box within the screen.
+TEST(QtDialogsTest, ALongNameWrapsWithinABoxNarrowerThanTheScreen) {
+  const std::string Text = "Can't locate file: /docs/" + std::string(600, 'x') + ".htm";
+  QString Shown;
+  int Width = 0, Room = 0;
+  bool Whole = false;
+  QTimer::singleShot(0, [&] {
+    auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(Box, nullptr);
+    Shown = Box->text();
+    Width = Box->frameGeometry().width();
+    Room = Box->screen()->availableGeometry().width();
+    const auto* Label = Box->findChild<QLabel*>("qt_msgbox_label");
+    ASSERT_NE(Label, nullptr);
+    Whole = Label->heightForWidth(Label->width()) <= Label->height();
+    Box->accept();
+  });
+  TQtDialogs D;
+  D.MessageDlg(Text, TMsgDlgType::Error, {TMsgDlgBtn::OK});
+  EXPECT_EQ(Shown.remove(QChar(0x200B)).toStdString(), Text);
+  EXPECT_LE(Width, Room * 3 / 4);
+  EXPECT_TRUE(Whole);
+}
+
+// The listing is the dialog's own: what a person sees in it.
 TEST(QtDialogsTest, OpenDialogShowsTheFiltersAndDirectoryAndGivesTheChosenFile) {
-  const QString Dir = QDir::tempPath();
-  QStringList Filters;
+  const QString Dir = QDir::temp().filePath("vellora-open-dialog");
+  QDir(Dir).removeRecursively();
+  QDir().mkpath(Dir);
+  for (const char* Name : {"INDEX.HTM", "page.htm", "Page.Htm.txt", "notes.txt"})
+    QFile(QDir(Dir).filePath(Name)).open(QIODevice::WriteOnly);
+  QStringList Filters, Listed;
   QString Directory;
   QTimer::singleShot(0, [&] {
     auto* Dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(Dialog, nullptr);
     Filters = Dialog->nameFilters();
     Directory = Dialog->directory().absolutePath();
+    const auto* List = Dialog->findChild<QListView*>("listView");
+    ASSERT_NE(List, nullptr);
+    const QAbstractItemModel& Model = *List->model();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Model.rowCount(List->rootIndex()) >= 2; }));
+    for (int Row = 0; Row < Model.rowCount(List->rootIndex()); ++Row)
+      Listed << Model.index(Row, 0, List->rootIndex()).data().toString();
     Dialog->reject();
   });
   TQtDialogs Dialogs;
@@ -95,6 +133,9 @@ TEST(QtDialogsTest, OpenDialogShowsTheFiltersAndDirectoryAndGivesTheChosenFile) 
   EXPECT_EQ(FileName, "unchanged");
   EXPECT_EQ(Filters, (QStringList{"HTM files (*.htm)", "Text (*.txt *.asc)", "All Files (*)"}));
   EXPECT_EQ(Directory, QDir(Dir).absolutePath());
+  Listed.sort();
+  EXPECT_EQ(Listed, (QStringList{"INDEX.HTM", "page.htm"})) << "in any letter case";
+  QDir(Dir).removeRecursively();
 }
 
 // Saving, finding and printing.

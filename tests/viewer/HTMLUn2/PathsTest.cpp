@@ -32,6 +32,23 @@ TEST(LinkToDosPath, Table) {
   for (const Case& C : Cases) EXPECT_EQ(LinkToDosPath(C.Name), C.Expected) << C.Name;
 }
 
+TEST(DecodePercent, Table) {
+  struct Case {
+    const char* Name;
+    std::string Expected;
+  } Cases[] = {
+      {"read%20me.txt", "read me.txt"},
+      {"%C3%A9t%c3%a9.htm", "\xC3\xA9t\xC3\xA9.htm"},
+      {"100%25.htm", "100%.htm"},
+      {"50%.htm", "50%.htm"},
+      {"a%2", "a%2"},
+      {"%zz%2G", "%zz%2G"},
+      {"nul%00.htm", "nul%00.htm"},
+      {"", ""},
+  };
+  for (const Case& C : Cases) EXPECT_EQ(DecodePercent(C.Name), C.Expected) << C.Name;
+}
+
 TEST(LinkToDosPath, ResultIsCutTo255) {
   const std::string Long = "dir/" + std::string(300, 'X') + ".html";
   const std::string Result = LinkToDosPath(Long);

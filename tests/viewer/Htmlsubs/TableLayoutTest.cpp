@@ -410,6 +410,50 @@ TEST_F(TableTest, PaintsBackgroundsAndFramesButNotEmptyCells) {
   }
 }
 
+// Painting and hit testing start at the first row a cell reaches into view from: in a long
+// table, the rows in view and a row span reaching down from above, nothing else.
+TEST_F(TableTest, ALongTableIsPaintedAndHitFromTheRowsInViewAndTheSpansReachingThem) {
+  ThtmlTable* T = NewTable();
+  std::vector<TBox*> Column0;
+  TBox* Span = nullptr;
+  for (int I = 0; I < 50; ++I) {
+    TCellList& Row = NewRow(*T);
+    Column0.push_back(NewCell(Row, 43, 43, 10));
+    Column0.back()->Link = "row" + std::to_string(I) + ".htm";
+    if (I == 5) Span = NewCell(Row, 43, 43, 150, {{HtmlSymbol::RowSpanAttr, 10}});
+  }
+  Span->Link = "span.htm";
+  LayOut();
+  // Rows of 2P + 10 + S = 17 from y 4 (below the caption's space), content 5 further in; the
+  // span's 150 fit in its ten rows.
+  ASSERT_EQ(RowHeights(*T), std::vector<int>(50, 17));
+  const auto Painted = [&](int Top, int Bottom) {
+    std::vector<int> Tops;
+    for (TBox* Box : Column0) Box->PaintedAt = {-1, -1};
+    Span->PaintedAt = {-1, -1};
+    Doc.Paint(Canvas, {0, Top, 600, Bottom}, 600, 10, 0);
+    for (TBox* Box : Column0)
+      if (Box->PaintedAt.Y >= 0) Tops.push_back(Box->PaintedAt.Y);
+    if (Span->PaintedAt.Y >= 0) Tops.push_back(Span->PaintedAt.Y);
+    return Tops;
+  };
+  // Row 12 in view: the cells of row 11, whose bottom is its top edge (counted, as cells count
+  // it), and of row 12, and the span from row 5 (rows 5 to 14) reaching into it.
+  const int Row12 = 4 + 12 * 17;
+  EXPECT_EQ(Painted(Row12, Row12 + 17),
+            (std::vector<int>{Row12 - 17 + 5, Row12 + 5, 4 + 5 * 17 + 5}));
+  // Below the span: only the rows in view.
+  const int Row40 = 4 + 40 * 17;
+  EXPECT_EQ(Painted(Row40 + 1, Row40 + 17), (std::vector<int>{Row40 + 5}));
+
+  std::string URL;
+  EXPECT_TRUE(Doc.LinkAt(Canvas, 10 + 50 + 10, 4 + 13 * 17 + 8, URL));  // the span, in row 13
+  EXPECT_EQ(URL, "span.htm");
+  EXPECT_TRUE(Doc.LinkAt(Canvas, 20, Row40 + 8, URL));
+  EXPECT_EQ(URL, "row40.htm");
+  EXPECT_FALSE(Doc.LinkAt(Canvas, 10 + 50 + 10, Row40 + 8, URL));  // no cell there
+}
+
 TEST_F(TableTest, PrintingMovesATableThatDoesNotFitToTheNextPage) {
   Doc.Printing = true;
   Doc.CheckPageBreak = true;

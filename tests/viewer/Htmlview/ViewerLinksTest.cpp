@@ -255,6 +255,24 @@ TEST_F(ViewerLinks, LinksToOtherFilesAndDeadLinksDoNothing) {
   EXPECT_TRUE(Script.Calls().empty());
 }
 
+// URL escapes name the file they spell when no file bears the escape itself.
+TEST_F(ViewerLinks, ALinkWithPercentEscapesOpensTheFileTheySpell) {
+  const std::string From =
+      Write("from.htm",
+            "<P><A HREF=\"my%20page.htm#end\">escaped</A><P><A HREF=\"100%25.htm\">"
+            "literal</A>");
+  const std::string Spelled = Write("my page.htm", "<TITLE>Spelled</TITLE>");
+  const std::string Literal = Write("100%25.htm", "<TITLE>Literal</TITLE>");
+  Viewer->LoadDocument(From);
+  ClickOn("escaped");
+  EXPECT_EQ(Viewer->CurrentFileName(), Spelled);
+  Viewer->LoadDocument(From);
+  ClickOn("literal");
+  EXPECT_EQ(Viewer->CurrentFileName(), Literal);
+  EXPECT_EQ(Viewer->ExpandLink("my%20page.htm"), Spelled);
+  EXPECT_EQ(Viewer->ExpandLink("gone%20away.txt"), (Dir / "gone%20away.txt").string());
+}
+
 TEST_F(ViewerLinks, ExpandLinkTakesTheBaseOrTheShownFilesDirectory) {
   Viewer->LoadDocument(Links);
   const std::string Here = ExtractFilePath(Viewer->CurrentFileName());

@@ -10,9 +10,12 @@
 #include <QPlainTextEdit>
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -306,6 +309,45 @@ TEST_F(PrintTest, TheTransparentPartsOfAPicturePrintWhite) {
         NotWhite += C.red() < 240 || C.green() < 240 || C.blue() < 240;
       }
     EXPECT_EQ(NotWhite, 0);
+  }
+}
+
+// The object of each image drawn in a PDF, in drawing order.
+std::vector<std::string> DrawnImageObjects(const std::string& Pdf) {
+  static const std::regex Image(R"re(^\s*\d+\s+\d+\s+image\s+(?:\S+\s+){8}(\d+))re");
+  std::vector<std::string> Objects;
+  std::istringstream List(Run("pdfimages -list '" + Pdf + "' 2>/dev/null"));
+  for (std::string Line; std::getline(List, Line);)
+    if (std::smatch M; std::regex_search(Line, M, Image)) Objects.push_back(M[1]);
+  return Objects;
+}
+
+// A picture used on every line of a long page goes into the PDF once: the file grows by its
+// references, not by a copy of the picture for each (which would be megabytes here).
+TEST_F(PrintTest, APictureUsedManyTimesIsStoredOnceInThePdf) {
+  constexpr int Side = 48;
+  constexpr int References = 2000;
+  QImage Noise(Side, Side, QImage::Format_RGB32);
+  uint32_t Seed = 1;
+  for (int Y = 0; Y < Side; ++Y)
+    for (int X = 0; X < Side; ++X)
+      Noise.setPixel(X, Y, (Seed = Seed * 1664525u + 1013904223u) >> 8);
+  ASSERT_TRUE(Noise.save(QString::fromStdString(Dir / "noise.png")));
+  for (const char* Attributes : {"", " TRANSP"}) {
+    SCOPED_TRACE(Attributes);
+    const auto PdfOf = [&](int N) {
+      std::string Html = "<HTML><BODY>";
+      for (int I = 0; I < N; ++I) Html += std::string("<IMG SRC=\"noise.png\"") + Attributes + ">";
+      Show(Html + "</BODY></HTML>");
+      return PrintPdf();
+    };
+    const auto Once = std::filesystem::file_size(PdfOf(1));
+    const std::string Many = PdfOf(References);
+    EXPECT_LT(std::filesystem::file_size(Many), 4 * Once);
+    // Every drawing of the picture names the same image object.
+    const std::vector<std::string> Drawn = DrawnImageObjects(Many);
+    EXPECT_EQ(Drawn.size(), size_t{References});
+    EXPECT_EQ(std::set<std::string>(Drawn.begin(), Drawn.end()).size(), 1u);
   }
 }
 

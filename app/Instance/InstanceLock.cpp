@@ -1,4 +1,4 @@
-#include "app/InstanceLock.h"
+#include "app/Instance/InstanceLock.h"
 
 #include <QStandardPaths>
 

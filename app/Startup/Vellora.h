@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "app/HandOver.h"
-#include "app/InstanceLock.h"
+#include "app/Instance/HandOver.h"
+#include "app/Instance/InstanceLock.h"
 
 namespace vellora {
 
@@ -25,7 +25,7 @@ class TVelloraProgram {
   TInstanceLock InstanceLock;
   std::unique_ptr<TFM_Vellora> FM_Vellora;
   std::unique_ptr<TFM_BMMgr> FM_BMMgr;
-  // The first copy takes the files that later starts hand over (app/HandOver.h).
+  // The first copy takes the files that later starts hand over (app/Instance/HandOver.h).
   std::unique_ptr<TFileReceiver> Receiver;
 };
 

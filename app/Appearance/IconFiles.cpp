@@ -7,7 +7,7 @@
 #include <QPixmap>
 #include <cstdio>
 
-#include "app/Pictures.h"
+#include "app/Appearance/Pictures.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -1,4 +1,4 @@
-#include "app/ScreenCenter.h"
+#include "app/Appearance/ScreenCenter.h"
 
 #include <QScreen>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "app/DataFiles.h"
+#include "app/Files/DataFiles.h"
 
-#include "app/ProgramState.h"
+#include "app/Startup/ProgramState.h"
 #include "platform/FileNames.h"
 
 namespace vellora {

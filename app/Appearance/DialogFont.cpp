@@ -1,4 +1,4 @@
-#include "app/DialogFont.h"
+#include "app/Appearance/DialogFont.h"
 
 namespace vellora {
 

@@ -1,13 +1,13 @@
-#include "app/Vellora.h"
+#include "app/Startup/Vellora.h"
 
 #include <QApplication>
 
+#include "app/Appearance/Pictures.h"
 #include "app/Bmmgr/Bmmgr.h"
-#include "app/ConfigDirectory.h"
-#include "app/Pictures.h"
-#include "app/ProgramState.h"
+#include "app/Files/ConfigDirectory.h"
 #include "app/Simplefm/Simplefm.h"
 #include "app/Splash/Splash.h"
+#include "app/Startup/ProgramState.h"
 #include "viewer/Htmlview/GuardedCall.h"
 
 namespace vellora {

@@ -1,11 +1,11 @@
-#include "app/HandOver.h"
+#include "app/Instance/HandOver.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLocalSocket>
 #include <QStandardPaths>
 
-#include "app/FileUrl.h"
+#include "app/Files/FileUrl.h"
 
 namespace vellora {
 namespace {

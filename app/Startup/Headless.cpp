@@ -1,4 +1,4 @@
-#include "app/Headless.h"
+#include "app/Startup/Headless.h"
 
 #include "app/Collection/CollectionCommands.h"
 
@@ -7,12 +7,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "app/FileUrl.h"
+#include "app/Files/FileUrl.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "platform/PictureSize.h"
@@ -39,7 +40,7 @@ constexpr const char* Usage =
     "       vellora --search \"QUERY\"                  the files of the collection that match:\n"
     "                                                 words, \"a phrase\", prefix*, AND, OR, NOT\n"
     "       vellora --version                         the program's name and version\n"
-    "       vellora --help                            this list\n";
+    "       vellora --help, -h                        this list\n";
 constexpr const char* VersionText = "Vellora HTML Viewer Version 1.21\n";
 
 struct TCommand {
@@ -53,11 +54,17 @@ bool IsOption(std::string_view A) {
   return A == "--print" || A == "--render" || A == "--width" || A == "--help" || A == "--version";
 }
 
+// An argument that begins with "-" is an option, unless a file has that name.
+bool LooksLikeOption(std::string_view A) {
+  std::error_code Error;
+  return A.starts_with('-') && !std::filesystem::exists(std::string(A), Error);
+}
+
 // The command the arguments give; a message for arguments that give none.
 TCommand ParseCommand(const std::vector<std::string_view>& Args, std::string& Error) {
   TCommand Command;
   for (size_t I = 0; I < Args.size(); ++I) {
-    const std::string_view A = Args[I];
+    const std::string_view A = Args[I] == "-h" ? "--help" : Args[I];
     const bool HasValue = I + 1 < Args.size();
     if (A == "--help" || A == "--version") {
       Command.Kind = A;
@@ -78,9 +85,9 @@ TCommand ParseCommand(const std::vector<std::string_view>& Args, std::string& Er
         Error = "--width takes a number of pixels from 1 to 20000";
         return {};
       }
-    } else if (!A.starts_with("--") && Command.File.empty()) {
+    } else if (!LooksLikeOption(A) && Command.File.empty()) {
       Command.File = FileNameOfLocation(std::string(A));
-    } else if (A.starts_with("--") && !IsOption(A)) {
+    } else if (LooksLikeOption(A) && !IsOption(A)) {
       // One line: the list of options is a command away.
       Error = "unknown option " + std::string(A) + " (vellora --help lists the options)";
       Command.Kind = "unknown";
@@ -122,12 +129,18 @@ void RenderToPng(THTMLViewer& Viewer, int Width, const std::string& Out) {
 }
 
 int Run(const TCommand& Command) {
-  // No message box can be answered here: what a document would show goes unanswered.
+  // No message box can be answered here: what a document would show is told on standard
+  // error instead, also when the command fails after it.
   TScriptedDialogs NoDialogs;
   SetDialogs(&NoDialogs);
   struct TRestore {
-    ~TRestore() { SetDialogs(nullptr); }
-  } Restore;
+    TScriptedDialogs& Answered;
+    ~TRestore() {
+      SetDialogs(nullptr);
+      for (const TDialogCall& Call : Answered.Calls())
+        std::fprintf(stderr, "vellora: %s\n", Call.Text.c_str());
+    }
+  } Restore{NoDialogs};
   THTMLViewer Viewer;
   Viewer.resize(Command.Width, 600);
   Viewer.SetViewImages(true);
@@ -145,7 +158,7 @@ int Run(const TCommand& Command) {
 bool HeadlessRequested(int argc, char** argv) {
   if (CollectionCommandRequested(argc, argv)) return true;
   for (int I = 1; I < argc; ++I) {
-    if (std::string_view(argv[I]).starts_with("--")) return true;
+    if (LooksLikeOption(argv[I])) return true;
   }
   return false;
 }

@@ -1,11 +1,11 @@
-#include "app/ConfigDirectory.h"
+#include "app/Files/ConfigDirectory.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <string>
 
-#include "app/ProgramState.h"
+#include "app/Startup/ProgramState.h"
 #include "platform/FileNames.h"
 #include "platform/ProfileFile.h"
 

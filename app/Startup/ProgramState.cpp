@@ -1,4 +1,4 @@
-#include "app/ProgramState.h"
+#include "app/Startup/ProgramState.h"
 
 namespace vellora {
 

@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <thread>
 
-#include "app/HandOver.h"
-#include "app/Headless.h"
-#include "app/ProgramState.h"
+#include "app/Instance/HandOver.h"
 #include "app/Simplefm/Simplefm.h"
-#include "app/Vellora.h"
+#include "app/Startup/Headless.h"
+#include "app/Startup/ProgramState.h"
+#include "app/Startup/Vellora.h"
 #include "platform/Dialogs.h"
 #include "platform/qt/QtDialogs.h"
 
