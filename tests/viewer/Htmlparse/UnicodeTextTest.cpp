@@ -167,6 +167,19 @@ TEST_F(UnicodeTextTest, RunsOfDifferentFontsShowInTheLinesVisualOrder) {
   int X = 0, Y = 0;
   ASSERT_TRUE(S.CaretPoint(Screen, S.FirstPos + 6, X, Y));
   EXPECT_EQ(X, S.Lines[0].X + 136);  // a right-to-left letter begins at its right edge
+
+  // A selection in logical order, from the bold word's third letter to the plain word's second,
+  // shows as the one block where those letters stand.
+  Doc.SelStart = S.FirstPos + 8;
+  Doc.SelEnd = S.FirstPos + 14;
+  Screen.ClearCalls();
+  Doc.Paint(Screen, {0, 0, 600, 400}, 600, 0, 0);
+  std::vector<int> Selected;
+  for (const std::string& Call : Screen.Calls())
+    if (Call.rfind("TextOut ", 0) == 0 && Call.find("bk=opaque") != std::string::npos)
+      Selected.push_back(std::stoi(Call.substr(8)) - L);
+  std::sort(Selected.begin(), Selected.end());
+  EXPECT_EQ(Selected, (std::vector<int>{72, 96}));
 }
 
 TEST_F(UnicodeTextTest, FindFoldsCaseBeyondAscii) {
