@@ -102,8 +102,14 @@ void TStyleSet::Index(const TSelector& S, const TDeclarationList& D) {
   const size_t Simple = Subject.Ids.size() + Subject.Classes.size() + !Subject.Tag.empty() +
                         Subject.Attributes.size() + Subject.PseudoClasses.size() +
                         Subject.Negations.size();
-  const TRuleEntry Entry{
-      &S, &D, S.Specificity, FRuleCount, AncestorHashes(S), Simple == (Keyed ? 1u : 0u)};
+  const bool SubjectIsKey = Simple == (Keyed ? 1u : 0u);
+  const TRuleEntry Entry{&S,
+                         &D,
+                         S.Specificity,
+                         FRuleCount,
+                         AncestorHashes(S),
+                         SubjectIsKey,
+                         SubjectIsKey && S.Compounds.size() == 1};
   uint32_t Key = 0;
   std::string KeyName;
   if (!Subject.Ids.empty()) {
@@ -158,8 +164,8 @@ void TStyleSet::Collect(const TEntries& Entries, const TStyleElement& E,
     if (Ancestors)
       for (size_t I = 0; I < R.AncestorHashes.size() && R.AncestorHashes[I] && Possible; ++I)
         Possible = Ancestors->MightContain(R.AncestorHashes[I]);
-    if (Possible &&
-        (R.SubjectIsKey ? MatchesGivenSubject(*R.Selector, E) : Matches(*R.Selector, E)))
+    if (Possible && (R.KeyAlone || (R.SubjectIsKey ? MatchesGivenSubject(*R.Selector, E)
+                                                   : Matches(*R.Selector, E))))
       Winners.Take(*R.Declarations, R.Specificity, R.Order);
   }
 }

@@ -79,6 +79,8 @@ class TStyleSet {
     std::array<uint32_t, 4> AncestorHashes;
     // The last compound is its bucket's key alone, which an element looked up by it has.
     bool SubjectIsKey;
+    // And nothing stands left of it: an element looked up by the key matches.
+    bool KeyAlone;
   };
   using TEntries = std::vector<TRuleEntry>;
   // The rules of one key, those that need an ancestor by the nearest feature it must have:
