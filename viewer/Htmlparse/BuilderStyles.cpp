@@ -131,6 +131,10 @@ int NearestRelSize(double Pixels) {
   return Best;
 }
 
+// list-style-type's markers, in the sections' order.
+static_assert(static_cast<int>(TCssListStyleType::Disc) == msDisc &&
+              static_cast<int>(TCssListStyleType::UpperRoman) == msUpperRoman);
+
 bool IsMonospace(const TFontFamilies& Families) {
   return Families && !Families->empty() && Families->front() == "monospace";
 }
@@ -276,8 +280,9 @@ bool TDocumentBuilder::OpenStyledElement() {
   if (Trace && Specified)
     *Trace += std::string(Styles->Open.size(), ' ') + Name + ' ' + DescribeStyle(Style) + '\n';
   // A list item's marker goes by the list's list-style-type, which it inherits.
-  const bool Unmarked = Name == "li" && Style.ListStyleType == TCssListStyleType::None;
-  if ((Specified || Unmarked) && !Hides) {
+  const bool ListStyled = Style.IsSpecified(TCssProperty::ListStyleType) ||
+                          (!Styles->Open.empty() && Styles->Open.back().ListStyled);
+  if ((Specified || (Name == "li" && ListStyled)) && !Hides) {
     MapStyleToAttributes(Style);
     Styles->Pending = &Style;
   }
@@ -296,7 +301,8 @@ bool TDocumentBuilder::OpenStyledElement() {
                           .InStack = true,
                           .Hides = Hides,
                           .SwallowsEnd = InlineBlock,
-                          .EndsLine = Styles->PendingEndsLine});
+                          .EndsLine = Styles->PendingEndsLine,
+                          .ListStyled = ListStyled});
   if (Hides) {
     ++Styles->Hiding;
     Styles->Pending = nullptr;
@@ -377,9 +383,12 @@ void TDocumentBuilder::ApplyPendingStyle() {
   TStyledElement* E = Styles->Open.empty() ? nullptr : &Styles->Open.back();
   if (Styles->PendingEndsLine && CurrentSection)
     EndBlockLine(CurrentSection->ListLevel, std::nullopt);
-  if (E && E->Name == "li" && Style.ListStyleType == TCssListStyleType::None && CurrentSection &&
-      CurrentSection->HasMarker())
-    CurrentSection->ListKind = lkNone;
+  if (E && E->Name == "li" && E->ListStyled && CurrentSection && CurrentSection->HasMarker()) {
+    if (Style.ListStyleType == TCssListStyleType::None)
+      CurrentSection->ListKind = lkNone;
+    else
+      CurrentSection->MarkerStyle = static_cast<uint8_t>(Style.ListStyleType);
+  }
   if (!E || !SetsFont(Style)) return;
   using enum TCssProperty;
   TFontStyles& Current = BuilderState().CurrentStyle;

@@ -21,6 +21,7 @@ struct TStyledElement {
   bool Hides = false;          // display: none or visibility: hidden
   bool SwallowsEnd = false;    // a block shown inline: its end tag builds nothing either
   bool EndsLine = false;       // an inline element shown as a block: its end ends the line
+  bool ListStyled = false;     // it or an element around it declares list-style-type
   TMyFont* Font = nullptr;     // the font pushed for its declarations
   TFontStyles SavedStyle = 0;  // the builder's styles before it, where Changed says
   TFontStyles Changed = 0;

@@ -53,6 +53,7 @@ TSection::TSection(const TSection& Source, TSectionList& Master)
     : TSectionBase(),
       ListLevel(Source.ListLevel),
       ListKind(Source.ListKind),
+      MarkerStyle(Source.MarkerStyle),
       Align(Source.Align),
       ClearMode(Source.ClearMode),
       Continues(Source.Continues),
@@ -294,6 +295,7 @@ uint8_t TSection::EnsureContent() {
 
 void TSection::TakeMarker(TSection& Item) {
   ListKind = Item.ListKind;
+  MarkerStyle = Item.MarkerStyle;
   ItemNumber = Item.ItemNumber;
   StartFont = Item.StartFont;
   Item.ListKind = lkNone;

@@ -140,6 +140,40 @@ TEST_F(StylesTest, DocumentsWithoutStylesAreNotStyled) {
   EXPECT_EQ(Shown(), "a b");
 }
 
+TEST_F(StylesTest, ListStyleTypeChoosesTheMarkers) {
+  const struct {
+    std::string Html;
+    uint8_t Kind, Marker;
+  } Cases[] = {
+      {"<ul><li>x</ul>", lkUnordered, msDesigned},
+      {"<ul style='list-style-type: square'><li>x</ul>", lkUnordered, msSquare},
+      {"<ul style='list-style: circle'><li>x</ul>", lkUnordered, msCircle},
+      {"<ol><li style='list-style-type: disc'>x</ol>", lkOrdered, msDisc},
+      {"<ul style='list-style-type: decimal'><li>x</ul>", lkUnordered, msDecimal},
+      {"<ol style='list-style-type: lower-alpha'><li>x</ol>", lkOrdered, msLowerAlpha},
+      {"<ol style='list-style-type: upper-roman'><li>x</ol>", lkOrdered, msUpperRoman},
+      // Inherited through an element between the list and its items.
+      {"<div style='list-style-type: lower-roman'><ol><li>x</ol></div>", lkOrdered, msLowerRoman},
+      {"<ol style='list-style-type: none'><li>x</ol>", lkNone, msDesigned},
+  };
+  for (const auto& C : Cases) {
+    BuildText("<!DOCTYPE html>" + C.Html);
+    const TSection* Item = nullptr;
+    for (const auto& S : Doc)
+      if (const auto* T = dynamic_cast<const TSection*>(S.get()); T && T->TextLen) Item = T;
+    ASSERT_TRUE(Item) << C.Html;
+    EXPECT_EQ(Item->ListKind, C.Kind) << C.Html;
+    EXPECT_EQ(Item->MarkerStyle, C.Marker) << C.Html;
+  }
+  // Items of any list count, for a sheet that numbers them.
+  BuildText("<!DOCTYPE html><ul style='list-style-type: upper-alpha'><li>a<li>b<li>c</ul>");
+  std::vector<int> Numbers;
+  for (const auto& S : Doc)
+    if (const auto* T = dynamic_cast<const TSection*>(S.get()); T && T->HasMarker())
+      Numbers.push_back(T->ItemNumber);
+  EXPECT_EQ(Numbers, (std::vector<int>{1, 2, 3}));
+}
+
 TEST(StyledDump, TheMappingOntoTheDocument) {
   FixedMetricsCanvas Screen;
   SetScreenCanvas(&Screen);
