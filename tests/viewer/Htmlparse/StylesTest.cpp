@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "tests/viewer/Htmlparse/DocumentFixture.h"
 #include "viewer/Htmlparse/DocumentStyles.h"
 #include "viewer/Htmlsubs/Section.h"
+#include "viewer/Htmlsubs/Table.h"
 
 namespace vellora {
 namespace {
@@ -172,6 +174,43 @@ TEST_F(StylesTest, ListStyleTypeChoosesTheMarkers) {
     if (const auto* T = dynamic_cast<const TSection*>(S.get()); T && T->HasMarker())
       Numbers.push_back(T->ItemNumber);
   EXPECT_EQ(Numbers, (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(StylesTest, LeftMarginAndPaddingIndentByListLevels) {
+  const struct {
+    std::string Html;
+    std::string Levels;  // of each section with text
+  } Cases[] = {
+      {"<p>a<div style='margin-left: 70px'>b</div>c", "0 2 0"},
+      {"<div style='padding-left: 20px; margin-left: 1em'>a<p>b</div>", "1 1"},
+      {"<div style='margin-left: 10%'>a</div>", "2"},  // of the 800 pixels styled for
+      // Nested indents add up; a list's and a quotation's own indent is what they replace.
+      {"<div style='margin-left: 35px'><div style='padding-left: 35px'>a</div>b</div>", "2 1"},
+      {"<ul style='padding-left: 0'><li>a</ul>", "0"},
+      {"<ul style='margin-left: 35px'><li>a</ul>", "2"},
+      {"<blockquote style='margin-left: 105px'>a</blockquote>", "3"},
+      // Inline elements and auto margins indent nothing; a cell begins at its own left.
+      {"a<span style='margin-left: 70px'>b</span>c", "0"},
+      {"<div style='margin: 0 auto'>a</div>", "0"},
+      {"<div style='margin-left: 70px'><table><tr><td>a</table>b</div>", "0 2"},
+  };
+  SetStyleMedium(TMedium::Screen, 800);
+  for (const auto& C : Cases) {
+    BuildText("<!DOCTYPE html>" + C.Html);
+    std::string Levels;
+    const std::function<void(const TCell&)> Collect = [&](const TCell& List) {
+      for (const auto& S : List) {
+        if (const auto* T = dynamic_cast<const TSection*>(S.get()); T && T->TextLen)
+          Levels += (Levels.empty() ? "" : " ") + std::to_string(T->ListLevel);
+        if (const auto* Table = dynamic_cast<const ThtmlTable*>(S.get()))
+          for (int R = 0; R < Table->Rows.Count(); ++R)
+            for (int I = 0; I < Table->Rows[R]->Count(); ++I)
+              if (const TCell* Cell = (*Table->Rows[R])[I]->Cell.get()) Collect(*Cell);
+      }
+    };
+    Collect(Doc);
+    EXPECT_EQ(Levels, C.Levels) << C.Html;
+  }
 }
 
 TEST(StyledDump, TheMappingOntoTheDocument) {
