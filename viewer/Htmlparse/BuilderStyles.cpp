@@ -310,8 +310,11 @@ bool TDocumentBuilder::OpenStyledElement() {
   const bool Block =
       Style.IsSpecified(TCssProperty::Display) &&
       (Style.Display == TCssDisplay::Block || Style.Display == TCssDisplay::ListItem);
+  // A block or a list item shown inline: the builder never sees its tags, so it ends no line
+  // and an item has no marker.
   const bool InlineBlock = Style.IsSpecified(TCssProperty::Display) &&
-                           Style.Display == TCssDisplay::Inline && IsBlockTag(Token());
+                           Style.Display == TCssDisplay::Inline &&
+                           (IsBlockTag(Token()) || Token() == HtmlSymbol::LITag);
   Styles->PendingEndsLine = Block && Token() == HtmlSymbol::UnknownTag;
   if (IsVoid || Styles->Open.size() >= MaxOpenElements) {
     Styles->Stack.Close();
@@ -428,7 +431,8 @@ void TDocumentBuilder::ApplyPendingStyle() {
   TStyledElement* E = Styles->Open.empty() ? nullptr : &Styles->Open.back();
   if (Styles->PendingEndsLine && CurrentSection)
     EndBlockLine(CurrentSection->ListLevel, std::nullopt);
-  if (E && E->Name == "li" && E->ListStyled && CurrentSection && CurrentSection->HasMarker()) {
+  if (E && E->Name == "li" && E->ListStyled && !E->SwallowsEnd && CurrentSection &&
+      CurrentSection->HasMarker()) {
     if (Style.ListStyleType == TCssListStyleType::None)
       CurrentSection->ListKind = lkNone;
     else

@@ -213,6 +213,27 @@ TEST_F(StylesTest, LeftMarginAndPaddingIndentByListLevels) {
   }
 }
 
+TEST_F(StylesTest, InlineListItemsShareALineWithoutMarkers) {
+  const struct {
+    std::string Html, Shown;
+  } Cases[] = {
+      {"<p>menu:<ul style='list-style: square'><li style='display: inline'>a</li> <li "
+       "style='display: inline'>b</li></ul>after",
+       "menu:a b/after"},
+      // Only the inline ones (their text as written: nothing between a and b); a block item
+      // after them has its line and marker.
+      {"<style>.i { display: inline }</style><ol><li class=i>a<li class=i>b<li>c</ol>", "ab/c"},
+  };
+  for (const auto& C : Cases) {
+    BuildText("<!DOCTYPE html>" + C.Html);
+    EXPECT_EQ(Shown(), C.Shown) << C.Html;
+    int Markers = 0;
+    for (const auto& S : Doc)
+      if (const auto* T = dynamic_cast<const TSection*>(S.get()); T && T->HasMarker()) ++Markers;
+    EXPECT_EQ(Markers, C.Shown.find('c') != std::string::npos ? 1 : 0) << C.Html;
+  }
+}
+
 TEST(StyledDump, TheMappingOntoTheDocument) {
   FixedMetricsCanvas Screen;
   SetScreenCanvas(&Screen);
