@@ -158,6 +158,11 @@ int IndentLevels(std::string_view Name, const TComputedStyle& Style) {
   return static_cast<int>(std::lround(Levels)) - (List || Quote ? 1 : 0);
 }
 
+// The indent in levels of the open elements in Cell.
+int IndentIn(const std::vector<TBuilderStyles::TIndent>& Indents, const TCell* Cell) {
+  return !Indents.empty() && Indents.back().Cell == Cell ? Indents.back().Total : 0;
+}
+
 }  // namespace
 
 void SetStyleMedium(TMedium Medium, int Width) {
@@ -413,9 +418,7 @@ void TDocumentBuilder::IndentNewSection() {
   } else if (CurrentSection->TextLen > 0) {
     return;
   }
-  const std::vector<TBuilderStyles::TIndent>& Indents = Styles->Indents;
-  const int Indent =
-      !Indents.empty() && Indents.back().Cell == CurrentCell ? Indents.back().Total : 0;
+  const int Indent = IndentIn(Styles->Indents, CurrentCell);
   if (Indent == Styles->LastIndent) return;
   CurrentSection->ListLevel = static_cast<uint8_t>(
       std::clamp(CurrentSection->ListLevel + Indent - Styles->LastIndent, 0, MaxListLevel));
@@ -439,9 +442,7 @@ void TDocumentBuilder::ApplyPendingStyle() {
       CurrentSection->MarkerStyle = static_cast<uint8_t>(Style.ListStyleType);
   }
   if (E && E->IndentLevels != 0) {
-    const std::vector<TBuilderStyles::TIndent>& Indents = Styles->Indents;
-    const int Before =
-        !Indents.empty() && Indents.back().Cell == CurrentCell ? Indents.back().Total : 0;
+    const int Before = IndentIn(Styles->Indents, CurrentCell);
     Styles->Indents.push_back({CurrentCell, Before + E->IndentLevels});
     E->Indented = true;
   }
