@@ -19,6 +19,7 @@
 #include "platform/MulDiv.h"
 #include "platform/Unicode.h"
 #include "platform/Win1252.h"
+#include "platform/qt/QtFontFamily.h"
 #include "platform/qt/QtText.h"
 
 namespace vellora {
@@ -45,7 +46,7 @@ int32_t Fixed64(qreal Advance) {
 std::unique_ptr<TQtFont> MakeFont(const TFont& Font, int PixelSize, QPaintDevice& Device) {
   auto Result = std::make_unique<TQtFont>();
   QFont& F = Result->Font;
-  F.setFamily(TextToQString(Font.Name()));
+  F.setFamily(TextToQString(InstalledFamily(Font.Name(), Font.Style() & fsItalic)));
   F.setPixelSize(PixelSize);
   F.setBold(Font.Style() & fsBold);
   F.setItalic(Font.Style() & fsItalic);
