@@ -6,6 +6,7 @@
 #include <map>
 
 #include "bench/MarkupGenerator.h"
+#include "bench/StyleInputs.h"
 #include "platform/FileNames.h"
 
 namespace vellora {
@@ -30,6 +31,10 @@ constexpr TRealDocument Manual = {"VELLORA_BENCH_DOCUMENT", "/usr/share/doc/bash
 constexpr TRealDocument TablePage = {"VELLORA_BENCH_TABLE_DOCUMENT",
                                      "/usr/share/doc/python3/html/genindex-all.html"};
 
+// About 400 KB with the sheets it links beside it.
+constexpr TRealDocument StyledPage = {"VELLORA_BENCH_STYLED_PAGE",
+                                      "/usr/share/doc/python3-doc/html/library/stdtypes.html"};
+
 std::string PathOf(const TRealDocument& Document) {
   const char* Path = std::getenv(Document.Variable);
   return Path && *Path ? Path : Document.DefaultPath;
@@ -48,6 +53,12 @@ std::string Generate(const std::string& Name) {
   if (const int Rows = TableInputRows(Name)) return GenerateTable(Rows, 6);
   if (Name == Nested12Input) return GenerateNestedTables(12);
   if (Name == Nested24Input) return GenerateNestedTables(24);
+  if (Name == StyledInput || Name == UnstyledInput) {
+    TStyledInput Styled = GenerateStyledInput(1 << 20, 20000, 2000);
+    if (Name == UnstyledInput) return Styled.Markup;
+    const std::string Head = "</head>";
+    return Styled.Markup.insert(Styled.Markup.find(Head), "<style>" + Styled.Sheet + "</style>");
+  }
   return {};
 }
 
@@ -61,7 +72,7 @@ int TableInputRows(const std::string& Name) {
 }
 
 std::string RealDocumentPath(const std::string& Name) {
-  for (const TRealDocument* Document : {&Manual, &TablePage})
+  for (const TRealDocument* Document : {&Manual, &TablePage, &StyledPage})
     if (Name == ExtractFileName(PathOf(*Document))) return PathOf(*Document);
   return {};
 }
@@ -70,7 +81,10 @@ std::vector<std::string> BenchInputNames() {
   std::vector<std::string> Names;
   for (const TGeneratedSize& Size : GeneratedSizes) Names.emplace_back(Size.Name);
   Names.emplace_back(MixedScriptsInput);
+  Names.emplace_back(StyledInput);
+  Names.emplace_back(UnstyledInput);
   Names.push_back(ExtractFileName(PathOf(Manual)));
+  Names.push_back(ExtractFileName(PathOf(StyledPage)));
   return Names;
 }
 
@@ -106,6 +120,8 @@ TBenchInput MakeBenchInput(const std::string& Name) {
   // The real files declare UTF-8; Qt reads them so, our reader takes their bytes as they are.
   Input.Bytes = ReadWhole(Path);
   Input.Text = QString::fromUtf8(Input.Bytes);
+  // Its sheets are linked: both engines find them from the file's place.
+  if (Path == PathOf(StyledPage)) Input.PagePath = Path;
   return Input;
 }
 

@@ -34,10 +34,16 @@ inline constexpr const char* LongestTableInput = "table_100000x6";
 // The rows of a generated table input; 0 for any other input.
 int TableInputRows(const std::string& Name);
 inline constexpr const char* Nested12Input = "nested_12";
+// A generated document of today of 1 MB and 20 000 elements with a STYLE element of 2 000 rules
+// (100 KB), and the same document without the sheet: the difference is the style work.
+inline constexpr const char* StyledInput = "styled_1MB";
+inline constexpr const char* UnstyledInput = "styled_1MB_nosheet";
 inline constexpr const char* Nested24Input = "nested_24";
 
-// The generated sizes, the mixed scripts, then the real manual: its path from
-// VELLORA_BENCH_DOCUMENT, else the manual of the shell that scripts/bench.sh installs.
+// The generated sizes, the mixed scripts, the styled document with and without its sheet, then
+// the real manual: its path from VELLORA_BENCH_DOCUMENT, else the manual of the shell that
+// scripts/bench.sh installs; then the real page with linked sheets (VELLORA_BENCH_STYLED_PAGE,
+// else Python's library/stdtypes.html), which both engines read from its file's directory.
 std::vector<std::string> BenchInputNames();
 // The generated tables, then the real page of tables: its path from
 // VELLORA_BENCH_TABLE_DOCUMENT, else the general index of the scripting language's

@@ -10,7 +10,13 @@
 //                                 a screen of S device pixels to a logical pixel does, in a
 //                                 picture S times as wide and high; a picture larger than PNG
 //                                 or memory allows is refused with status 2
+//   htmlinspect styles [--width N] [--medium screen|print] FILE
+//                                 each element a declaration styles, as the builder opens it:
+//                                 its depth in spaces, its tag and the properties its own
+//                                 declarations set (DescribeStyle), for a viewer (or paper)
+//                                 N wide (800)
 //
+// layout and render style a document for the width they lay it out at, on screen.
 // Documents are read with the viewer's default faces, size and colours, and with images
 // shown as the browser's windows show them (--images off: the placeholders instead).
 // A file that cannot be read, or any other failure, ends the command with status 2 and the
@@ -38,6 +44,7 @@
 #include "tools/htmlinspect/TokenDump.h"
 #include "viewer/HTMLUn2/Paths.h"
 #include "viewer/Htmlparse/Builder.h"
+#include "viewer/Htmlparse/DocumentStyles.h"
 #include "viewer/Htmlparse/HtmlReader.h"
 #include "viewer/Htmlsubs/SectionList.h"
 
@@ -53,7 +60,8 @@ int Usage() {
                "       htmlinspect layout [--metrics fixed|screen] [--width N] [--images on|off]"
                " FILE\n"
                "       htmlinspect render [--width N] [--height H] [--scale S] [--images on|off]"
-               " --out FILE.png FILE\n";
+               " --out FILE.png FILE\n"
+               "       htmlinspect styles [--width N] [--medium screen|print] FILE\n";
   return UsageError;
 }
 
@@ -101,6 +109,7 @@ struct TOptions {
   std::optional<int> Scale;
   std::optional<std::string_view> Out;
   bool ShowImages = true;
+  vellora::TMedium Medium = vellora::TMedium::Screen;
   std::string File;
 };
 
@@ -124,6 +133,9 @@ bool ReadOptions(const std::vector<std::string_view>& Args,
     } else if (Arg == "--images") {
       if (Value != "on" && Value != "off") return false;
       O.ShowImages = Value == "on";
+    } else if (Arg == "--medium") {
+      if (Value != "screen" && Value != "print") return false;
+      O.Medium = Value == "print" ? vellora::TMedium::Print : vellora::TMedium::Screen;
     } else if (Arg == "--out") {
       O.Out = Value;
     } else {
@@ -135,11 +147,13 @@ bool ReadOptions(const std::vector<std::string_view>& Args,
   return !O.File.empty();
 }
 
-// Builds FILE into Doc with the viewer's defaults; false when it cannot be read.
-bool Load(const TOptions& O, vellora::TSectionList& Doc, int& Status) {
+// Builds FILE into Doc with the viewer's defaults, styled for Width; false when it cannot be
+// read.
+bool Load(const TOptions& O, int Width, vellora::TSectionList& Doc, int& Status) {
   vellora::TStringList Names;
   vellora::SetViewerDefaults(Doc);
   Doc.ShowImages = O.ShowImages;
+  vellora::SetStyleMedium(O.Medium, Width);
   try {
     vellora::ParseHtmlFile(Doc, Names, O.File);
     // Images are found as the viewer finds them: against the base, else the file's directory.
@@ -168,8 +182,24 @@ int Layout(const std::vector<std::string_view>& Args) {
   }
   vellora::TSectionList Doc;
   int Status = 0;
-  if (!Load(O, Doc, Status)) return Status;
+  if (!Load(O, O.Width.value_or(600), Doc, Status)) return Status;
   vellora::LayOutAndDumpDocument(Doc, *Canvas, O.Width.value_or(600), std::cout);
+  return 0;
+}
+
+int Styles(const std::vector<std::string_view>& Args) {
+  TOptions O;
+  if (!ReadOptions(Args, {"--width", "--medium"}, O)) return Usage();
+  vellora::FixedMetricsCanvas Fixed;
+  vellora::SetScreenCanvas(&Fixed);
+  vellora::TSectionList Doc;
+  std::string Trace;
+  vellora::TraceStyles(&Trace);
+  int Status = 0;
+  const bool Loaded = Load(O, O.Width.value_or(800), Doc, Status);
+  vellora::TraceStyles(nullptr);
+  if (!Loaded) return Status;
+  std::cout << Trace;
   return 0;
 }
 
@@ -180,8 +210,8 @@ int Render(const std::vector<std::string_view>& Args) {
   vellora::TQtScreen Qt;
   vellora::TSectionList Doc;
   int Status = 0;
-  if (!Load(O, Doc, Status)) return Status;
   const int Width = O.Width.value_or(800);
+  if (!Load(O, Width, Doc, Status)) return Status;
   const int DocHeight = vellora::LayOutForViewer(Doc, Width);
   Doc.GetBackgroundBitmap();
   const int Height = O.Height.value_or(std::max(1, DocHeight));
@@ -212,6 +242,7 @@ int main(int argc, char** argv) {
     if (Command == "tokens") return Tokens(Args);
     if (Command == "layout") return Layout(Args);
     if (Command == "render") return Render(Args);
+    if (Command == "styles") return Styles(Args);
     return Usage();
   } catch (const std::exception& E) {
     std::cout.flush();

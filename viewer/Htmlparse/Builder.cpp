@@ -7,8 +7,10 @@
 #include <optional>
 
 #include "platform/Exceptions.h"
+#include "platform/FileNames.h"
 #include "platform/StringList.h"
 #include "viewer/HTMLUn2/ImageLoading.h"
+#include "viewer/Htmlparse/BuilderStyles.h"
 #include "viewer/Htmlparse/DocumentBuilder.h"
 #include "viewer/Htmlparse/SymbolTables.h"
 #include "viewer/Htmlsubs/BlockSections.h"
@@ -42,11 +44,11 @@ std::string UpperCase(std::string S) {
 }
 
 void BuildInto(TSectionList& Cell, TStringList& NameList,
-               const std::function<void(THtmlReader&)>& Open) {
+               const std::function<void(THtmlReader&)>& Open, const std::string& Directory = {}) {
   TitleText.clear();
   BaseText.clear();
   CharsetText.clear();
-  TDocumentBuilder(Cell, NameList).Build(Open);
+  TDocumentBuilder(Cell, NameList).Build(Open, Directory);
 }
 
 // The elements that the body loop and the list loop hand to BuildCommon.
@@ -78,7 +80,9 @@ bool TDocumentBuilder::InCommonSet(HtmlSymbol T) {
 
 void ParseHtmlFile(TSectionList& Cell, TStringList& NameList, const std::string& FileName) {
   try {
-    BuildInto(Cell, NameList, [&](THtmlReader& R) { R.OpenFileSource(FileName); });
+    BuildInto(
+        Cell, NameList, [&](THtmlReader& R) { R.OpenFileSource(FileName); },
+        ExtractFilePath(ResolveFileName(FileName)));
   } catch (const EParseError&) {
     // A comment left open at the end: the document read up to it stands.
   }
@@ -114,10 +118,12 @@ TDocumentBuilder::~TDocumentBuilder() {
   BuilderState().FontPool = nullptr;
 }
 
-void TDocumentBuilder::Build(const std::function<void(THtmlReader&)>& Open) {
+void TDocumentBuilder::Build(const std::function<void(THtmlReader&)>& Open,
+                             const std::string& DocumentDirectory) {
   struct TFinish {
     TDocumentBuilder& B;
     ~TFinish() {
+      B.FinishStyles();
       B.Reader.CloseSource();
       B.AddCurrentSection();
       // The last anchor of a name wins: reversed, it is the first of its equals, the one the
@@ -127,6 +133,7 @@ void TDocumentBuilder::Build(const std::function<void(THtmlReader&)>& Open) {
     }
   } Finish{*this};
   Open(Reader);
+  StartStyles(DocumentDirectory);
   CharsetText = Reader.SourceCharset;
   Reader.AdvanceChar();
   Next();

@@ -28,6 +28,8 @@
 
 namespace vellora {
 
+struct TBuilderStyles;
+struct TComputedStyle;
 class TCell;
 class TSection;
 class TSectionBase;
@@ -73,8 +75,10 @@ class TDocumentBuilder {
   TDocumentBuilder& operator=(const TDocumentBuilder&) = delete;
 
   // Reads the source that Open opens into the document. Whatever happens, the source is
-  // closed and the open section joins the document before this returns or throws.
-  void Build(const std::function<void(THtmlReader&)>& Open);
+  // closed and the open section joins the document before this returns or throws. A STYLE
+  // element's imports and LINKs are relative to DocumentDirectory (or BASE).
+  void Build(const std::function<void(THtmlReader&)>& Open,
+             const std::string& DocumentDirectory = {});
 
  private:
   // Builder.cpp
@@ -166,9 +170,26 @@ class TDocumentBuilder {
   // Reads the lines up to the end tag and past its ">".
   void ReadTextArea(TTextAreaFormControlObj& Control);
 
+  // BuilderStyles.cpp
+  void StartStyles(const std::string& DocumentDirectory);
+  void FinishStyles();
+  // Next in a styled document: the token after the ones hidden content holds.
+  void NextStyled();
+  // The tag just read opens or closes styled elements; true when the builder is not to take it.
+  bool OpenStyledElement();
+  bool CloseStyledElement(const std::string& Name);
+  void CloseStyledElements(size_t Index);
+  void CloseImplied(std::initializer_list<std::string_view> Targets,
+                    std::initializer_list<std::string_view> Scope);
+  void AddStyleSheet();
+  void MapStyleToAttributes(const TComputedStyle& Style);
+  void ApplyPendingStyle();
+
   THtmlReader Reader;
+  std::unique_ptr<TBuilderStyles> Styles;  // in a document of today only
   HtmlSymbol Token() const { return Reader.Token; }
   void Next() {
+    if (Styles) return NextStyled();
     Reader.NextToken();
     if (!Reader.TagId.empty()) {
       PendingIds.push_back(Reader.TagId);

@@ -418,6 +418,7 @@ void THtmlReader::ReadTag() {
 
   const bool Collect = !EndTag && CollectsAttributes(Token);
   if (Collect) ClearAttributes();
+  if (ReadsStyleTags) StartStyleTag(std::string_view(Name, NameLength), EndTag);
   SkipBlanks();
   while (IsLetter(CurrentUpper)) {
     ReadAttribute(Collect);
@@ -432,18 +433,38 @@ void THtmlReader::ReadTag() {
   AdvanceChar();
 }
 
+void THtmlReader::StartStyleTag(std::string_view UpperName, bool EndTag) {
+  StyleTag.Fresh = true;
+  StyleTag.End = EndTag;
+  StyleTag.Name.assign(UpperName);
+  for (char& C : StyleTag.Name) C = static_cast<char>(C - 'A' + 'a');
+  if (HeadingLevel > 0) StyleTag.Name += static_cast<char>('0' + HeadingLevel);  // "h1" .. "h6"
+  StyleTag.Attributes.clear();
+  StyleTag.Content.clear();
+}
+
 // The content of SCRIPT, STYLE and TEMPLATE never shows: from the start tag's ">" on, it is
 // passed over up to the element's end tag and past that tag's ">", or to the end of the input.
 // The basic character step reads it, so that a "<!--" in a script opens no comment.
 void THtmlReader::SkipHiddenContent(std::string_view UpperName) {
   size_t Matched = 0;  // characters of "</" and the name matched so far
   const auto Expected = [UpperName](size_t I) { return I < 2 ? "</"[I] : UpperName[I - 2]; };
+  // A STYLE element's text is kept for the sheets; the end tag's part read is taken off after.
+  std::string* Keep = ReadsStyleTags && UpperName == "STYLE" ? &StyleTag.Content : nullptr;
   while (CurrentChar != EndOfInputChar && Matched < UpperName.size() + 2) {
+    if (Keep && CurrentChar != EndOfInputChar && Keep->size() < MaxStyleText)
+      Keep->push_back(static_cast<char>(CurrentChar));
     AdvanceCharBasic();
     if (CurrentUpper == Expected(Matched))
       ++Matched;
     else
       Matched = CurrentChar == '<' ? 1 : 0;
+  }
+  if (Keep) {
+    // The start tag's ">" came first; the end tag's "</STYLE" but its last letter came last.
+    if (!Keep->empty()) Keep->erase(0, 1);
+    if (Matched == UpperName.size() + 2)
+      Keep->resize(Keep->size() - std::min(Keep->size(), Matched - 1));
   }
   while (CurrentChar != '>' && CurrentChar != EndOfInputChar) AdvanceCharBasic();
   AdvanceChar();
@@ -470,6 +491,11 @@ void THtmlReader::ReadAttribute(bool Collect) {
       ReadUnquotedValue();
   }
   if (Collect) AddAttribute(Kind, Number);
+  if (ReadsStyleTags && !StyleTag.End) {
+    std::string Lower(Name, Length);
+    for (char& C : Lower) C = static_cast<char>(C - 'A' + 'a');
+    StyleTag.Attributes.emplace_back(std::move(Lower), ValueText());
+  }
   // ID names an anchor on any tag; it is no attribute of the designed table.
   if (Length == 2 && Name[0] == 'I' && Name[1] == 'D') TagId.assign(ValueText());
 }

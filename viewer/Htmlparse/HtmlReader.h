@@ -25,6 +25,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "viewer/HTMLUn2/Attributes.h"
@@ -43,6 +44,8 @@ constexpr size_t MaxTokenText = 150;
 constexpr size_t MaxTextRun = 100;
 // A character takes at most four bytes of UTF-8.
 constexpr size_t MaxTextRunBytes = 4 * MaxTextRun;
+// A STYLE element's text is kept up to this (as large as a sheet file may be).
+constexpr size_t MaxStyleText = 32 << 20;
 
 // The reader upper-cases a..z only.
 constexpr uint8_t UpperCaseOf(uint8_t C) {
@@ -100,6 +103,20 @@ class THtmlReader {
   std::string SourceCharset;
   bool TodayDocument = false;  // IsTodayDocument, decided as the source opens
 
+  // What style sheets look at, read only while ReadsStyleTags is set (by the builder, in a
+  // document of today): every tag's name in lower case and, for a start tag, its attributes
+  // (names in lower case, values as read) and a STYLE element's text. Fresh is set by each tag
+  // read; the reader's user clears it.
+  struct TStyleTag {
+    bool Fresh = false;
+    bool End = false;
+    std::string Name;
+    std::vector<std::pair<std::string, std::string>> Attributes;
+    std::string Content;
+  };
+  bool ReadsStyleTags = false;
+  TStyleTag StyleTag;
+
  private:
   static constexpr size_t FileBufferSize = 2000;
   // The upper case of each byte that the character step hands over as it is; 0 for the others
@@ -132,6 +149,7 @@ class THtmlReader {
   void ReadTag();
   void SkipHiddenContent(std::string_view UpperName);
   void ReadAttribute(bool Collect);
+  void StartStyleTag(std::string_view UpperName, bool EndTag);
   void ClearAttributes();
   void AddAttribute(HtmlSymbol Kind, int32_t Number);
   int32_t ReadQuotedValue();

@@ -67,6 +67,9 @@ void CopyProperty(TCssProperty P, const TComputedStyle& From, TComputedStyle& To
     case TCssProperty::Float:
       To.Float = From.Float;
       break;
+    case TCssProperty::Position:
+      To.Position = From.Position;
+      break;
     case TCssProperty::Count:
       break;
   }
@@ -200,6 +203,9 @@ class TResolver {
         break;
       case TCssProperty::Float:
         S.Float = static_cast<TCssFloat>(K);
+        break;
+      case TCssProperty::Position:
+        S.Position = static_cast<TCssPosition>(K);
         break;
       case TCssProperty::Count:
         break;

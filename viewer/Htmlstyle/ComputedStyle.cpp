@@ -32,6 +32,7 @@ constexpr TPropertyInfo Info[CssPropertyCount] = {
     {"border-width", false},
     {"border-style", false},
     {"float", false},
+    {"position", false},
 };
 
 std::string Number(double Value) {
@@ -120,6 +121,8 @@ std::string Value(const TComputedStyle& S, TCssProperty P) {
       return S.BorderDrawn ? "drawn" : "none";
     case TCssProperty::Float:
       return Name({"none", "left", "right"}, S.Float);
+    case TCssProperty::Position:
+      return Name({"static", "relative", "absolute", "fixed"}, S.Position);
     case TCssProperty::Count:
       break;
   }

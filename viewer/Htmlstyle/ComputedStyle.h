@@ -36,6 +36,7 @@ enum class TCssProperty : uint8_t {
   BorderWidth,  // with BorderStyle, the frame of a table
   BorderStyle,
   Float,
+  Position,
   Count
 };
 constexpr size_t CssPropertyCount = static_cast<size_t>(TCssProperty::Count);
@@ -64,6 +65,8 @@ enum class TCssListStyleType : uint8_t {
 };
 enum class TCssVerticalAlign : uint8_t { Baseline, Top, Middle, Bottom, Sub, Super, Other };
 enum class TCssFloat : uint8_t { None, Left, Right };
+// Sticky is read as static: it stays in the flow.
+enum class TCssPosition : uint8_t { Static, Relative, Absolute, Fixed };
 
 // Bits of text-decoration.
 constexpr uint8_t DecorationUnderline = 1, DecorationOverline = 2, DecorationLineThrough = 4;
@@ -100,6 +103,7 @@ struct TComputedStyle {
   double BorderWidth = 3;    // pixels ("medium")
   bool BorderDrawn = false;  // a border style other than none or hidden
   TCssFloat Float = TCssFloat::None;
+  TCssPosition Position = TCssPosition::Static;
 
   // The width of a table's frames: none without a border style, as a border of no style is.
   double FrameWidth() const { return BorderDrawn ? BorderWidth : 0; }

@@ -544,6 +544,16 @@ bool ReadFloat(const TValue& V, TOutput& Out) {
                           {"inline-end", Of(Right)}});
 }
 
+bool ReadPosition(const TValue& V, TOutput& Out) {
+  using enum TCssPosition;
+  return KeywordProperty(V, Out, TCssProperty::Position,
+                         {{"static", Of(Static)},
+                          {"relative", Of(Relative)},
+                          {"absolute", Of(Absolute)},
+                          {"fixed", Of(Fixed)},
+                          {"sticky", Of(Static)}});
+}
+
 struct TPropertyEntry {
   std::string_view Name;
   TParser Parse;
@@ -571,6 +581,7 @@ const TPropertyEntry Properties[] = {
     {"margin-left", ReadMarginLeft, {MarginLeft}},
     {"padding", ReadPadding, {PaddingLeft}},
     {"padding-left", ReadPaddingLeft, {PaddingLeft}},
+    {"position", ReadPosition, {Position}},
     {"text-align", ReadTextAlign, {TextAlign}},
     {"text-decoration", ReadTextDecoration, {TextDecoration}},
     {"text-decoration-line", ReadTextDecoration, {TextDecoration}},

@@ -64,8 +64,10 @@ TStyleSet::TStyleSet(const TMediaContext& Context, TColor DefaultColor)
 void TStyleSet::AddSheet(std::shared_ptr<const TStyleSheet> Sheet,
                          const std::vector<TMediaList>& Media) {
   if (!Sheet) return;
-  FDependsOnWidth = FDependsOnWidth || Sheet->DependsOnWidth();
-  for (const TMediaList& M : Media) FDependsOnWidth = FDependsOnWidth || M.DependsOnWidth();
+  bool Dependent = Sheet->DependsOnWidth();
+  for (const TMediaList& M : Media) Dependent = Dependent || M.DependsOnWidth();
+  if (Dependent) FWidthDependent.push_back({Sheet, Media});
+  FDependsOnWidth = FDependsOnWidth || Dependent;
   for (const TMediaList& M : Media)
     if (!M.Matches(FContext)) return;
   for (const TStyleRule& Rule : Sheet->Rules) {
@@ -74,6 +76,21 @@ void TStyleSet::AddSheet(std::shared_ptr<const TStyleSheet> Sheet,
     ++FRuleCount;
   }
   FSheets.push_back(std::move(Sheet));
+}
+
+bool TStyleSet::SameRulesFor(const TMediaContext& Other) const {
+  const auto AllMatch = [](const std::vector<TMediaList>& Lists, const TMediaContext& C) {
+    return std::all_of(Lists.begin(), Lists.end(),
+                       [&](const TMediaList& M) { return M.Matches(C); });
+  };
+  for (const TWidthDependent& D : FWidthDependent) {
+    const bool Here = AllMatch(D.Media, FContext);
+    if (Here != AllMatch(D.Media, Other)) return false;
+    if (!Here) continue;
+    for (const TMediaCondition& M : D.Sheet->Media)
+      if (M.List.Matches(FContext) != M.List.Matches(Other)) return false;
+  }
+  return true;
 }
 
 void TStyleSet::Index(const TSelector& S, const TDeclarationList& D) {

@@ -45,6 +45,9 @@ class TStyleSet {
   // Whether a width change alone can change which rules apply (then the document is built
   // again for the new width).
   bool DependsOnWidth() const { return FDependsOnWidth; }
+  // Whether the same rules apply for Other (a width for the same medium) as for the context
+  // the set was made for: every @media and MEDIA list that looks at the width decides alike.
+  bool SameRulesFor(const TMediaContext& Other) const;
 
   // Whether Element, opened after its sibling Earlier was closed, has Earlier's style for
   // certain: the same tag and attributes, and no rule that could apply to it (by its bucket
@@ -97,6 +100,12 @@ class TStyleSet {
   // bucket's key (0 for the universal rules).
   std::unordered_map<uint32_t, std::vector<std::array<uint32_t, 4>>> FSiblingRules;
   bool FDependsOnWidth = false;
+  // The sheets added whose lists look at the width, with their MEDIA lists, matched or not.
+  struct TWidthDependent {
+    std::shared_ptr<const TStyleSheet> Sheet;
+    std::vector<TMediaList> Media;
+  };
+  std::vector<TWidthDependent> FWidthDependent;
 
   void Index(const TSelector& S, const TDeclarationList& D);
   void Collect(const TBucket& Bucket, const TStyleElement& E, const TAncestorFilter* Ancestors,

@@ -37,7 +37,8 @@ const TComputedStyle& TStyleStack::Open(
   const TComputedStyle* Parent = FDepth > 1 ? &Around.Style : nullptr;
   const TComputedStyle* Root = FDepth > 1 ? &FLevels[1].Style : nullptr;
   const bool Matched = FDepth <= MaxMatchedDepth;
-  if (Matched && !Around.Closed.empty() &&
+  Level.Rules = FStyles.RuleCount();
+  if (Matched && !Around.Closed.empty() && Around.LastChildRules == Level.Rules &&
       FStyles.SameAsEarlierSibling(*Element, *Around.Closed.back(), FAncestors)) {
     Level.Style = Around.LastChildStyle;
   } else {
@@ -63,6 +64,7 @@ void TStyleStack::Close() {
   TLevel& Around = FLevels[FDepth];
   Around.Closed.push_back(std::move(Level.Element));
   std::swap(Around.LastChildStyle, Level.Style);
+  Around.LastChildRules = Level.Rules;
   if (Around.Closed.size() > std::max<size_t>(FStyles.EarlierSiblingsSeen(), 1)) {
     Release(std::move(Around.Closed.front()));
     Around.Closed.erase(Around.Closed.begin());

@@ -43,6 +43,10 @@ class TStyleStack {
     std::vector<std::unique_ptr<TStyleElement>> Closed;  // its latest closed children
     int Children = 0;
     TComputedStyle LastChildStyle;  // of Closed.back(), when there is one
+    // The set's rule count when Style was computed: a sheet added since (one that stands after
+    // content) may style a like sibling apart.
+    size_t Rules = 0;
+    size_t LastChildRules = 0;
   };
   // Closed elements that no selector can reach any more, kept for the next ones to open, so
   // that styling a document does not allocate for every element.

@@ -17,6 +17,7 @@
 #include "platform/qt/QtControlWindows.h"
 #include "platform/qt/QtImageDecoder.h"
 #include "viewer/Htmlparse/Builder.h"
+#include "viewer/Htmlparse/DocumentStyles.h"
 #include "viewer/Htmlview/AutoScroll.h"
 #include "viewer/Htmlview/GuardedCall.h"
 #include "viewer/Htmlview/PaintPanel.h"
@@ -136,6 +137,7 @@ void THTMLViewer::ReadDocumentFile(const std::string& Name) {
   // Whatever reading leaves is shown before its failure propagates.
   std::exception_ptr Failure;
   try {
+    SetStyleMedium(TMedium::Screen, LayoutWidth());
     ParseHtmlFile(FSectionList, NameList, HostName);
   } catch (...) {
     Failure = std::current_exception();
@@ -161,6 +163,7 @@ void THTMLViewer::LoadDocumentText(const char* Buffer, int32_t Length) {
   AgeImageCache();
   std::exception_ptr Failure;
   try {
+    SetStyleMedium(TMedium::Screen, LayoutWidth());
     ParseHtmlBuffer(FSectionList, NameList, Buffer ? Buffer : "",
                     Buffer ? static_cast<size_t>(std::max<int32_t>(Length, 0)) : 0);
   } catch (...) {
@@ -180,6 +183,8 @@ void THTMLViewer::ClearDocument() {
   FDocumentTitle.clear();
   FDocumentCharset.clear();
   FDocumentBase.clear();
+  FWidthStyles.reset();
+  FStyled = false;
   FScrollBox->SetVertPosition(0);
   FScrollBox->SetHorzPosition(0);
   FScrollBox->SetContentSize(0, 0);
@@ -204,6 +209,8 @@ void THTMLViewer::FinishDocument() {
   FDocumentTitle = ParsedTitle();
   FDocumentCharset = ParsedCharset();
   FDocumentBase = ParsedBase();
+  FWidthStyles = ParsedWidthDependentStyles();
+  FStyled = ParsedStyled();
   LayoutDocument();
   FSectionList.GetBackgroundBitmap();
 }
@@ -251,7 +258,35 @@ void THTMLViewer::LayOutAt(int32_t Position) {
 }
 
 void THTMLViewer::CheckLayoutWidth() {
-  if (LayoutWidth() != LastLayoutWidth) ReLayout(ViewPosition());
+  if (LayoutWidth() == LastLayoutWidth) return;
+  const TMediaContext Now{TMedium::Screen, static_cast<double>(LayoutWidth())};
+  if (FWidthStyles && !FCurrentFileName.empty() && !FWidthStyles->SameRulesFor(Now))
+    RebuildForWidth(ViewPosition());
+  else
+    ReLayout(ViewPosition());
+}
+
+void THTMLViewer::RebuildForWidth(int32_t Position) {
+  if (FBusy) return;
+  FBusy = true;
+  const TClearOnExit ClearBusy{FBusy};
+  PrepareDocument();
+  std::exception_ptr Failure;
+  try {
+    ParseStyled(FSectionList, NameList, TMedium::Screen, LayoutWidth());
+  } catch (...) {
+    Failure = std::current_exception();
+  }
+  FinishDocument();
+  SetViewPosition(Position);
+  FPaintPanel->update();
+  if (Failure) std::rethrow_exception(Failure);
+}
+
+void THTMLViewer::ParseStyled(TSectionList& Document, TStringList& Names, TMedium Medium,
+                              int Width) {
+  SetStyleMedium(Medium, Width);
+  ParseHtmlFile(Document, Names, FCurrentFileName);
 }
 
 // The view position.

@@ -26,11 +26,14 @@
 #include "platform/Object.h"
 #include "platform/StringList.h"
 #include "viewer/Htmlsubs/SectionList.h"
+#include "viewer/Htmlstyle/MediaQueries.h"
 #include "viewer/Htmlview/ViewerEvents.h"
 
 class QMouseEvent;
 
 namespace vellora {
+
+class TStyleSet;
 
 class TAutoScroll;
 class TCanvas;
@@ -196,8 +199,12 @@ class THTMLViewer : public QWidget {
   // The width the document is laid out for: the scroll box's outer width less a vertical
   // scroll bar and a margin, whether the bar shows or not.
   int LayoutWidth() const;
-  // After the scroll box was resized: lays out again when the layout width changed.
+  // After the scroll box was resized: lays out again when the layout width changed, or builds
+  // the document again at the same place when the new width switches a rule of its sheets.
   void CheckLayoutWidth();
+  void RebuildForWidth(int32_t Position);
+  // Parses the current file into Document for Medium and Width (of the view or the paper).
+  void ParseStyled(TSectionList& Document, TStringList& Names, TMedium Medium, int Width);
   void RefreshDocumentFonts(bool NeedsLayout);
   // A face setter: cut to 31 characters, ignored when equal ignoring case.
   void SetFace(const std::string& Value, std::string& Face, std::string& DocumentFace);
@@ -243,6 +250,10 @@ class THTMLViewer : public QWidget {
   bool FBusy = false;
   bool FLayingOut = false;
   int LastLayoutWidth = -1;
+  // The document's sheets when a width can switch their rules; whether it took any style (then
+  // printing builds it again for print media).
+  std::shared_ptr<const TStyleSet> FWidthStyles;
+  bool FStyled = false;
   std::deque<TPendingSubmit> PendingSubmits;
 
   std::string FDefFontName;

@@ -151,6 +151,16 @@ void THTMLViewer::PrintDocument(TPrinter& Printer, int FromPage, int ToPage) {
     }
   } EndJob{Printer, FBusy};
   TSectionList Copy(FSectionList);
+  if (FStyled && !FCurrentFileName.empty()) {
+    // Built again for print media and the paper's width, as its sheets may style paper apart.
+    const int ScreenPpi = ScreenFontDevice().logicalDpiY();
+    const int Paper = MulDiv(Printer.PageWidth(), ScreenPpi, Printer.PixelsPerInchX());
+    Copy.Clear();
+    Copy.SetFonts(FDefFontName, FDefPreFontName, FDefFontSize, FDefFontColor, FDefHotSpotColor,
+                  FDefBackground);
+    TStringList Names;
+    ParseStyled(Copy, Names, TMedium::Print, Paper - PrintMargins);
+  }
   Copy.Printing = true;
   Copy.SetBackground(RGB(255, 255, 255));
   PrintPages(Copy, Printer, FromPage, ToPage);

@@ -343,6 +343,28 @@ TEST_F(ViewerTest, DraggedThumbScrollsLiveAndLandsOnRelease) {
   EXPECT_EQ(Box().VertPosition(), 900);
 }
 
+// A document's sheets are applied for the view's width: a width that switches a rule builds it
+// again, one that switches none lays it out again only.
+TEST_F(ViewerTest, AWidthThatSwitchesARuleBuildsTheDocumentAgain) {
+  const auto Shown = [this] {
+    std::string R;
+    for (const auto& Base : Viewer->Document())
+      if (const auto* S = dynamic_cast<const TSection*>(Base.get()))
+        R.append(S->Text.data(), static_cast<size_t>(S->TextLen));
+    return R;
+  };
+  Viewer->LoadDocument(Write("narrow.html",
+                             "<style>@media (max-width: 250px) { .wide { display: none } }</style>"
+                             "<p>always <span class=wide>wide</span>"));
+  EXPECT_EQ(Shown(), "always wide");
+  Viewer->resize(350, 300);
+  EXPECT_EQ(Shown(), "always wide");
+  Viewer->resize(200, 300);
+  EXPECT_EQ(Shown(), "always ");
+  Viewer->resize(400, 300);
+  EXPECT_EQ(Shown(), "always wide");
+}
+
 TEST_F(ViewerTest, PaintsTheTextOverTheBackground) {
   Viewer->SetDefBackground(RGB(200, 220, 240));
   Viewer->SetDefFontColor(RGB(0, 0, 0));

@@ -26,6 +26,7 @@
 #include "tests/support/TestImages.h"
 #include "viewer/Htmlsubs/FormControls.h"
 #include "viewer/Htmlsubs/HtmlForm.h"
+#include "viewer/Htmlsubs/Section.h"
 #include "viewer/Htmlview/HTMLViewer.h"
 #include "viewer/Htmlview/PaintPanel.h"
 
@@ -380,6 +381,23 @@ TEST_F(RecordedPrintTest, PagesAreScaledFromScreenPixelsAndStartAtTheirTop) {
   EXPECT_EQ(Calls[2], "SetClipRect 0,0,480,480");
   EXPECT_EQ(Texts(Calls), std::vector<std::string>{"word"});
   EXPECT_FALSE(Printer.Printing());
+}
+
+// The print is built again for print media and the paper's width (460 pixels inside margins).
+TEST_F(RecordedPrintTest, ASheetStylesThePaperApart) {
+  Show(
+      "<style>@media print { .screen { display: none } } @media screen { .paper { display: none }"
+      " } @media print and (max-width: 470px) { .wide { display: none } }"
+      " @media print and (min-width: 471px) { .paper { display: none } }</style>"
+      "<p class=screen>screen<p class=paper>paper<p class=wide>wide");
+  Viewer->PrintDocument(Printer, 1, 9999);
+  ASSERT_EQ(Printer.Pages().size(), 1u);
+  EXPECT_EQ(Texts(Printer.Pages()[0]), std::vector<std::string>{"paper"});
+  // The view keeps its own.
+  int Shown = 0;
+  for (const auto& Base : Viewer->Document())
+    if (const auto* S = dynamic_cast<const TSection*>(Base.get())) Shown += S->TextLen;
+  EXPECT_EQ(Shown, 10);  // "screen", "wide"
 }
 
 // A preformatted line of 100 characters (600 pixels) on paper of 480: the paper stands for

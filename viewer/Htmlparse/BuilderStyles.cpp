@@ -1,0 +1,423 @@
+// Style sheets in the builder. In a document of today every tag also opens or closes an element
+// of the style stack, which gives its computed style; the builder maps what the element's own
+// declarations set onto what the document knows:
+// - hidden content (display: none, visibility: hidden, position: fixed) never reaches the
+//   builder: its tokens are passed over up to the element's end;
+// - what the designed tags read from attributes (colours, widths, frames and alignment of
+//   tables and cells, the body's colours, the alignment of blocks, the float of pictures) is
+//   handed to them as those attributes, in front of the tag's own;
+// - fonts (colour, family, size, weight, style, decoration) are pushed once the builder has
+//   taken the tag, above whatever the tag itself pushed, and popped before its end tag is
+//   taken; an inline element shown as a block ends the line at both ends, a block shown
+//   inline ends none.
+// The open elements follow the markup's end tags, with the ends that HTML implies (a P before
+// a block, an LI before the next, cells and rows before the next).
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/FileNames.h"
+#include "viewer/Htmlparse/Builder.h"
+#include "viewer/Htmlparse/BuilderStyles.h"
+#include "viewer/Htmlparse/DocumentBuilder.h"
+#include "viewer/Htmlparse/DocumentStyles.h"
+#include "viewer/Htmlparse/SymbolTables.h"
+#include "viewer/Htmlsubs/BuilderState.h"
+#include "viewer/Htmlsubs/Section.h"
+#include "viewer/Htmlsubs/SectionList.h"
+
+namespace vellora {
+namespace {
+
+thread_local TMediaContext Context;
+thread_local bool LastStyled = false;
+thread_local std::shared_ptr<const TStyleSet> LastWidthDependent;
+thread_local std::string* Trace = nullptr;
+// One manual's pages share their sheets: they are read once for all the documents a thread
+// builds.
+thread_local TSheetCache Cache;
+
+// Elements nested deeper are not opened (their end tags close what they find): the open
+// elements and their styles take memory for each level.
+constexpr size_t MaxOpenElements = 100000;
+// An end tag looks this far in for its element; farther ones stay open (a stray end tag
+// among deep open elements then costs a bounded search).
+constexpr size_t MaxEndSearch = 1024;
+// The ends a start tag implies are looked for this far in: a P, an LI or a cell that encloses the
+// new element more deeply is left open (no page nests inline elements so deep inside one).
+constexpr size_t MaxImpliedSearch = 64;
+
+bool IsOneOf(std::string_view Name, std::initializer_list<std::string_view> Names) {
+  return std::find(Names.begin(), Names.end(), Name) != Names.end();
+}
+
+// What a tag's name says about its element, looked up once per tag.
+enum : uint8_t { Void = 1, ClosesParagraph = 2 };
+
+uint8_t TagKind(std::string_view Name) {
+  static const std::unordered_map<std::string_view, uint8_t> Kinds = [] {
+    std::unordered_map<std::string_view, uint8_t> K;
+    for (std::string_view N :
+         {"area",   "base",  "basefont", "br",     "col",    "embed",   "frame",
+          "img",    "input", "isindex",  "keygen", "link",   "meta",    "param",
+          "source", "track", "wbr",      "style",  "script", "template"})
+      K[N] = Void;
+    // The start tags that end an open P.
+    for (std::string_view N :
+         {"address", "article", "aside",  "blockquote", "center",   "dd",         "details",
+          "dir",     "div",     "dl",     "dt",         "fieldset", "figcaption", "figure",
+          "footer",  "form",    "h1",     "h2",         "h3",       "h4",         "h5",
+          "h6",      "header",  "hgroup", "li",         "main",     "menu",       "nav",
+          "ol",      "p",       "pre",    "section",    "summary",  "table",      "ul"})
+      K[N] = ClosesParagraph;
+    K["hr"] = Void | ClosesParagraph;
+    return K;
+  }();
+  const auto It = Kinds.find(Name);
+  return It == Kinds.end() ? 0 : It->second;
+}
+
+std::string_view Attribute(const THtmlReader::TStyleTag& Tag, std::string_view Name) {
+  for (const auto& [N, V] : Tag.Attributes)
+    if (N == Name) return V;
+  return {};
+}
+
+bool HasWord(std::string_view List, std::string_view LowerWord) {
+  size_t At = 0;
+  while (At < List.size()) {
+    while (At < List.size() && static_cast<unsigned char>(List[At]) <= ' ') ++At;
+    size_t End = At;
+    while (End < List.size() && static_cast<unsigned char>(List[End]) > ' ') ++End;
+    const std::string_view Word = List.substr(At, End - At);
+    if (Word.size() == LowerWord.size() &&
+        std::equal(Word.begin(), Word.end(), LowerWord.begin(),
+                   [](char C, char L) { return (C >= 'A' && C <= 'Z' ? C + 32 : C) == L; }))
+      return true;
+    At = End;
+  }
+  return false;
+}
+
+std::string HexColor(TColor Color) {
+  static constexpr char Digits[] = "0123456789abcdef";
+  std::string S = "#";
+  for (int Shift : {0, 8, 16}) {
+    const int Byte = (Color >> Shift) & 0xFF;
+    S += Digits[Byte >> 4];
+    S += Digits[Byte & 15];
+  }
+  return S;
+}
+
+bool SetsFont(const TComputedStyle& S) {
+  using enum TCssProperty;
+  for (TCssProperty P : {Color, FontFamily, FontSize, FontWeight, FontStyle, TextDecoration})
+    if (S.IsSpecified(P)) return true;
+  return false;
+}
+
+// The design's size nearest to Pixels (of the 16 that stand for the document's base size).
+int NearestRelSize(double Pixels) {
+  const double Wanted = Pixels * NormalFontSize / 16;
+  int Best = NormalFontSize;
+  for (int Size = 1; Size <= 7; ++Size) {
+    const int Rel = RelSizeOfFontSize(Size, false);
+    if (std::abs(Rel - Wanted) < std::abs(Best - Wanted)) Best = Rel;
+  }
+  return Best;
+}
+
+bool IsMonospace(const TFontFamilies& Families) {
+  return Families && !Families->empty() && Families->front() == "monospace";
+}
+
+}  // namespace
+
+void SetStyleMedium(TMedium Medium, int Width) {
+  Context.Medium = Medium;
+  Context.Width = std::max(0, Width);
+}
+
+bool ParsedStyled() {
+  return LastStyled;
+}
+
+std::shared_ptr<const TStyleSet> ParsedWidthDependentStyles() {
+  return LastWidthDependent;
+}
+
+void TraceStyles(std::string* Out) {
+  Trace = Out;
+}
+
+void TDocumentBuilder::StartStyles(const std::string& DocumentDirectory) {
+  LastStyled = false;
+  LastWidthDependent.reset();
+  if (!Reader.TodayDocument) return;
+  Styles = std::make_unique<TBuilderStyles>(Context);
+  Styles->DocumentDirectory = DocumentDirectory;
+  Reader.ReadsStyleTags = true;
+}
+
+void TDocumentBuilder::FinishStyles() {
+  if (!Styles) return;
+  LastStyled = Styles->Styled;
+  if (Styles->Set->DependsOnWidth()) LastWidthDependent = Styles->Set;
+}
+
+void TDocumentBuilder::NextStyled() {
+  ApplyPendingStyle();
+  THtmlReader::TStyleTag& Tag = Reader.StyleTag;
+  // A TEXTAREA's end tag, read by its own token step.
+  if (Tag.Fresh && Tag.End) CloseStyledElement(Tag.Name);
+  Tag.Fresh = false;
+  for (;;) {
+    Reader.NextToken();
+    if (!Reader.TagId.empty()) {
+      if (Styles->Hiding == 0) PendingIds.push_back(Reader.TagId);
+      Reader.TagId.clear();
+    }
+    if (Token() == HtmlSymbol::EndOfInput) return;
+    const bool WasHiding = Styles->Hiding > 0;
+    bool Skip = WasHiding;
+    if (Tag.Fresh) {
+      Tag.Fresh = false;
+      Skip = Tag.End ? CloseStyledElement(Tag.Name) || WasHiding : OpenStyledElement();
+    }
+    if (!Skip) return;
+  }
+}
+
+bool TDocumentBuilder::CloseStyledElement(const std::string& Name) {
+  std::vector<TStyledElement>& Open = Styles->Open;
+  const size_t Reach = std::min(Open.size(), MaxEndSearch);
+  for (size_t I = 1; I <= Reach; ++I) {
+    if (Open[Open.size() - I].Name != Name) continue;
+    const bool Swallows = Open[Open.size() - I].SwallowsEnd;
+    CloseStyledElements(Open.size() - I);
+    return Swallows;
+  }
+  return false;
+}
+
+void TDocumentBuilder::CloseStyledElements(size_t Index) {
+  Styles->Pending = nullptr;
+  std::vector<TStyledElement>& Open = Styles->Open;
+  while (Open.size() > Index) {
+    TStyledElement& E = Open.back();
+    if (E.InStack) Styles->Stack.Close();
+    if (E.Hides) --Styles->Hiding;
+    if (E.Font) {
+      const auto It = std::find_if(FontStack.begin() + 1, FontStack.end(),
+                                   [&](const auto& F) { return F.get() == E.Font; });
+      if (It != FontStack.end()) {
+        SpareFonts.push_back(std::move(*It));
+        FontStack.erase(It);
+      }
+    }
+    if (E.Changed) {
+      TFontStyles& Current = BuilderState().CurrentStyle;
+      Current = (Current & ~E.Changed) | (E.SavedStyle & E.Changed);
+    }
+    if (E.Font || E.Changed) RecordFont();
+    if (E.EndsLine && CurrentSection) EndBlockLine(CurrentSection->ListLevel, std::nullopt);
+    Open.pop_back();
+  }
+}
+
+// Closes what the start tag Name ends: the innermost Target, when it is open inside no Scope.
+void TDocumentBuilder::CloseImplied(std::initializer_list<std::string_view> Targets,
+                                    std::initializer_list<std::string_view> Scope) {
+  const std::vector<TStyledElement>& Open = Styles->Open;
+  const size_t Reach = std::min(Open.size(), MaxImpliedSearch);
+  for (size_t I = 1; I <= Reach; ++I) {
+    const std::string& Name = Open[Open.size() - I].Name;
+    if (IsOneOf(Name, Targets)) return CloseStyledElements(Open.size() - I);
+    if (IsOneOf(Name, Scope) || IsOneOf(Name, {"table", "html"})) return;
+  }
+}
+
+bool TDocumentBuilder::OpenStyledElement() {
+  const THtmlReader::TStyleTag& Tag = Reader.StyleTag;
+  const std::string& Name = Tag.Name;
+  if (Name.empty()) return false;
+  const uint8_t Kind = TagKind(Name);
+  const bool IsVoid = Kind & Void;
+  if (Kind & ClosesParagraph) CloseImplied({"p"}, {"td", "th", "caption", "button"});
+  if (Name == "li") CloseImplied({"li"}, {"ul", "ol", "menu", "dir", "td", "th"});
+  if (Name == "dt" || Name == "dd") CloseImplied({"dt", "dd"}, {"dl", "td", "th"});
+  if (Name == "tr" || Name == "thead" || Name == "tbody" || Name == "tfoot")
+    CloseImplied({"td", "th"}, {"tr"});
+  if (Name == "tr") CloseImplied({"tr"}, {});
+  if (Name == "thead" || Name == "tbody" || Name == "tfoot")
+    CloseImplied({"thead", "tbody", "tfoot"}, {});
+  if (Name == "td" || Name == "th") CloseImplied({"td", "th"}, {"tr"});
+  if (Name == "option") CloseImplied({"option"}, {"select"});
+  if (Name == "body") CloseImplied({"head"}, {});
+
+  if (Name == "style" || Name == "link") AddStyleSheet();
+  if (Styles->Hiding > 0) {
+    if (!IsVoid && Styles->Open.size() < MaxOpenElements) Styles->Open.push_back({.Name = Name});
+    return true;
+  }
+  const bool IsLink = Name == "a" && !Attribute(Tag, "href").empty();
+  const TComputedStyle& Style = Styles->Stack.Open(Name, Tag.Attributes, IsLink);
+  // A fixed element stands over the page wherever it scrolls (bars, menus slid out of sight,
+  // banners), no part of the document's flow: it is not shown either.
+  const bool Hides = Style.Display == TCssDisplay::None ||
+                     Style.Visibility == TCssVisibility::Hidden ||
+                     Style.Position == TCssPosition::Fixed;
+  const bool Specified = Style.Specified.any();
+  if (Specified) Styles->Styled = true;
+  if (Trace && Specified)
+    *Trace += std::string(Styles->Open.size(), ' ') + Name + ' ' + DescribeStyle(Style) + '\n';
+  // A list item's marker goes by the list's list-style-type, which it inherits.
+  const bool Unmarked = Name == "li" && Style.ListStyleType == TCssListStyleType::None;
+  if ((Specified || Unmarked) && !Hides) {
+    MapStyleToAttributes(Style);
+    Styles->Pending = &Style;
+  }
+  const bool Block =
+      Style.IsSpecified(TCssProperty::Display) &&
+      (Style.Display == TCssDisplay::Block || Style.Display == TCssDisplay::ListItem);
+  const bool InlineBlock = Style.IsSpecified(TCssProperty::Display) &&
+                           Style.Display == TCssDisplay::Inline && IsBlockTag(Token());
+  Styles->PendingEndsLine = Block && Token() == HtmlSymbol::UnknownTag;
+  if (IsVoid || Styles->Open.size() >= MaxOpenElements) {
+    Styles->Stack.Close();
+    Styles->Pending = nullptr;  // what its attributes take is all that applies to it
+    return Hides;
+  }
+  Styles->Open.push_back({.Name = Name,
+                          .InStack = true,
+                          .Hides = Hides,
+                          .SwallowsEnd = InlineBlock,
+                          .EndsLine = Styles->PendingEndsLine});
+  if (Hides) {
+    ++Styles->Hiding;
+    Styles->Pending = nullptr;
+  }
+  return Hides || InlineBlock;
+}
+
+void TDocumentBuilder::AddStyleSheet() {
+  const THtmlReader::TStyleTag& Tag = Reader.StyleTag;
+  const TMediaList Media = TMediaList::Parse(Attribute(Tag, "media"));
+  std::string Directory = Styles->DocumentDirectory;
+  if (!ParsedBase().empty())
+    Directory = ExtractFilePath(ResolveLocalSheet(ParsedBase(), Directory));
+  if (Tag.Name == "style") {
+    auto Sheet = std::make_shared<const TStyleSheet>(ParseStyleSheet(Tag.Content));
+    AddSheetAndImports(*Styles->Set, std::move(Sheet), Media, "", Directory, Cache);
+  } else {
+    if (!HasWord(Attribute(Tag, "rel"), "stylesheet") ||
+        HasWord(Attribute(Tag, "rel"), "alternate"))
+      return;
+    const std::string Path = ResolveLocalSheet(std::string(Attribute(Tag, "href")), Directory);
+    if (Path.empty()) return;
+    std::shared_ptr<const TStyleSheet> Sheet = Cache.Load(Path);
+    if (!Sheet) return;
+    AddSheetAndImports(*Styles->Set, std::move(Sheet), Media, Path, ExtractFilePath(Path), Cache);
+  }
+  Styles->Styled = true;
+}
+
+// The designed tags read these from their attributes: a declaration goes in front of the
+// attribute it stands for, which it replaces.
+void TDocumentBuilder::MapStyleToAttributes(const TComputedStyle& Style) {
+  using enum TCssProperty;
+  const std::string& Name = Reader.StyleTag.Name;
+  const auto Put = [this](HtmlSymbol Symbol, int32_t Number, const std::string& Text) {
+    for (int I = Reader.Attributes.Count() - 1; I >= 0; --I)
+      if (Reader.Attributes[I]->Symbol == Symbol) Reader.Attributes.Delete(I);
+    Reader.Attributes.Insert(0, std::make_unique<TAttribute>(Symbol, Number, Text));
+  };
+  if (!CollectsAttributes(Token())) return;
+  const bool Cell = Name == "td" || Name == "th";
+  const bool Table = Name == "table";
+  if (Style.IsSpecified(BackgroundColor) && Style.BackgroundColor &&
+      (Table || Cell || Name == "tr" || Name == "body"))
+    Put(HtmlSymbol::BgColorAttr, 0, HexColor(*Style.BackgroundColor));
+  if (Name == "body" && Style.IsSpecified(Color))
+    Put(HtmlSymbol::TextAttr, 0, HexColor(Style.Color));
+  if (Style.IsSpecified(Width) && (Table || Cell) && Style.Width.Kind != TStyleLength::Auto) {
+    const int N = static_cast<int>(std::lround(std::min(Style.Width.Value, 30000.0)));
+    if (N > 0)
+      Put(HtmlSymbol::WidthAttr, N,
+          std::to_string(N) + (Style.Width.Kind == TStyleLength::Percent ? "%" : ""));
+  }
+  if (Table && (Style.IsSpecified(BorderWidth) || Style.IsSpecified(BorderStyle))) {
+    const int N = static_cast<int>(std::ceil(std::min(Style.FrameWidth(), 100.0)));
+    Put(HtmlSymbol::BorderAttr, N, std::to_string(N));
+  }
+  if (Style.IsSpecified(VerticalAlign) && (Cell || Name == "tr")) {
+    static constexpr std::array<const char*, 7> Names = {"baseline", "top", "middle", "bottom",
+                                                         "",         "",    ""};
+    const char* V = Names[static_cast<size_t>(Style.VerticalAlign)];
+    if (*V) Put(HtmlSymbol::VAlignAttr, 0, V);
+  }
+  if (Style.IsSpecified(TextAlign) && Name != "img" && Name != "table") {
+    static constexpr std::array<const char*, 4> Names = {"left", "right", "center", "left"};
+    Put(HtmlSymbol::AlignAttr, 0, Names[static_cast<size_t>(Style.TextAlign)]);
+  }
+  if (Style.IsSpecified(Float) && Name == "img" && Style.Float != TCssFloat::None)
+    Put(HtmlSymbol::AlignAttr, 0, Style.Float == TCssFloat::Left ? "left" : "right");
+}
+
+// Once the builder has taken the tag of the element opened last: its fonts, and the line it
+// ends as a block.
+void TDocumentBuilder::ApplyPendingStyle() {
+  if (!Styles->Pending) return;
+  const TComputedStyle& Style = *Styles->Pending;
+  Styles->Pending = nullptr;
+  TStyledElement* E = Styles->Open.empty() ? nullptr : &Styles->Open.back();
+  if (Styles->PendingEndsLine && CurrentSection)
+    EndBlockLine(CurrentSection->ListLevel, std::nullopt);
+  if (E && E->Name == "li" && Style.ListStyleType == TCssListStyleType::None && CurrentSection &&
+      CurrentSection->HasMarker())
+    CurrentSection->ListKind = lkNone;
+  if (!E || !SetsFont(Style)) return;
+  using enum TCssProperty;
+  TFontStyles& Current = BuilderState().CurrentStyle;
+  const auto Mark = [&](TFontStyles Bit, bool On) {
+    if (!(E->Changed & Bit)) E->SavedStyle = (E->SavedStyle & ~Bit) | (Current & Bit);
+    E->Changed |= Bit;
+    Current = On ? Current | Bit : Current & ~Bit;
+  };
+  const bool Pushed = PushFont();
+  TMyFont& Font = TopFont();
+  TFontStyles Bits = Font.Style();
+  const auto Set = [&](TFontStyles Bit, bool On) {
+    Mark(Bit, On);
+    Bits = On ? Bits | Bit : Bits & ~Bit;
+  };
+  if (Style.IsSpecified(FontWeight)) Set(fsBold, Style.FontWeight >= 600);
+  if (Style.IsSpecified(FontStyle)) Set(fsItalic, Style.FontStyle == TCssFontStyle::Italic);
+  if (Style.IsSpecified(TextDecoration)) {
+    Set(fsUnderline, Style.TextDecoration & DecorationUnderline);
+    Set(fsStrikeOut, Style.TextDecoration & DecorationLineThrough);
+  }
+  if (Pushed) {
+    E->Font = &Font;
+    Font.SetStyle(Bits);
+    if (Style.IsSpecified(Color) && E->Name != "body") Font.SetColor(Style.Color);
+    if (Style.IsSpecified(FontFamily) && Style.FontFamily) {
+      if (IsMonospace(Style.FontFamily)) {
+        MakeTopFontFixed();
+      } else if (!Style.FontFamily->empty() &&
+                 !IsOneOf(Style.FontFamily->front(),
+                          {"serif", "sans-serif", "cursive", "fantasy", "system-ui"})) {
+        Font.SetName(Style.FontFamily->front());
+        Font.Fixed = false;
+      }
+    }
+    if (Style.IsSpecified(FontSize)) Font.SetRelSize(*MasterList, NearestRelSize(Style.FontSize));
+  }
+  RecordFont();
+}
+
+}  // namespace vellora

@@ -1,0 +1,45 @@
+#pragma once
+// The builder's side of style sheets: the open elements as the sheets see them, with what each
+// one's style changed in the builder, so that its end undoes it. The builder keeps one only in
+// a document of today (BuilderStyles.cpp).
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Font.h"
+#include "viewer/Htmlstyle/SheetSources.h"
+#include "viewer/Htmlstyle/StyleStack.h"
+
+namespace vellora {
+
+class TMyFont;
+
+struct TStyledElement {
+  std::string Name;            // lower case
+  bool InStack = false;        // opened in the style stack (not inside hidden content)
+  bool Hides = false;          // display: none or visibility: hidden
+  bool SwallowsEnd = false;    // a block shown inline: its end tag builds nothing either
+  bool EndsLine = false;       // an inline element shown as a block: its end ends the line
+  TMyFont* Font = nullptr;     // the font pushed for its declarations
+  TFontStyles SavedStyle = 0;  // the builder's styles before it, where Changed says
+  TFontStyles Changed = 0;
+};
+
+struct TBuilderStyles {
+  explicit TBuilderStyles(const TMediaContext& Context)
+      : Set(std::make_shared<TStyleSet>(Context)), Stack(*Set) {}
+
+  std::shared_ptr<TStyleSet> Set;  // kept beyond the build when a width can switch its rules
+  TStyleStack Stack;
+  std::vector<TStyledElement> Open;  // innermost last
+  int Hiding = 0;                    // open elements that hide their content
+  // The style of the element opened last, to apply once the builder has taken its tag; the
+  // stack keeps it while the element is open.
+  const TComputedStyle* Pending = nullptr;
+  bool PendingEndsLine = false;
+  std::string DocumentDirectory;  // what a STYLE's imports and a LINK are relative to
+  bool Styled = false;
+};
+
+}  // namespace vellora
