@@ -135,6 +135,25 @@ const TFontObj* TFontList::MarkAndRun(int P, int Len, int& Run) const {
   return (*this)[std::max(0, static_cast<int>(After - begin()) - 1)];
 }
 
+const TFontObj* TFontList::MarkAndRun(int P, int Len, int& Run, int& Hint) const {
+  const TFontObj* Marks = Data();
+  const int Count = FCount;
+  const auto Beyond = [&](int I) { return I == Count || static_cast<int>(Marks[I].Pos) > P; };
+  // For the runs of a line, and the next line, the hinted mark or the one after it applies.
+  int I = Hint;
+  if (I >= 0 && I < Count && !Beyond(I)) {
+    if (!Beyond(I + 1)) ++I;
+    if (Beyond(I + 1)) {
+      Hint = I;
+      Run = (I + 1 < Count ? static_cast<int>(Marks[I + 1].Pos) : Len) - P;
+      return &Marks[I];
+    }
+  }
+  const TFontObj* Mark = MarkAndRun(P, Len, Run);
+  if (Mark) Hint = static_cast<int>(Mark - Marks);
+  return Mark;
+}
+
 const TFontObj* TFontList::FirstBeyond(int P) const {
   return std::upper_bound(begin(), end(), P,
                           [](int Value, const TFontObj& Mark) { return Value < Mark.Pos; });

@@ -172,6 +172,9 @@ class TFontList {
   int RunLength(int P, int Len) const;
   // MarkAt(P) and RunLength(P, Len) in one search, for the loops that walk a section by runs.
   const TFontObj* MarkAndRun(int P, int Len, int& Run) const;
+  // The same for a walk that goes forward: Hint, the index of the mark found last (0 at first),
+  // is tried before any search and left at the mark found.
+  const TFontObj* MarkAndRun(int P, int Len, int& Run, int& Hint) const;
   void RefreshAll(const TSectionList& Master);
   // A copy of every mark, in order, with its font and link in APool.
   TFontList Duplicate(TFontPool& APool) const;

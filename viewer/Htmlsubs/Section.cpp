@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "platform/Unicode.h"
 #include "platform/Win1252.h"
@@ -56,7 +57,7 @@ TSection::TSection(const TSection& Source, TSectionList& Master)
       Align(Source.Align),
       ClearMode(Source.ClearMode),
       Continues(Source.Continues),
-      Text(Source.Text),
+      Text(Source.Wide ? std::vector<char>() : Source.Text),
       FontMarks(Source.FontMarks.Duplicate(Master.FontPool)),
 
       StartFont(Master.FontPool.Intern(*Source.StartFont)),
@@ -69,10 +70,20 @@ TSection::TSection(const TSection& Source, TSectionList& Master)
     Objects->CopiedControls.back()->TextPos = Control->TextPos;
     Objects->Controls.Add(Objects->CopiedControls.back().get());
   }
-  if (Source.Wide) {
-    MadeObjects().WideText = Source.Objects->WideText;
-    Wide = 1;
-  }
+  if (Source.Wide) TakeWideText(std::vector<char16_t>(Source.WideText));
+}
+
+TSection::~TSection() {
+  if (Wide)
+    WideText.~vector();
+  else
+    Text.~vector();
+}
+
+void TSection::TakeWideText(std::vector<char16_t>&& Units) {
+  Text.~vector();
+  new (&WideText) std::vector<char16_t>(std::move(Units));
+  Wide = 1;
 }
 
 TSection::TObjects& TSection::MadeObjects() {
@@ -138,7 +149,7 @@ void TSection::RefreshFonts() {
 void TSection::Reserve(int N) {
   if (TextCapacity() >= N) return;
   if (Wide)
-    Objects->WideText.resize(static_cast<size_t>(N));
+    WideText.resize(static_cast<size_t>(N));
   else
     Text.resize(static_cast<size_t>(N));
 }
@@ -177,23 +188,20 @@ void TSection::StoreWide(std::string_view S) {
   const std::u16string Units = Utf8ToUtf16(S);
   const int32_t N = TextLen + static_cast<int32_t>(Units.size());
   if (N + 1 > TextCapacity()) Reserve(N + TextGrowth);
-  std::copy(Units.begin(), Units.end(), Objects->WideText.begin() + TextLen);
+  std::copy(Units.begin(), Units.end(), WideText.begin() + TextLen);
   TextLen = N;
 }
 
 void TSection::Widen() {
-  std::vector<char16_t>& Units = MadeObjects().WideText;
-  Units.resize(Text.size());
+  std::vector<char16_t> Units(Text.size());
   for (int32_t I = 0; I < TextLen; ++I)
     Units[static_cast<size_t>(I)] =
         static_cast<char16_t>(Win1252ToUnicode(static_cast<uint8_t>(Text[static_cast<size_t>(I)])));
-  std::vector<char>().swap(Text);
-  Wide = 1;
+  TakeWideText(std::move(Units));
 }
 
 std::string TSection::Utf8Text(int Q, int N) const {
-  if (Wide)
-    return Utf16ToUtf8(std::u16string_view(Objects->WideText.data() + Q, static_cast<size_t>(N)));
+  if (Wide) return Utf16ToUtf8(std::u16string_view(WideText.data() + Q, static_cast<size_t>(N)));
   return Win1252ToUtf8(std::string_view(Text.data() + Q, static_cast<size_t>(N)));
 }
 
@@ -204,7 +212,7 @@ void TSection::ShrinkText() {
     Buffer.shrink_to_fit();
   };
   if (Wide)
-    Finish(Objects->WideText);
+    Finish(WideText);
   else
     Finish(Text);
 }
@@ -214,8 +222,9 @@ bool TSection::DropsLeadingSpace() const {
   if (TextLen == 0) return Continues != ctAfterText;
   if (Unit(TextLen - 1) == ' ') return true;
   for (int I = 0; I < TextLen; ++I) {
+    if (Unit(I) != ImageMark) return false;
     const TImageBox* Image = Images().FindImage(I);
-    if (Unit(I) != ImageMark || !Image || !Image->Floats()) return false;
+    if (!Image || !Image->Floats()) return false;
   }
   return true;
 }

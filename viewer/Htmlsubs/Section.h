@@ -53,6 +53,7 @@ enum TContinues : uint8_t { ctNone = 0, ctAfterText = 1, ctAfterSpace = 2 };
 class TSection : public TSectionBase {
  public:
   TSection(int Level, const TMyFont& AFont, const std::string& AnURL, uint8_t AAlign);
+  ~TSection() override;
 
   // Text, marks, images, alignment, clear mode and list attributes, and the controls as they
   // show now (for printing); no lines.
@@ -116,20 +117,18 @@ class TSection : public TSectionBase {
   // How far the list level moves the section's text in.
   int ListIndent() const;
 
-  int TextCapacity() const {
-    return static_cast<int>(Wide ? Objects->WideText.size() : Text.size());
-  }
+  int TextCapacity() const { return static_cast<int>(Wide ? WideText.size() : Text.size()); }
   // Makes room for N characters, keeping the text.
   void Reserve(int N);
   // The character at Q: its Windows-1252 byte, or its UTF-16 unit in a wide section (spaces and
   // marks are the same in both).
   char16_t Unit(int Q) const {
-    return Wide ? Objects->WideText[static_cast<size_t>(Q)]
+    return Wide ? WideText[static_cast<size_t>(Q)]
                 : static_cast<uint8_t>(Text[static_cast<size_t>(Q)]);
   }
   // The text from Q on.
   TTextRun RunAt(int Q) const {
-    if (Wide) return Objects->WideText.data() + Q;
+    if (Wide) return WideText.data() + Q;
     return Text.data() + Q;
   }
   // N characters from Q in UTF-8.
@@ -168,18 +167,23 @@ class TSection : public TSectionBase {
   uint8_t Align = alLeft;
   uint8_t ClearMode : 2 = cmNone;  // a TClearMode; it shares its byte with the three below
   uint8_t Continues : 2 = ctNone;  // a TContinues
-  uint8_t Wide : 1 = 0;            // the text is UTF-16, in Objects->WideText
+  uint8_t Wide : 1 = 0;            // the text is UTF-16, in WideText
   uint8_t RightToLeft : 1 = 0;     // its first strong character is, as the last layout found
-  std::vector<char> Text;          // TextLen characters (TSectionBase), then a zero once finished
+  // TextLen characters (TSectionBase), then a zero once finished: Windows-1252 bytes, or UTF-16
+  // units in a wide section. Wide tells which of the two the section holds; sharing their room
+  // spares a wide section a block of its own.
+  union {
+    std::vector<char> Text{};
+    std::vector<char16_t> WideText;
+  };
 
   TFontList FontMarks;  // fonts and links in the pool the section was made with
   struct TObjects {
     TImageList Images;
     TFormControlList Controls;  // the forms own them, but a copy's own
     std::vector<std::unique_ptr<TControlBox>> CopiedControls;
-    std::vector<char16_t> WideText;  // the text of a wide section, as Text is otherwise
   };
-  std::unique_ptr<TObjects> Objects;  // made with the first image, control or wide character
+  std::unique_ptr<TObjects> Objects;  // made with the first image or control
   TLineList Lines;
   const TMeasuredFont* StartFont;  // the section's first font (the pool's), for list numbers
   int ItemNumber = 0;
@@ -198,6 +202,11 @@ class TSection : public TSectionBase {
   // A run appended now loses its leading space: the section is empty, ends in a space, or
   // holds nothing but floating images.
   bool DropsLeadingSpace() const;
+  // The caret among N characters from P for a point Offset pixels from where they start,
+  // with its Distance from there.
+  int CaretIn(TCanvas& Canvas, int P, int N, int Offset, int& Distance) const;
+  // Where the character at Q on Line begins, from the line's left end, as it is shown.
+  int PointInLine(TCanvas& Canvas, const LineRec& Line, int Q) const;
   // Appends S, UTF-8.
   void Store(std::string_view S);
   // What follows the ASCII that S begins with.
@@ -205,6 +214,8 @@ class TSection : public TSectionBase {
   void StoreWide(std::string_view S);
   // Turns the text into UTF-16.
   void Widen();
+  // Holds Units as the section's text from now on, in place of its bytes.
+  void TakeWideText(std::vector<char16_t>&& Units);
   TObjects& MadeObjects();
 };
 

@@ -136,7 +136,7 @@ class TLineBreaker {
         AtLineStart = false;
       } else {
         int FontRun = 0;
-        const TFontObj& Mark = *S.FontMarks.MarkAndRun(At, S.TextLen, FontRun);
+        const TFontObj& Mark = *S.FontMarks.MarkAndRun(At, S.TextLen, FontRun, FitMark);
         const int Max =
             std::min({FontRun, S.Images().DistanceToNext(At), S.Controls().DistanceToNext(At)});
         const TTextRun Run = S.RunAt(At);
@@ -199,7 +199,7 @@ class TLineBreaker {
     const int LineEnd = P + N;
     int TH = 0, D = 0;
     for (int Q = P, Run = 0; Q < LineEnd; Q += Run) {
-      const TFontObj& Mark = *S.FontMarks.MarkAndRun(Q, S.TextLen, Run);
+      const TFontObj& Mark = *S.FontMarks.MarkAndRun(Q, S.TextLen, Run, LineMark);
       if (Mark.LineHeight() > TH) {
         TH = Mark.LineHeight();
         D = Mark.Descent();
@@ -264,6 +264,8 @@ class TLineBreaker {
   const bool RightToLeft;
   const uint8_t Align;
   int P = 0;
+  // The marks last found by FitCount and by FinishLine, which walk each line forward.
+  int FitMark = 0, LineMark = 0;
   int FloatHt = 0;  // the tallest float placed at the current line's start
   std::vector<TImageBox*> Deferred;
   std::vector<bool> LineMayStart;  // of a wide section's text, by position

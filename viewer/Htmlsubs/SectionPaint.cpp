@@ -10,6 +10,7 @@
 #include "viewer/Htmlsubs/IndentManager.h"
 #include "viewer/Htmlsubs/Section.h"
 #include "viewer/Htmlsubs/SectionList.h"
+#include "viewer/Htmlsubs/VisualLine.h"
 
 namespace vellora {
 namespace {
@@ -114,44 +115,67 @@ class TSectionPainter {
   }
 
   void PaintCharacters(LineRec& Line, int Y) {
-    bool AtLineStart = true;
-    int XX = X + Line.X;
     Line.DrawTop = Y - Line.TextHeight;
-    Line.DrawX = XX;
-    const int End = Line.Start + Line.Count;
-    for (int P = Line.Start; P < End;) {
-      const TFontObj& Mark = *S.FontMarks.MarkAt(P);
-      Canvas.SelectFont(*Mark.Font());
-      if (TImageBox* Image = S.Images().FindImage(P)) {
-        if (Image->Floats()) {
-          // A float deferred during layout hangs below the line.
-          const int Top = AtLineStart ? Y - Line.TextHeight : Y;
-          Image->Draw(Canvas, Indents.LeftEdge + Image->FloatX, Top, Y - Line.Descent, Mark);
-        } else {
-          Image->Draw(Canvas, XX, Y - Line.TextHeight, Y - Line.Descent, Mark);
-          XX += Image->BoxWidth;
-          AtLineStart = false;
-        }
-        ++P;
-      } else if (TControlBox* Control = S.Controls().FindFormControl(P)) {
-        const int H = Control->Height();
-        const int Top = Control->OnBaseline ? Y - H - Line.Descent : Y - H;
-        Control->MoveWindow(XX, Top);
-        Control->Draw(Canvas, XX, Top);
-        XX += Control->Width();
-        Control->ShowWindow();
-        AtLineStart = false;
-        ++P;
-      } else {
-        bool Selected = false;
-        const int Run =
-            std::min({S.FontMarks.RunLength(P, S.TextLen), S.Images().DistanceToNext(P),
-                      S.Controls().DistanceToNext(P), SelectionRun(P, Selected), End - P});
-        XX += PaintRun(Line, Mark, P, Run, Selected, XX, Y);
-        AtLineStart = false;
-        P += Run;
-      }
+    Line.DrawX = X + Line.X;
+    if (ShownReordered(S, Line)) {
+      PaintReordered(Line, Y);
+      return;
     }
+    bool AtLineStart = true;
+    int XX = Line.DrawX;
+    const int End = Line.Start + Line.Count;
+    for (int P = Line.Start; P < End;) P += PaintItem(Line, P, End, AtLineStart, XX, Y);
+  }
+
+  // Each piece where the line's visual order puts it, in its own direction.
+  void PaintReordered(const LineRec& Line, int Y) {
+    // Floats deferred during layout that no other item precedes hang from the line's top.
+    int FirstContent = Line.Start;
+    for (const TImageBox* Image; FirstContent < Line.Start + Line.Count &&
+                                 (Image = S.Images().FindImage(FirstContent)) && Image->Floats();)
+      ++FirstContent;
+    for (const TLinePiece& Piece : VisualPieces(Canvas, S, Line, {SelStart, SelEnd})) {
+      Canvas.SetRightToLeft(Piece.RightToLeft);
+      bool AtLineStart = Piece.P <= FirstContent;
+      int XX = Line.DrawX + Piece.X;
+      PaintItem(Line, Piece.P, Piece.P + Piece.N, AtLineStart, XX, Y);
+    }
+    Canvas.SetRightToLeft(S.RightToLeft);
+  }
+
+  // Paints the image, the control or the run of text of one font and selection state at P,
+  // within End, at XX, which it moves on; returns the positions it took.
+  int PaintItem(const LineRec& Line, int P, int End, bool& AtLineStart, int& XX, int Y) {
+    const TFontObj& Mark = *S.FontMarks.MarkAt(P);
+    Canvas.SelectFont(*Mark.Font());
+    if (TImageBox* Image = S.Images().FindImage(P)) {
+      if (Image->Floats()) {
+        // A float deferred during layout hangs below the line.
+        const int Top = AtLineStart ? Y - Line.TextHeight : Y;
+        Image->Draw(Canvas, Indents.LeftEdge + Image->FloatX, Top, Y - Line.Descent, Mark);
+      } else {
+        Image->Draw(Canvas, XX, Y - Line.TextHeight, Y - Line.Descent, Mark);
+        XX += Image->BoxWidth;
+        AtLineStart = false;
+      }
+      return 1;
+    }
+    if (TControlBox* Control = S.Controls().FindFormControl(P)) {
+      const int H = Control->Height();
+      const int Top = Control->OnBaseline ? Y - H - Line.Descent : Y - H;
+      Control->MoveWindow(XX, Top);
+      Control->Draw(Canvas, XX, Top);
+      XX += Control->Width();
+      Control->ShowWindow();
+      AtLineStart = false;
+      return 1;
+    }
+    bool Selected = false;
+    const int Run = std::min({S.FontMarks.RunLength(P, S.TextLen), S.Images().DistanceToNext(P),
+                              S.Controls().DistanceToNext(P), SelectionRun(P, Selected), End - P});
+    XX += PaintRun(Line, Mark, P, Run, Selected, XX, Y);
+    AtLineStart = false;
+    return Run;
   }
 
   // Draws Run characters from P at XX; returns how far XX moves.

@@ -14,6 +14,7 @@
 #include "viewer/HTMLUn2/ClipBuffer.h"
 #include "viewer/Htmlsubs/Section.h"
 #include "viewer/Htmlsubs/SectionList.h"
+#include "viewer/Htmlsubs/VisualLine.h"
 
 namespace vellora {
 namespace {
@@ -117,13 +118,42 @@ bool TSection::LinkAt(TCanvas& Canvas, int X, int Y, std::string& URL) {
   int HeightAbove = 0;
   const LineRec* Line = LineAtY(*this, Y, HeightAbove);
   if (!Line || X < Line->DrawX) return false;
-  const int N = CountUpTo(Canvas, X - Line->DrawX, Line->Start, Line->Count);
-  if (N >= Line->Count) return false;  // past the end of the line
-  const TFontObj& Mark = *FontMarks.MarkAt(Line->Start + N);
+  int At = 0;
+  if (ShownReordered(*this, *Line)) {
+    // The pieces end where the fonts, and so the links, change.
+    const std::vector<TLinePiece> Pieces = VisualPieces(Canvas, *this, *Line);
+    const TLinePiece* Piece = PieceAt(Pieces, X - Line->DrawX);
+    if (!Piece || X - Line->DrawX >= Piece->X + Piece->Width) return false;
+    At = Piece->P;
+  } else {
+    const int N = CountUpTo(Canvas, X - Line->DrawX, Line->Start, Line->Count);
+    if (N >= Line->Count) return false;  // past the end of the line
+    At = Line->Start + N;
+  }
+  const TFontObj& Mark = *FontMarks.MarkAt(At);
   const std::string* Link = FontMarks.LinkOf(Mark);
   if (!Link) return false;
   URL = Link->substr(0, MaxURL);
   return true;
+}
+
+// Offset counts from the characters' left end, or their right end when shown right to left.
+int TSection::CaretIn(TCanvas& Canvas, int P, int N, int Offset, int& Distance) const {
+  int K = CountUpTo(Canvas, Offset, P, N);
+  // In UTF-16 text the caret stands between grapheme clusters, never inside one.
+  const char16_t* Units = Wide ? RunAt(0).Wide : nullptr;
+  if (Units) K = GraphemeStart(Units, TextLen, P + K) - P;
+  Distance = TextWidth(Canvas, P, K, false);
+  if (K < N) {
+    // Past the middle of the next character the caret goes after it.
+    const int Next = Units ? std::min(NextGraphemeBoundary(Units, TextLen, P + K) - P, N) : K + 1;
+    const int Wc = TextWidth(Canvas, P + K, Next - K, false);
+    if (Distance + Wc / 2 < Offset) {
+      K = Next;
+      Distance += Wc;
+    }
+  }
+  return P + K;
 }
 
 int32_t TSection::CaretAt(TCanvas& Canvas, int X, int Y, int& CaretX, int& CaretY, int& CaretHeight,
@@ -135,24 +165,19 @@ int32_t TSection::CaretAt(TCanvas& Canvas, int X, int Y, int& CaretX, int& Caret
   CaretY = HeightAbove + Line->SpaceAbove;
   if (X < Line->DrawX) return -1;
   const int Offset = X - Line->DrawX;
-  int N = CountUpTo(Canvas, Offset, Line->Start, Line->Count);
-  // In UTF-16 text the caret stands between grapheme clusters, never inside one.
-  const char16_t* Units = Wide ? RunAt(0).Wide : nullptr;
-  if (Units) N = GraphemeStart(Units, TextLen, Line->Start + N) - Line->Start;
-  const int Wn = TextWidth(Canvas, Line->Start, N, false);
-  CaretX = Line->DrawX + Wn;
-  if (N < Line->Count) {
-    // On the right half of the next character the caret goes after it.
-    const int Next = Units ? std::min(NextGraphemeBoundary(Units, TextLen, Line->Start + N) -
-                                          Line->Start, static_cast<int>(Line->Count))
-                           : N + 1;
-    const int Wc = TextWidth(Canvas, Line->Start + N, Next - N, false);
-    if (Wn + Wc / 2 < Offset) {
-      N = Next;
-      CaretX += Wc;
-    }
+  int Distance = 0;
+  if (!ShownReordered(*this, *Line)) {
+    const int Q = CaretIn(Canvas, Line->Start, Line->Count, Offset, Distance);
+    CaretX = Line->DrawX + Distance;
+    return FirstPos + Q;  // the lines above hold the characters before Start
   }
-  return FirstPos + Line->Start + N;  // the lines above hold the characters before Start
+  const std::vector<TLinePiece> Pieces = VisualPieces(Canvas, *this, *Line);
+  const TLinePiece& Piece = *PieceAt(Pieces, Offset);  // a line holds a character at least
+  const int Right = Piece.X + Piece.Width;
+  const int Q = CaretIn(Canvas, Piece.P, Piece.N,
+                        Piece.RightToLeft ? Right - Offset : Offset - Piece.X, Distance);
+  CaretX = Line->DrawX + (Piece.RightToLeft ? Right - Distance : Piece.X + Distance);
+  return FirstPos + Q;
 }
 
 int32_t TSection::FindText(int32_t From, const std::string& ToFind, bool MatchCase) {
@@ -180,13 +205,25 @@ int32_t TSection::FindAcross(const TSection& Next, int32_t From, const std::stri
   return Found < 0 ? -1 : FirstPos + Start + Found;
 }
 
+// A character shown right to left begins at its right edge.
+int TSection::PointInLine(TCanvas& Canvas, const LineRec& Line, int Q) const {
+  if (!ShownReordered(*this, Line)) return TextWidth(Canvas, Line.Start, Q - Line.Start, false);
+  for (const TLinePiece& Piece : VisualPieces(Canvas, *this, Line))
+    if (Q >= Piece.P && Q < Piece.P + Piece.N) {
+      const int Before = TextWidth(Canvas, Piece.P, Q - Piece.P, false);
+      return Piece.RightToLeft ? Piece.X + Piece.Width - Before : Piece.X + Before;
+    }
+  return 0;
+}
+
 bool TSection::CaretPoint(TCanvas& Canvas, int32_t Pos, int& X, int& Y) {
   if (TextLen == 0 || Pos >= FirstPos + TextLen) return false;
   int Top = TopY;
   int32_t R = Pos - FirstPos;
   for (const LineRec& Line : Lines) {
     if (R < Line.Count) {
-      X = TextWidth(Canvas, Line.Start, static_cast<int>(std::max<int32_t>(R, 0)), false) + Line.X;
+      const int Q = Line.Start + static_cast<int>(std::max<int32_t>(R, 0));
+      X = Line.X + PointInLine(Canvas, Line, Q);
       Y = Top;
       return true;
     }

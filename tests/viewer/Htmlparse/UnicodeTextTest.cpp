@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "tests/viewer/Htmlparse/DocumentFixture.h"
 #include "viewer/Htmlparse/HtmlReader.h"
@@ -93,6 +95,91 @@ TEST_F(UnicodeTextTest, ARightToLeftParagraphIsRightAligned) {
   ASSERT_NE(Latin, Hebrew);
   EXPECT_EQ(Hebrew->Lines[0].X + 4 * 8, Latin->Lines[0].X + 400 - 2 * Latin->Lines[0].X);
   EXPECT_LT(Latin->Lines[0].X, 20);
+}
+
+// The text painted, left to right: each call's X, its text as the canvas records it, and
+// whether it is bold.
+struct TPainted {
+  int X;
+  std::string Text;
+  bool Bold;
+  bool operator==(const TPainted&) const = default;
+};
+
+std::vector<TPainted> PaintedText(const FixedMetricsCanvas& Canvas) {
+  std::vector<TPainted> Out;
+  for (const std::string& Call : Canvas.Calls()) {
+    if (Call.rfind("TextOut ", 0) != 0) continue;
+    const size_t Quote = Call.find('"'), End = Call.find("\" font=");
+    Out.push_back({std::stoi(Call.substr(8)), Call.substr(Quote + 1, End - Quote - 1),
+                   Call.find(",B color=") != std::string::npos});
+  }
+  std::sort(Out.begin(), Out.end(), [](const auto& A, const auto& B) { return A.X < B.X; });
+  return Out;
+}
+
+// Runs of different fonts on one line are placed in the line's visual order, and a click or a
+// position finds the character shown there.
+TEST_F(UnicodeTextTest, RunsOfDifferentFontsShowInTheLinesVisualOrder) {
+  const std::string Arabic = "\xD8\xB9\xD8\xB1\xD8\xA8\xD9\x8A";          // four letters
+  const std::string Hebrew = "\xD7\xA2\xD7\x91\xD7\xA8\xD7\x99\xD7\xAA";  // five
+  const std::string ArabicText = "\\u{0639}\\u{0631}\\u{0628}\\u{064A}";
+  const std::string HebrewText = "\\u{05E2}\\u{05D1}\\u{05E8}\\u{05D9}\\u{05EA}";
+  // A bold Hebrew word inside Arabic: the paragraph is right to left, its first word rightmost.
+  BuildText(Utf8Head + "<p>" + Arabic + " <b>" + Hebrew + "</b> " + Arabic);
+  LayOut();
+  Screen.ClearCalls();
+  Doc.Paint(Screen, {0, 0, 600, 400}, 600, 0, 0);
+  int L = FirstText().Lines[0].DrawX;
+  EXPECT_EQ(PaintedText(Screen), (std::vector<TPainted>{{L, " " + ArabicText, false},
+                                                        {L + 40, HebrewText, true},
+                                                        {L + 80, ArabicText + " ", false}}));
+
+  // A Hebrew phrase in two fonts inside a left-to-right paragraph: its first word rightmost.
+  BuildText(Utf8Head + "<p>Latin <b>" + Hebrew + "</b> " + Hebrew + " end");
+  LayOut();
+  Screen.ClearCalls();
+  Doc.Paint(Screen, {0, 0, 600, 400}, 600, 0, 0);
+  TSection& S = FirstText();
+  L = S.Lines[0].DrawX;
+  EXPECT_EQ(PaintedText(Screen), (std::vector<TPainted>{{L, "Latin ", false},
+                                                        {L + 48, " " + HebrewText, false},
+                                                        {L + 96, HebrewText, true},
+                                                        {L + 136, " end", false}}));
+  const struct {
+    int X;  // from the line's left end
+    int32_t Pos;
+    int CaretX;
+  } Clicks[] = {
+      {96 + 38, 6, 136},  // the right half of the bold word's first letter: before it
+      {96 + 2, 11, 96},   // the left half of its last: after it
+      {48 + 1, 17, 48},   // the left end of the second word: after its space and its letters
+      {8 + 2, 1, 8},      // Latin as ever
+  };
+  for (const auto& C : Clicks) {
+    int CaretX = 0, CaretY = 0, CaretHeight = 0;
+    TCell* InCell = nullptr;
+    EXPECT_EQ(S.CaretAt(Screen, L + C.X, 4, CaretX, CaretY, CaretHeight, InCell),
+              S.FirstPos + C.Pos)
+        << C.X;
+    EXPECT_EQ(CaretX, L + C.CaretX) << C.X;
+  }
+  int X = 0, Y = 0;
+  ASSERT_TRUE(S.CaretPoint(Screen, S.FirstPos + 6, X, Y));
+  EXPECT_EQ(X, S.Lines[0].X + 136);  // a right-to-left letter begins at its right edge
+
+  // A selection in logical order, from the bold word's third letter to the plain word's second,
+  // shows as the one block where those letters stand.
+  Doc.SelStart = S.FirstPos + 8;
+  Doc.SelEnd = S.FirstPos + 14;
+  Screen.ClearCalls();
+  Doc.Paint(Screen, {0, 0, 600, 400}, 600, 0, 0);
+  std::vector<int> Selected;
+  for (const std::string& Call : Screen.Calls())
+    if (Call.rfind("TextOut ", 0) == 0 && Call.find("bk=opaque") != std::string::npos)
+      Selected.push_back(std::stoi(Call.substr(8)) - L);
+  std::sort(Selected.begin(), Selected.end());
+  EXPECT_EQ(Selected, (std::vector<int>{72, 96}));
 }
 
 TEST_F(UnicodeTextTest, FindFoldsCaseBeyondAscii) {

@@ -181,6 +181,24 @@ TEST_F(Fonts, MarkAtAndRunLengthAtMarkBoundaries) {
   }
 }
 
+// A hint from anywhere (before, at or far from the mark, or out of range) finds what the search
+// finds, also where marks share a position.
+TEST_F(Fonts, HintedMarkAndRunAgreesWithTheSearch) {
+  TFontList List;
+  for (const int Pos : {0, 5, 5, 9, 12, 12, 13}) Mark(List, 12, Pos);
+  for (int P = 0; P < 20; ++P)
+    for (int Start = -1; Start <= List.Count(); ++Start) {
+      int Run = 0, HintedRun = 0, Hint = Start;
+      const TFontObj* Found = List.MarkAndRun(P, 20, Run);
+      EXPECT_EQ(List.MarkAndRun(P, 20, HintedRun, Hint), Found) << "P " << P << " hint " << Start;
+      EXPECT_EQ(HintedRun, Run);
+      EXPECT_EQ(List[Hint], Found);
+    }
+  TFontList Empty;
+  int Run = 0, Hint = 0;
+  EXPECT_EQ(Empty.MarkAndRun(3, 8, Run, Hint), nullptr);
+}
+
 TEST_F(Fonts, RefreshTakesFacesAndColoursFromTheDocument) {
   TFontList List;
   Mark(List, 12, 0);
