@@ -275,4 +275,10 @@ QIcon ProgramIcon() {
   return *Icon;
 }
 
+QIcon WindowIcon() {
+  static const QIcon* const Icon =
+      new QIcon(Drawn(DrawProgramIcon, IconGrid, {16, 24, 32, 48, 64}));
+  return *Icon;
+}
+
 }  // namespace vellora
