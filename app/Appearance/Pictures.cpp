@@ -1,13 +1,16 @@
 #include "app/Appearance/Pictures.h"
 
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPolygonF>
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
+#include <vector>
 
 namespace vellora {
 namespace {
@@ -19,18 +22,63 @@ constexpr int IconGrid = 64;
 
 using TDrawing = void (*)(QPainter&);
 
-QIcon Drawn(TDrawing Draw, int Grid, std::initializer_list<int> Sizes) {
-  QIcon Icon;
-  for (const int Size : Sizes) {
-    QPixmap Pixmap(Size, Size);
+// A picture drawn at one of its sizes only when that size is first asked for: a button shows one
+// of five. The drawn sizes are kept in a plain icon, which picks among them as it would among
+// all, since a size it picks from all is drawn before it is asked.
+class TDrawnIcon final : public QIconEngine {
+ public:
+  TDrawnIcon(TDrawing Draw, int Grid, std::initializer_list<int> Sizes)
+      : Draw(Draw), Grid(Grid), Sizes(Sizes) {}
+
+  QPixmap pixmap(const QSize& Size, QIcon::Mode Mode, QIcon::State State) override {
+    DrawFor(Size);
+    return Pictures.pixmap(Size, 1.0, Mode, State);
+  }
+  void paint(QPainter* Painter, const QRect& Rect, QIcon::Mode Mode, QIcon::State State) override {
+    const qreal Ratio = Painter->device() ? Painter->device()->devicePixelRatio() : 1.0;
+    Painter->drawPixmap(Rect, pixmap((QSizeF(Rect.size()) * Ratio).toSize(), Mode, State));
+  }
+  QSize actualSize(const QSize& Size, QIcon::Mode Mode, QIcon::State State) override {
+    DrawFor(Size);
+    return Pictures.actualSize(Size, Mode, State);
+  }
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    QList<QSize> All;
+    for (const int Side : Sizes) All.append(QSize(Side, Side));
+    return All;
+  }
+  QIconEngine* clone() const override { return new TDrawnIcon(*this); }
+  QString key() const override { return QStringLiteral("TDrawnIcon"); }
+
+ private:
+  // The size a plain icon holding every size would pick: the smallest as large as asked for,
+  // else the largest.
+  void DrawFor(const QSize& Asked) {
+    const qint64 Area = qint64{Asked.width()} * Asked.height();
+    int Side = *std::max_element(Sizes.begin(), Sizes.end());
+    for (const int Candidate : Sizes)
+      if (qint64{Candidate} * Candidate >= Area && Candidate < Side) Side = Candidate;
+    if (std::find(Done.begin(), Done.end(), Side) != Done.end()) return;
+    Done.push_back(Side);
+    QPixmap Pixmap(Side, Side);
     Pixmap.fill(Qt::transparent);
     QPainter Painter(&Pixmap);
     Painter.setRenderHint(QPainter::Antialiasing);
-    Painter.scale(static_cast<qreal>(Size) / Grid, static_cast<qreal>(Size) / Grid);
+    Painter.scale(static_cast<qreal>(Side) / Grid, static_cast<qreal>(Side) / Grid);
     Draw(Painter);
-    Icon.addPixmap(Pixmap);
+    Painter.end();
+    Pictures.addPixmap(Pixmap);
   }
-  return Icon;
+
+  TDrawing Draw;
+  int Grid;
+  std::vector<int> Sizes;
+  std::vector<int> Done;
+  QIcon Pictures;
+};
+
+QIcon Drawn(TDrawing Draw, int Grid, std::initializer_list<int> Sizes) {
+  return QIcon(new TDrawnIcon(Draw, Grid, Sizes));
 }
 
 void Shape(QPainter& P, const QPolygonF& Outline, const QBrush& Fill, const QColor& Edge) {
@@ -224,6 +272,12 @@ QIcon ToolPicture(TToolPicture Picture) {
 QIcon ProgramIcon() {
   static const QIcon* const Icon =
       new QIcon(Drawn(DrawProgramIcon, IconGrid, {16, 24, 32, 48, 64, 128, 256}));
+  return *Icon;
+}
+
+QIcon WindowIcon() {
+  static const QIcon* const Icon =
+      new QIcon(Drawn(DrawProgramIcon, IconGrid, {16, 24, 32, 48, 64}));
   return *Icon;
 }
 

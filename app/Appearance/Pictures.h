@@ -11,5 +11,8 @@ enum class TToolPicture { Prev, Next, Home, Refresh, Open, Print, Edit, Exit, Co
 QIcon ToolPicture(TToolPicture Picture);
 // A page with the program's mark; also the splash window's 64 x 64 picture.
 QIcon ProgramIcon();
+// The same at the sizes a window's frame and the task bar show, given to every window: each
+// size is sent to the display for each window, and the larger ones are the icon theme's files.
+QIcon WindowIcon();
 
 }  // namespace vellora

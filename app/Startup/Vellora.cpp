@@ -14,7 +14,7 @@ namespace vellora {
 
 TVelloraProgram::TVelloraProgram() {
   TProgramState& State = Program();
-  QApplication::setWindowIcon(ProgramIcon());
+  QApplication::setWindowIcon(WindowIcon());
   State.SecondInstance = InstanceLock.HeldElsewhere();
   std::unique_ptr<TFM_Splash> Splash;
   if (State.SecondInstance) {

@@ -11,7 +11,6 @@
 #include <iterator>
 #include <map>
 #include <memory>
-#include <numeric>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "platform/MulDiv.h"
 #include "platform/Unicode.h"
 #include "platform/Win1252.h"
+#include "platform/qt/QtFontFamily.h"
 #include "platform/qt/QtText.h"
 
 namespace vellora {
@@ -45,7 +45,7 @@ int32_t Fixed64(qreal Advance) {
 std::unique_ptr<TQtFont> MakeFont(const TFont& Font, int PixelSize, QPaintDevice& Device) {
   auto Result = std::make_unique<TQtFont>();
   QFont& F = Result->Font;
-  F.setFamily(TextToQString(Font.Name()));
+  F.setFamily(TextToQString(InstalledFamily(Font.Name(), Font.Style() & fsItalic)));
   F.setPixelSize(PixelSize);
   F.setBold(Font.Style() & fsBold);
   F.setItalic(Font.Style() & fsItalic);
@@ -73,8 +73,8 @@ std::unique_ptr<TQtFont> MakeFont(const TFont& Font, int PixelSize, QPaintDevice
   Result->UnderlinePos = Fractional.underlinePos();
   Result->LineWidth = Fractional.lineWidth();
 
-  // The glyphs of all bytes in one call, and the advances of printable ASCII in another:
-  // asking byte by byte is most of what making a font costs at start.
+  // The glyphs of all bytes in one call: asking byte by byte is most of what making a font
+  // costs at start.
   QChar Chars[256];
   for (int Byte = 0; Byte < 256; ++Byte) Chars[Byte] = Win1252Char(Byte);
   Result->Raw = QRawFont::fromFont(F);
@@ -85,9 +85,6 @@ std::unique_ptr<TQtFont> MakeFont(const TFont& Font, int PixelSize, QPaintDevice
   for (int Byte = 0; Byte < 256; ++Byte)
     if (!DrawnAsGlyph(Byte)) Result->Glyphs[Byte] = 0;
   std::fill(std::begin(Result->Advances), std::end(Result->Advances), TQtFont::Unmeasured);
-  char Ascii[FirstBeyondAscii - FirstPrintable];
-  std::iota(std::begin(Ascii), std::end(Ascii), static_cast<char>(FirstPrintable));
-  MeasureUnmeasured(*Result, Device, Ascii, static_cast<int>(std::size(Ascii)));
   return Result;
 }
 

@@ -56,11 +56,11 @@ struct TQtFont {
   TWordTable<TWordGlyphs> WordGlyphs;
   TTextMetrics Metrics;
   // By Windows-1252 byte, in 64ths of a pixel: Qt's fractional advances are whole 64ths, so
-  // they add up exactly, in integers. Only printable ASCII is measured when the font is made;
-  // every other byte is Unmeasured until text first holds it (MeasureUnmeasured): each glyph
-  // measured is loaded from the font file and kept, and one without a glyph there is looked
-  // for in other fonts, while most documents use few of those bytes. Unmeasured is larger
-  // than any real advance, so a sum that holds one is too.
+  // they add up exactly, in integers. Every byte is Unmeasured until text first holds it
+  // (MeasureUnmeasured): each glyph measured is loaded from the font file and kept, and one
+  // without a glyph there is looked for in other fonts, while a page uses few of the bytes
+  // (a heading a dozen letters of its font). Unmeasured is larger than any real advance, so a
+  // sum that holds one is too.
   static constexpr int32_t Unmeasured = 1 << 30;
   int32_t Advances[256] = {};
   // The font file behind Font and each byte's glyph in it; 0 where the byte is drawn

@@ -74,10 +74,12 @@ bool TDocumentBuilder::BuildList(int Level, HtmlSymbol ListKind, const TTokenSet
         if (List.Kind == OLTag) {
           CurrentSection =
               std::make_unique<TOListItem>(ItemLevel, List.ItemNumber, TopFont(), LinkTarget);
-          if (List.ItemNumber < INT_MAX) ++List.ItemNumber;
         } else {
           CurrentSection = std::make_unique<TUListItem>(ItemLevel, TopFont(), LinkTarget);
+          // A style sheet may number the items of any list.
+          CurrentSection->ItemNumber = List.ItemNumber;
         }
+        if (List.ItemNumber < INT_MAX) ++List.ItemNumber;
         List.LineLevel = ItemLevel;
         Next();
         break;

@@ -26,6 +26,7 @@
 #include "viewer/Htmlparse/DocumentStyles.h"
 #include "viewer/Htmlparse/SymbolTables.h"
 #include "viewer/Htmlsubs/BuilderState.h"
+#include "viewer/Htmlsubs/IndentManager.h"
 #include "viewer/Htmlsubs/Section.h"
 #include "viewer/Htmlsubs/SectionList.h"
 
@@ -131,8 +132,35 @@ int NearestRelSize(double Pixels) {
   return Best;
 }
 
+// list-style-type's markers, in the sections' order.
+static_assert(static_cast<int>(TCssListStyleType::Disc) == msDisc &&
+              static_cast<int>(TCssListStyleType::UpperRoman) == msUpperRoman);
+
 bool IsMonospace(const TFontFamilies& Families) {
   return Families && !Families->empty() && Families->front() == "monospace";
+}
+
+// Left margin and padding in list levels of ListLevelIndent pixels, less the level a list or a
+// quotation indents by itself (its padding, its margin), which they stand for.
+int IndentLevels(std::string_view Name, const TComputedStyle& Style) {
+  using enum TCssProperty;
+  const auto Pixels = [&](const TStyleLength& L, TCssProperty P, double Own) {
+    if (!Style.IsSpecified(P)) return Own;
+    if (L.Kind == TStyleLength::Percent) return L.Value * Context.Width / 100;
+    return L.Kind == TStyleLength::Pixels ? L.Value : 0.0;
+  };
+  const bool List = IsOneOf(Name, {"ul", "ol", "dir", "menu"});
+  const bool Quote = Name == "blockquote";
+  const double Own = ListLevelIndent;
+  const double Total = Pixels(Style.MarginLeft, MarginLeft, Quote ? Own : 0) +
+                       Pixels(Style.PaddingLeft, PaddingLeft, List ? Own : 0);
+  const double Levels = std::clamp(Total / ListLevelIndent, -1000.0, 1000.0);
+  return static_cast<int>(std::lround(Levels)) - (List || Quote ? 1 : 0);
+}
+
+// The indent in levels of the open elements in Cell.
+int IndentIn(const std::vector<TBuilderStyles::TIndent>& Indents, const TCell* Cell) {
+  return !Indents.empty() && Indents.back().Cell == Cell ? Indents.back().Total : 0;
 }
 
 }  // namespace
@@ -171,6 +199,7 @@ void TDocumentBuilder::FinishStyles() {
 
 void TDocumentBuilder::NextStyled() {
   ApplyPendingStyle();
+  IndentNewSection();
   THtmlReader::TStyleTag& Tag = Reader.StyleTag;
   // A TEXTAREA's end tag, read by its own token step.
   if (Tag.Fresh && Tag.End) CloseStyledElement(Tag.Name);
@@ -211,6 +240,7 @@ void TDocumentBuilder::CloseStyledElements(size_t Index) {
     TStyledElement& E = Open.back();
     if (E.InStack) Styles->Stack.Close();
     if (E.Hides) --Styles->Hiding;
+    if (E.Indented) Styles->Indents.pop_back();
     if (E.Font) {
       const auto It = std::find_if(FontStack.begin() + 1, FontStack.end(),
                                    [&](const auto& F) { return F.get() == E.Font; });
@@ -276,27 +306,36 @@ bool TDocumentBuilder::OpenStyledElement() {
   if (Trace && Specified)
     *Trace += std::string(Styles->Open.size(), ' ') + Name + ' ' + DescribeStyle(Style) + '\n';
   // A list item's marker goes by the list's list-style-type, which it inherits.
-  const bool Unmarked = Name == "li" && Style.ListStyleType == TCssListStyleType::None;
-  if ((Specified || Unmarked) && !Hides) {
+  const bool ListStyled = Style.IsSpecified(TCssProperty::ListStyleType) ||
+                          (!Styles->Open.empty() && Styles->Open.back().ListStyled);
+  if ((Specified || (Name == "li" && ListStyled)) && !Hides) {
     MapStyleToAttributes(Style);
     Styles->Pending = &Style;
   }
   const bool Block =
       Style.IsSpecified(TCssProperty::Display) &&
       (Style.Display == TCssDisplay::Block || Style.Display == TCssDisplay::ListItem);
+  // A block or a list item shown inline: the builder never sees its tags, so it ends no line
+  // and an item has no marker.
   const bool InlineBlock = Style.IsSpecified(TCssProperty::Display) &&
-                           Style.Display == TCssDisplay::Inline && IsBlockTag(Token());
+                           Style.Display == TCssDisplay::Inline &&
+                           (IsBlockTag(Token()) || Token() == HtmlSymbol::LITag);
   Styles->PendingEndsLine = Block && Token() == HtmlSymbol::UnknownTag;
   if (IsVoid || Styles->Open.size() >= MaxOpenElements) {
     Styles->Stack.Close();
     Styles->Pending = nullptr;  // what its attributes take is all that applies to it
     return Hides;
   }
+  const bool Indents = (Style.IsSpecified(TCssProperty::MarginLeft) ||
+                        Style.IsSpecified(TCssProperty::PaddingLeft)) &&
+                       ((Kind & ClosesParagraph) || Block) && !InlineBlock && Name != "table";
   Styles->Open.push_back({.Name = Name,
                           .InStack = true,
                           .Hides = Hides,
                           .SwallowsEnd = InlineBlock,
-                          .EndsLine = Styles->PendingEndsLine});
+                          .EndsLine = Styles->PendingEndsLine,
+                          .ListStyled = ListStyled,
+                          .IndentLevels = Indents ? IndentLevels(Name, Style) : 0});
   if (Hides) {
     ++Styles->Hiding;
     Styles->Pending = nullptr;
@@ -368,6 +407,24 @@ void TDocumentBuilder::MapStyleToAttributes(const TComputedStyle& Style) {
     Put(HtmlSymbol::AlignAttr, 0, Style.Float == TCssFloat::Left ? "left" : "right");
 }
 
+// A section takes the indent of the elements open where it begins: seen at the token after the
+// one that made it, once the builder has taken that token, and again while it is empty (a block
+// that ends no line, such as one at the top of the document, goes on in the section before).
+void TDocumentBuilder::IndentNewSection() {
+  if (!CurrentSection) return;
+  if (CurrentSection.get() != Styles->LastSection) {
+    Styles->LastSection = CurrentSection.get();
+    Styles->LastIndent = 0;
+  } else if (CurrentSection->TextLen > 0) {
+    return;
+  }
+  const int Indent = IndentIn(Styles->Indents, CurrentCell);
+  if (Indent == Styles->LastIndent) return;
+  CurrentSection->ListLevel = static_cast<uint8_t>(
+      std::clamp(CurrentSection->ListLevel + Indent - Styles->LastIndent, 0, MaxListLevel));
+  Styles->LastIndent = Indent;
+}
+
 // Once the builder has taken the tag of the element opened last: its fonts, and the line it
 // ends as a block.
 void TDocumentBuilder::ApplyPendingStyle() {
@@ -377,9 +434,18 @@ void TDocumentBuilder::ApplyPendingStyle() {
   TStyledElement* E = Styles->Open.empty() ? nullptr : &Styles->Open.back();
   if (Styles->PendingEndsLine && CurrentSection)
     EndBlockLine(CurrentSection->ListLevel, std::nullopt);
-  if (E && E->Name == "li" && Style.ListStyleType == TCssListStyleType::None && CurrentSection &&
-      CurrentSection->HasMarker())
-    CurrentSection->ListKind = lkNone;
+  if (E && E->Name == "li" && E->ListStyled && !E->SwallowsEnd && CurrentSection &&
+      CurrentSection->HasMarker()) {
+    if (Style.ListStyleType == TCssListStyleType::None)
+      CurrentSection->ListKind = lkNone;
+    else
+      CurrentSection->MarkerStyle = static_cast<uint8_t>(Style.ListStyleType);
+  }
+  if (E && E->IndentLevels != 0) {
+    const int Before = IndentIn(Styles->Indents, CurrentCell);
+    Styles->Indents.push_back({CurrentCell, Before + E->IndentLevels});
+    E->Indented = true;
+  }
   if (!E || !SetsFont(Style)) return;
   using enum TCssProperty;
   TFontStyles& Current = BuilderState().CurrentStyle;

@@ -13,6 +13,7 @@
 
 namespace vellora {
 
+class TCell;
 class TMyFont;
 
 struct TStyledElement {
@@ -21,6 +22,9 @@ struct TStyledElement {
   bool Hides = false;          // display: none or visibility: hidden
   bool SwallowsEnd = false;    // a block shown inline: its end tag builds nothing either
   bool EndsLine = false;       // an inline element shown as a block: its end ends the line
+  bool ListStyled = false;     // it or an element around it declares list-style-type
+  bool Indented = false;       // it pushed an entry of TBuilderStyles::Indents
+  int IndentLevels = 0;        // its left margin and padding beyond its tag's own indent
   TMyFont* Font = nullptr;     // the font pushed for its declarations
   TFontStyles SavedStyle = 0;  // the builder's styles before it, where Changed says
   TFontStyles Changed = 0;
@@ -38,6 +42,15 @@ struct TBuilderStyles {
   // stack keeps it while the element is open.
   const TComputedStyle* Pending = nullptr;
   bool PendingEndsLine = false;
+  // The open elements' left margins and paddings in list levels, innermost last: Total counts
+  // this one and those before it in the same cell (a table's cells begin at their own left).
+  struct TIndent {
+    const TCell* Cell;
+    int Total;
+  };
+  std::vector<TIndent> Indents;
+  const void* LastSection = nullptr;  // the section that last took its indent, and that indent
+  int LastIndent = 0;
   std::string DocumentDirectory;  // what a STYLE's imports and a LINK are relative to
   bool Styled = false;
 };

@@ -184,6 +184,7 @@ class TDocumentBuilder {
   void AddStyleSheet();
   void MapStyleToAttributes(const TComputedStyle& Style);
   void ApplyPendingStyle();
+  void IndentNewSection();
 
   THtmlReader Reader;
   std::unique_ptr<TBuilderStyles> Styles;  // in a document of today only

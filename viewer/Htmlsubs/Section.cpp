@@ -54,6 +54,7 @@ TSection::TSection(const TSection& Source, TSectionList& Master)
     : TSectionBase(),
       ListLevel(Source.ListLevel),
       ListKind(Source.ListKind),
+      MarkerStyle(Source.MarkerStyle),
       Align(Source.Align),
       ClearMode(Source.ClearMode),
       Continues(Source.Continues),
@@ -303,6 +304,7 @@ uint8_t TSection::EnsureContent() {
 
 void TSection::TakeMarker(TSection& Item) {
   ListKind = Item.ListKind;
+  MarkerStyle = Item.MarkerStyle;
   ItemNumber = Item.ItemNumber;
   StartFont = Item.StartFont;
   Item.ListKind = lkNone;

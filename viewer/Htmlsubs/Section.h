@@ -43,6 +43,19 @@ static_assert(MaxSectionTextWithWordEnd < (1 << 15), "a font mark keeps 15 bits 
 constexpr int TextGrowth = 100;
 
 enum TListKind : uint8_t { lkNone = 0, lkOrdered = 1, lkUnordered = 2, lkDefinition = 3 };
+// The marker a style sheet asks for; msDesigned is the list kind's own (a dot, or a decimal
+// number).
+enum TMarkerStyle : uint8_t {
+  msDesigned = 0,
+  msDisc,
+  msCircle,
+  msSquare,
+  msDecimal,
+  msLowerAlpha,
+  msUpperAlpha,
+  msLowerRoman,
+  msUpperRoman
+};
 enum TAlign : uint8_t { alLeft = 1, alCenter = 2, alRight = 3 };
 enum TClearMode : uint8_t { cmNone = 0, cmLeft = 1, cmRight = 2, cmBoth = 3 };
 // Whether a section continues the text of the full section before it, and how that one ended:
@@ -162,8 +175,9 @@ class TSection : public TSectionBase {
 
   // A document holds thousands of sections: the byte-sized fields come first, where they fill
   // the room TSectionBase leaves at its end, and lists most sections never use stay unmade.
-  uint8_t ListLevel = 0;  // the builder nests lists at most 100 deep; kept within 0..255
-  uint8_t ListKind = lkNone;
+  uint8_t ListLevel = 0;          // the builder nests lists at most 100 deep; kept within 0..255
+  uint8_t ListKind : 4 = lkNone;  // a TListKind; it shares its byte with MarkerStyle
+  uint8_t MarkerStyle : 4 = msDesigned;  // a TMarkerStyle
   uint8_t Align = alLeft;
   uint8_t ClearMode : 2 = cmNone;  // a TClearMode; it shares its byte with the three below
   uint8_t Continues : 2 = ctNone;  // a TContinues

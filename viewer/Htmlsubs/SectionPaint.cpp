@@ -4,7 +4,9 @@
 // two lines. Text is measured again only to advance along a line.
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <utility>
 
 #include "platform/Canvas.h"
 #include "viewer/Htmlsubs/IndentManager.h"
@@ -26,6 +28,29 @@ constexpr TColor Maroon = 0x000080;
 constexpr TColor Silver = 0xC0C0C0;
 constexpr TColor White = 0xFFFFFF;
 constexpr TColor Black = 0x000000;
+
+// An item's number as its marker style writes it: letters count a, b, ..., z, aa, ab; Roman
+// numerals reach 3999, numbers beyond are decimal.
+std::string ItemNumberText(int Number, uint8_t Style) {
+  const bool Upper = Style == msUpperAlpha || Style == msUpperRoman;
+  std::string R;
+  if ((Style == msLowerAlpha || Style == msUpperAlpha) && Number > 0) {
+    for (int64_t N = Number; N > 0; N = (N - 1) / 26)
+      R.insert(R.begin(), static_cast<char>((Upper ? 'A' : 'a') + (N - 1) % 26));
+  } else if ((Style == msLowerRoman || Style == msUpperRoman) && Number > 0 && Number < 4000) {
+    static constexpr std::pair<int, const char*> Numerals[] = {
+        {1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"}, {100, "c"}, {90, "xc"}, {50, "l"},
+        {40, "xl"},  {10, "x"},   {9, "ix"},  {5, "v"},    {4, "iv"},  {1, "i"}};
+    int N = Number;
+    for (const auto& [Value, Letters] : Numerals)
+      for (; N >= Value; N -= Value) R += Letters;
+    if (Upper)
+      for (char& C : R) C = static_cast<char>(C - 'a' + 'A');
+  } else {
+    R = std::to_string(Number);
+  }
+  return (R + ".").substr(0, MaxItemNumberText);
+}
 
 // The pages on which list dots are drawn in colour; elsewhere they are hollow outlines.
 bool ColouredDotPage(TColor Background) {
@@ -76,29 +101,45 @@ class TSectionPainter {
 
   // The marker sits in the list indent, left of where the item's first line starts.
   void PaintMarker(const LineRec& Line, int Y) {
+    if (!S.HasMarker()) return;
     const int M = X + S.FirstLeft;
-    if (S.ListKind == lkOrdered) {
-      const std::string Number = (std::to_string(S.ItemNumber) + ".").substr(0, MaxItemNumberText);
+    const uint8_t Style = S.MarkerStyle;
+    const bool Numbered = Style >= msDecimal || (Style == msDesigned && S.ListKind == lkOrdered);
+    if (Numbered) {
+      const std::string Number = ItemNumberText(S.ItemNumber, Style);
       const int N = static_cast<int>(Number.size());
       Canvas.SelectFont(*S.StartFont);
       if (Master.Printing) Canvas.SetTextColor(Black);
       Canvas.SetBkMode(TBkMode::Transparent);
       const int W = Canvas.TextExtent(Number.data(), N);
       Canvas.TextOut(M - MarkerGap - W, Y - Line.Descent, Number.data(), N);
-    } else if (S.ListKind == lkUnordered) {
+    } else if (Style != msDesigned || S.ListKind == lkUnordered) {
       const int CX = M - 8;
       const int CY = Y - Line.TextHeight / 2;
-      if (ColouredDotPage(Master.Background)) {
-        static constexpr TColor LevelColours[] = {Red, Navy, Maroon, Red, Navy, Maroon};
-        if (S.ListLevel < 6) {
-          Canvas.SetPenColor(LevelColours[S.ListLevel]);
-          Canvas.SetBrushColor(LevelColours[S.ListLevel]);
-        }
+      const TRect Box{CX - 2, CY - 2, CX + 3, CY + 3};
+      if (Style != msDesigned) {
+        // A sheet's disc and square are solid in the text colour, its circle hollow.
+        const TColor Colour = Master.Printing ? Black : Master.FontColor;
+        Canvas.SetPenColor(Colour);
+        Canvas.SetBrushColor(Colour);
+        if (Style == msCircle) Canvas.SetBrushStyle(TBrushStyle::Clear);
+        if (Style == msSquare)
+          Canvas.Rectangle(Box);
+        else
+          Canvas.Ellipse(Box);
       } else {
-        Canvas.SetPenColor(Master.FontColor);
-        Canvas.SetBrushStyle(TBrushStyle::Clear);
+        if (ColouredDotPage(Master.Background)) {
+          static constexpr TColor LevelColours[] = {Red, Navy, Maroon, Red, Navy, Maroon};
+          if (S.ListLevel < 6) {
+            Canvas.SetPenColor(LevelColours[S.ListLevel]);
+            Canvas.SetBrushColor(LevelColours[S.ListLevel]);
+          }
+        } else {
+          Canvas.SetPenColor(Master.FontColor);
+          Canvas.SetBrushStyle(TBrushStyle::Clear);
+        }
+        Canvas.Ellipse(Box);
       }
-      Canvas.Ellipse({CX - 2, CY - 2, CX + 3, CY + 3});
       Canvas.SetBrushColor(Master.Background);
       Canvas.SetBrushStyle(TBrushStyle::Solid);
       Canvas.SetPenColor(Master.FontColor);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "tests/viewer/Htmlparse/DocumentFixture.h"
 #include "viewer/Htmlparse/DocumentStyles.h"
 #include "viewer/Htmlsubs/Section.h"
+#include "viewer/Htmlsubs/Table.h"
 
 namespace vellora {
 namespace {
@@ -138,6 +140,98 @@ TEST_F(StylesTest, DocumentsWithoutStylesAreNotStyled) {
   // nothing, and looks as it did.
   BuildText("<!DOCTYPE html><p>a <span class=x>b</span>");
   EXPECT_EQ(Shown(), "a b");
+}
+
+TEST_F(StylesTest, ListStyleTypeChoosesTheMarkers) {
+  const struct {
+    std::string Html;
+    uint8_t Kind, Marker;
+  } Cases[] = {
+      {"<ul><li>x</ul>", lkUnordered, msDesigned},
+      {"<ul style='list-style-type: square'><li>x</ul>", lkUnordered, msSquare},
+      {"<ul style='list-style: circle'><li>x</ul>", lkUnordered, msCircle},
+      {"<ol><li style='list-style-type: disc'>x</ol>", lkOrdered, msDisc},
+      {"<ul style='list-style-type: decimal'><li>x</ul>", lkUnordered, msDecimal},
+      {"<ol style='list-style-type: lower-alpha'><li>x</ol>", lkOrdered, msLowerAlpha},
+      {"<ol style='list-style-type: upper-roman'><li>x</ol>", lkOrdered, msUpperRoman},
+      // Inherited through an element between the list and its items.
+      {"<div style='list-style-type: lower-roman'><ol><li>x</ol></div>", lkOrdered, msLowerRoman},
+      {"<ol style='list-style-type: none'><li>x</ol>", lkNone, msDesigned},
+  };
+  for (const auto& C : Cases) {
+    BuildText("<!DOCTYPE html>" + C.Html);
+    const TSection* Item = nullptr;
+    for (const auto& S : Doc)
+      if (const auto* T = dynamic_cast<const TSection*>(S.get()); T && T->TextLen) Item = T;
+    ASSERT_TRUE(Item) << C.Html;
+    EXPECT_EQ(Item->ListKind, C.Kind) << C.Html;
+    EXPECT_EQ(Item->MarkerStyle, C.Marker) << C.Html;
+  }
+  // Items of any list count, for a sheet that numbers them.
+  BuildText("<!DOCTYPE html><ul style='list-style-type: upper-alpha'><li>a<li>b<li>c</ul>");
+  std::vector<int> Numbers;
+  for (const auto& S : Doc)
+    if (const auto* T = dynamic_cast<const TSection*>(S.get()); T && T->HasMarker())
+      Numbers.push_back(T->ItemNumber);
+  EXPECT_EQ(Numbers, (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(StylesTest, LeftMarginAndPaddingIndentByListLevels) {
+  const struct {
+    std::string Html;
+    std::string Levels;  // of each section with text
+  } Cases[] = {
+      {"<p>a<div style='margin-left: 70px'>b</div>c", "0 2 0"},
+      {"<div style='padding-left: 20px; margin-left: 1em'>a<p>b</div>", "1 1"},
+      {"<div style='margin-left: 10%'>a</div>", "2"},  // of the 800 pixels styled for
+      // Nested indents add up; a list's and a quotation's own indent is what they replace.
+      {"<div style='margin-left: 35px'><div style='padding-left: 35px'>a</div>b</div>", "2 1"},
+      {"<ul style='padding-left: 0'><li>a</ul>", "0"},
+      {"<ul style='margin-left: 35px'><li>a</ul>", "2"},
+      {"<blockquote style='margin-left: 105px'>a</blockquote>", "3"},
+      // Inline elements and auto margins indent nothing; a cell begins at its own left.
+      {"a<span style='margin-left: 70px'>b</span>c", "0"},
+      {"<div style='margin: 0 auto'>a</div>", "0"},
+      {"<div style='margin-left: 70px'><table><tr><td>a</table>b</div>", "0 2"},
+  };
+  SetStyleMedium(TMedium::Screen, 800);
+  for (const auto& C : Cases) {
+    BuildText("<!DOCTYPE html>" + C.Html);
+    std::string Levels;
+    const std::function<void(const TCell&)> Collect = [&](const TCell& List) {
+      for (const auto& S : List) {
+        if (const auto* T = dynamic_cast<const TSection*>(S.get()); T && T->TextLen)
+          Levels += (Levels.empty() ? "" : " ") + std::to_string(T->ListLevel);
+        if (const auto* Table = dynamic_cast<const ThtmlTable*>(S.get()))
+          for (int R = 0; R < Table->Rows.Count(); ++R)
+            for (int I = 0; I < Table->Rows[R]->Count(); ++I)
+              if (const TCell* Cell = (*Table->Rows[R])[I]->Cell.get()) Collect(*Cell);
+      }
+    };
+    Collect(Doc);
+    EXPECT_EQ(Levels, C.Levels) << C.Html;
+  }
+}
+
+TEST_F(StylesTest, InlineListItemsShareALineWithoutMarkers) {
+  const struct {
+    std::string Html, Shown;
+  } Cases[] = {
+      {"<p>menu:<ul style='list-style: square'><li style='display: inline'>a</li> <li "
+       "style='display: inline'>b</li></ul>after",
+       "menu:a b/after"},
+      // Only the inline ones (their text as written: nothing between a and b); a block item
+      // after them has its line and marker.
+      {"<style>.i { display: inline }</style><ol><li class=i>a<li class=i>b<li>c</ol>", "ab/c"},
+  };
+  for (const auto& C : Cases) {
+    BuildText("<!DOCTYPE html>" + C.Html);
+    EXPECT_EQ(Shown(), C.Shown) << C.Html;
+    int Markers = 0;
+    for (const auto& S : Doc)
+      if (const auto* T = dynamic_cast<const TSection*>(S.get()); T && T->HasMarker()) ++Markers;
+    EXPECT_EQ(Markers, C.Shown.find('c') != std::string::npos ? 1 : 0) << C.Html;
+  }
 }
 
 TEST(StyledDump, TheMappingOntoTheDocument) {
