@@ -1,8 +1,25 @@
 #include "viewer/Htmlstyle/AncestorFilter.h"
 
+#include <algorithm>
+
 namespace vellora {
 
 void TAncestorFilter::Change(uint32_t Hash, bool Adding) {
+  auto It =
+      std::find_if(FHeld.begin(), FHeld.end(), [&](const auto& H) { return H.first == Hash; });
+  if (Adding) {
+    if (It != FHeld.end())
+      ++It->second;
+    else if (FHeld.size() < MaxListed)
+      FHeld.emplace_back(Hash, 1);
+    else
+      ++FUnlisted;
+  } else if (It == FHeld.end()) {
+    FUnlisted -= FUnlisted > 0;
+  } else if (--It->second == 0) {
+    *It = FHeld.back();
+    FHeld.pop_back();
+  }
   for (const uint32_t Slot : {Hash & Mask, (Hash >> 12) & Mask}) {
     uint8_t& Count = FCounts[Slot];
     if (Count == UINT8_MAX) continue;  // stuck: it may hold more than it counts

@@ -102,8 +102,14 @@ void TStyleSet::Index(const TSelector& S, const TDeclarationList& D) {
   const size_t Simple = Subject.Ids.size() + Subject.Classes.size() + !Subject.Tag.empty() +
                         Subject.Attributes.size() + Subject.PseudoClasses.size() +
                         Subject.Negations.size();
-  const TRuleEntry Entry{
-      &S, &D, S.Specificity, FRuleCount, AncestorHashes(S), Simple == (Keyed ? 1u : 0u)};
+  const bool SubjectIsKey = Simple == (Keyed ? 1u : 0u);
+  const TRuleEntry Entry{&S,
+                         &D,
+                         S.Specificity,
+                         FRuleCount,
+                         AncestorHashes(S),
+                         SubjectIsKey,
+                         SubjectIsKey && S.Compounds.size() == 1};
   uint32_t Key = 0;
   std::string KeyName;
   if (!Subject.Ids.empty()) {
@@ -116,14 +122,15 @@ void TStyleSet::Index(const TSelector& S, const TDeclarationList& D) {
     Key = Subject.TagHash;
     KeyName = static_cast<char>(TFeatureKind::Tag) + Subject.Tag;
   }
+  TBucket* Bucket = &FUniversal;
   if (Key) {
     auto [From, To] = FByKey.equal_range(Key);
     while (From != To && From->second.Key != KeyName) ++From;
     if (From == To) From = FByKey.emplace(Key, TKeyedBucket{KeyName, {}});
-    From->second.Entries.push_back(Entry);
-  } else {
-    FUniversal.push_back(Entry);
+    Bucket = &From->second.Entries;
   }
+  const uint32_t Nearest = Entry.AncestorHashes[0];
+  (Nearest ? Bucket->ByAncestor[Nearest] : Bucket->Free).push_back(Entry);
   if (SeesSiblings(S)) FSiblingRules[Key].push_back(Entry.AncestorHashes);
 }
 
@@ -150,17 +157,34 @@ struct TStyleSet::TWinners {
 // Above the specificity of every selector (at most 1023 of each kind).
 constexpr uint32_t StyleAttributeSpecificity = 1u << 30;
 
-void TStyleSet::Collect(const TBucket& Bucket, const TStyleElement& E,
+void TStyleSet::Collect(const TEntries& Entries, const TStyleElement& E,
                         const TAncestorFilter* Ancestors, TWinners& Winners) const {
-  for (const TRuleEntry& R : Bucket) {
+  for (const TRuleEntry& R : Entries) {
     bool Possible = true;
     if (Ancestors)
       for (size_t I = 0; I < R.AncestorHashes.size() && R.AncestorHashes[I] && Possible; ++I)
         Possible = Ancestors->MightContain(R.AncestorHashes[I]);
-    if (Possible &&
-        (R.SubjectIsKey ? MatchesGivenSubject(*R.Selector, E) : Matches(*R.Selector, E)))
+    if (Possible && (R.KeyAlone || (R.SubjectIsKey ? MatchesGivenSubject(*R.Selector, E)
+                                                   : Matches(*R.Selector, E))))
       Winners.Take(*R.Declarations, R.Specificity, R.Order);
   }
+}
+
+void TStyleSet::Collect(const TBucket& Bucket, const TStyleElement& E,
+                        const TAncestorFilter* Ancestors, TWinners& Winners) const {
+  Collect(Bucket.Free, E, Ancestors, Winners);
+  if (Bucket.ByAncestor.empty()) return;
+  // The groups of the features the ancestors have, when they are fewer to look up than the
+  // groups are to walk; each group once, whatever order (the winners do not depend on it).
+  const auto* Held = Ancestors ? Ancestors->Held() : nullptr;
+  if (Held && Held->size() < Bucket.ByAncestor.size()) {
+    for (const auto& [Hash, Count] : *Held)
+      if (const auto It = Bucket.ByAncestor.find(Hash); It != Bucket.ByAncestor.end())
+        Collect(It->second, E, Ancestors, Winners);
+    return;
+  }
+  for (const auto& [Hash, Entries] : Bucket.ByAncestor)
+    if (!Ancestors || Ancestors->MightContain(Hash)) Collect(Entries, E, Ancestors, Winners);
 }
 
 void TStyleSet::Collect(TFeatureKind Kind, uint32_t Hash, const std::string& Name,

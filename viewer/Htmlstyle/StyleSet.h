@@ -79,8 +79,16 @@ class TStyleSet {
     std::array<uint32_t, 4> AncestorHashes;
     // The last compound is its bucket's key alone, which an element looked up by it has.
     bool SubjectIsKey;
+    // And nothing stands left of it: an element looked up by the key matches.
+    bool KeyAlone;
   };
-  using TBucket = std::vector<TRuleEntry>;
+  using TEntries = std::vector<TRuleEntry>;
+  // The rules of one key, those that need an ancestor by the nearest feature it must have:
+  // an element is matched against the groups of its ancestors' features only.
+  struct TBucket {
+    TEntries Free;  // no ancestor needed
+    std::unordered_map<uint32_t, TEntries> ByAncestor;
+  };
   struct TWinners;
 
   TMediaContext FContext;
@@ -108,6 +116,8 @@ class TStyleSet {
   std::vector<TWidthDependent> FWidthDependent;
 
   void Index(const TSelector& S, const TDeclarationList& D);
+  void Collect(const TEntries& Entries, const TStyleElement& E, const TAncestorFilter* Ancestors,
+               TWinners& Winners) const;
   void Collect(const TBucket& Bucket, const TStyleElement& E, const TAncestorFilter* Ancestors,
                TWinners& Winners) const;
   void Collect(TFeatureKind Kind, uint32_t Hash, const std::string& Name, const TStyleElement& E,

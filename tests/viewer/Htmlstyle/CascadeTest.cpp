@@ -194,6 +194,31 @@ TEST(Cascade, LikeSiblingsShareOnlyWhatNoRuleTellsApart) {
   }
 }
 
+// Rules are looked up by the features the open elements have while these are few, and walked
+// when they are many: a rule needing the outermost of many ancestors' classes still applies,
+// and so it does again once those ancestors close.
+TEST(Cascade, RulesReachAncestorsHoweverManyTheirFeatures) {
+  std::string Markup;
+  for (int I = 0; I < 40; ++I) Markup += "<div class=c" + std::to_string(I) + ">";
+  Markup += "<p id=in></p>";
+  for (int I = 39; I > 0; --I) Markup += "</div>";
+  Markup += "<p id=out></p>";
+  const struct {
+    const char* Sheet;
+    const char* In;
+    const char* Out;
+  } Cases[] = {
+      {".c0 p { color: red }", "color=#ff0000", "color=#ff0000"},
+      {"div.c39 > p { color: red }", "color=#ff0000", "-"},
+      {".c0 .c20 p { color: red }", "color=#ff0000", "-"},
+      {".c7 .c3 p { color: red }", "-", "-"},
+  };
+  for (const auto& C : Cases) {
+    EXPECT_EQ(StyleOf(C.Sheet, Markup, "p#in"), C.In) << C.Sheet;
+    EXPECT_EQ(StyleOf(C.Sheet, Markup, "p#out"), C.Out) << C.Sheet;
+  }
+}
+
 TEST(Cascade, ATablesFrameNeedsABorderStyle) {
   const struct {
     const char* Sheet;
