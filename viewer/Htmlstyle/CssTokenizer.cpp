@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "platform/Unicode.h"
+
 namespace vellora {
 namespace {
 
@@ -33,29 +35,17 @@ TCssToken Make(TCssTokenType Type) {
   return Token;
 }
 
-constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";
+constexpr std::string_view ReplacementUtf8 = "\xEF\xBF\xBD";
+
+// An escape's code point as UTF-8; zero, surrogates and anything past U+10FFFF give U+FFFD.
+void AppendEscaped(std::string& Out, uint32_t C) {
+  if (C == 0 || (C >= 0xD800 && C <= 0xDFFF) || C > 0x10FFFF)
+    Out += ReplacementUtf8;
+  else
+    AppendUtf8(Out, static_cast<char32_t>(C));
+}
 
 }  // namespace
-
-void AppendUtf8(std::string& Out, uint32_t C) {
-  if (C == 0 || (C >= 0xD800 && C <= 0xDFFF) || C > 0x10FFFF) {
-    Out += ReplacementCharacter;
-  } else if (C < 0x80) {
-    Out += static_cast<char>(C);
-  } else if (C < 0x800) {
-    Out += static_cast<char>(0xC0 | (C >> 6));
-    Out += static_cast<char>(0x80 | (C & 0x3F));
-  } else if (C < 0x10000) {
-    Out += static_cast<char>(0xE0 | (C >> 12));
-    Out += static_cast<char>(0x80 | ((C >> 6) & 0x3F));
-    Out += static_cast<char>(0x80 | (C & 0x3F));
-  } else {
-    Out += static_cast<char>(0xF0 | (C >> 18));
-    Out += static_cast<char>(0x80 | ((C >> 12) & 0x3F));
-    Out += static_cast<char>(0x80 | ((C >> 6) & 0x3F));
-    Out += static_cast<char>(0x80 | (C & 0x3F));
-  }
-}
 
 std::string AsciiLower(std::string_view Text) {
   std::string Out(Text);
@@ -110,12 +100,12 @@ void TCssTokenizer::SkipComments() {
 void TCssTokenizer::AppendEscape(std::string& Out) {
   const int C = At(0);
   if (C < 0) {
-    Out += ReplacementCharacter;
+    Out += ReplacementUtf8;
     return;
   }
   if (!IsHexDigit(C)) {
     if (C == 0)
-      Out += ReplacementCharacter;
+      Out += ReplacementUtf8;
     else
       Out += static_cast<char>(C);
     ++FPos;
@@ -130,7 +120,7 @@ void TCssTokenizer::AppendEscape(std::string& Out) {
     else
       ++FPos;
   }
-  AppendUtf8(Out, Value);
+  AppendEscaped(Out, Value);
 }
 
 std::string TCssTokenizer::ConsumeName() {
@@ -138,7 +128,7 @@ std::string TCssTokenizer::ConsumeName() {
   for (;;) {
     const int C = At(0);
     if (C == 0) {
-      Name += ReplacementCharacter;
+      Name += ReplacementUtf8;
       ++FPos;
     } else if (IsName(C)) {
       const size_t Start = FPos;
@@ -232,7 +222,7 @@ TCssToken TCssTokenizer::ConsumeString(char Quote) {
       else
         AppendEscape(Token.Value);
     } else if (C == 0) {
-      Token.Value += ReplacementCharacter;
+      Token.Value += ReplacementUtf8;
       ++FPos;
     } else {
       Token.Value += static_cast<char>(C);
@@ -269,7 +259,7 @@ TCssToken TCssTokenizer::ConsumeUrl() {
       ++FPos;
       AppendEscape(Token.Value);
     } else if (C == 0) {
-      Token.Value += ReplacementCharacter;
+      Token.Value += ReplacementUtf8;
       ++FPos;
     } else {
       Token.Value += static_cast<char>(C);

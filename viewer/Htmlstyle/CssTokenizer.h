@@ -80,9 +80,6 @@ class TCssTokenizer {
   void SkipBadUrl();
 };
 
-// Appends the code point as UTF-8; zero, surrogates and anything past U+10FFFF give U+FFFD.
-void AppendUtf8(std::string& Out, uint32_t CodePoint);
-
 // ASCII letters folded to lower case, every other byte kept: names of properties, keywords and
 // HTML tags compare without regard to ASCII case.
 std::string AsciiLower(std::string_view Text);
