@@ -6,33 +6,24 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/AsciiCase.h"
+
 namespace vellora {
 namespace {
-
-char LowerCase(char C) {
-  return C >= 'A' && C <= 'Z' ? static_cast<char>(C - 'A' + 'a') : C;
-}
 
 // The name in lower case with everything but letters and digits dropped, so that "ISO_8859-1",
 // "iso8859-1" and "ISO-8859-1" compare equal.
 std::string Folded(std::string_view Name) {
   std::string F;
   for (char C : Name) {
-    C = LowerCase(C);
+    C = AsciiLowerCase(C);
     if ((C >= 'a' && C <= 'z') || (C >= '0' && C <= '9')) F.push_back(C);
   }
   return F;
 }
 
-bool StartsWithNoCase(std::string_view S, std::string_view Prefix) {
-  if (S.size() < Prefix.size()) return false;
-  for (size_t I = 0; I < Prefix.size(); ++I)
-    if (LowerCase(S[I]) != Prefix[I]) return false;
-  return true;
-}
-
 bool IsNameChar(char C) {
-  C = LowerCase(C);
+  C = AsciiLowerCase(C);
   return (C >= 'a' && C <= 'z') || (C >= '0' && C <= '9') || C == '-' || C == '_' || C == '.' ||
          C == ':';
 }

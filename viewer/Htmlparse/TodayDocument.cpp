@@ -3,26 +3,18 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "platform/AsciiCase.h"
+
 namespace vellora {
 namespace {
 
-char LowerCase(char C) {
-  return C >= 'A' && C <= 'Z' ? static_cast<char>(C - 'A' + 'a') : C;
-}
-
 bool IsLetter(char C) {
-  C = LowerCase(C);
+  C = AsciiLowerCase(C);
   return C >= 'a' && C <= 'z';
 }
 
 bool IsBlank(char C) {
   return C == ' ' || C == '\t' || C == '\r' || C == '\n';
-}
-
-bool StartsWithNoCase(std::string_view S, std::string_view LowerPrefix) {
-  return S.size() >= LowerPrefix.size() &&
-         std::equal(LowerPrefix.begin(), LowerPrefix.end(), S.begin(),
-                    [](char P, char C) { return P == LowerCase(C); });
 }
 
 bool ContainsNoCase(std::string_view S, std::string_view LowerWord) {
