@@ -4,13 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/Canvas.h"
 #include "platform/FixedMetricsCanvas.h"
 #include "platform/StringList.h"
 #include "tools/htmlinspect/DocumentDump.h"
 #include "viewer/Htmlparse/Builder.h"
+#include "viewer/Htmlsubs/Section.h"
 #include "viewer/Htmlsubs/SectionList.h"
 
 namespace vellora::testing_support {
@@ -32,6 +35,23 @@ class DocumentTest : public testing::Test {
     int MaxWidth = 0;
     int32_t Pos = 0;
     return Doc.Layout(Screen, 0, Width, MaxWidth, Pos);
+  }
+
+  // Each text section with content as its Label, a blank and its text; "|" for a block section.
+  std::vector<std::string> SectionLines(
+      const std::function<std::string(const TSection&)>& Label) const {
+    std::vector<std::string> R;
+    for (const auto& S : Doc) {
+      const auto* Text = dynamic_cast<const TSection*>(S.get());
+      if (!Text) {
+        R.push_back("|");
+        continue;
+      }
+      if (Text->TextLen == 0) continue;
+      R.push_back(Label(*Text) + " " +
+                  std::string(Text->Text.data(), static_cast<size_t>(Text->TextLen)));
+    }
+    return R;
   }
 
   FixedMetricsCanvas Screen;

@@ -20,18 +20,7 @@ class LaterHtmlTest : public testing_support::DocumentTest {
  protected:
   // Each text section with content as its alignment (L, C, R) and text; "|" for a block section.
   Strings Lines() const {
-    Strings R;
-    for (const auto& S : Doc) {
-      const auto* Text = dynamic_cast<const TSection*>(S.get());
-      if (!Text) {
-        R.push_back("|");
-        continue;
-      }
-      if (Text->TextLen == 0) continue;
-      R.push_back(std::string(1, " LCR"[Text->Align]) + " " +
-                  std::string(Text->Text.data(), static_cast<size_t>(Text->TextLen)));
-    }
-    return R;
+    return SectionLines([](const TSection& S) { return std::string(1, " LCR"[S.Align]); });
   }
   // The style letters of the font at each character of the first text: "-" for none, else
   // B, I, U, S as FixedMetricsCanvas names them.

@@ -37,22 +37,11 @@ class ListsTest : public testing_support::DocumentTest {
   // section with a bullet or number, P other preformatted text, D other definition items, T
   // other text; "|" for a block section.
   std::vector<std::string> Shape() const {
-    std::vector<std::string> R;
-    for (const auto& S : Doc) {
-      const auto* Text = dynamic_cast<const TSection*>(S.get());
-      if (!Text) {
-        R.push_back("|");
-        continue;
-      }
-      if (Text->TextLen == 0) continue;
-      const char Kind = !Text->HasMarker() && dynamic_cast<const TPreFormated*>(Text)
-                            ? 'P'
-                            : " OUD"[Text->ListKind];
-      R.push_back((Kind == ' ' ? std::string("T") : std::string(1, Kind)) +
-                  std::to_string(Text->ListLevel) + " " +
-                  std::string(Text->Text.data(), static_cast<size_t>(Text->TextLen)));
-    }
-    return R;
+    return SectionLines([](const TSection& S) {
+      const char Kind =
+          !S.HasMarker() && dynamic_cast<const TPreFormated*>(&S) ? 'P' : " OUD"[S.ListKind];
+      return (Kind == ' ' ? std::string("T") : std::string(1, Kind)) + std::to_string(S.ListLevel);
+    });
   }
   std::vector<int> ItemNumbers() const {
     std::vector<int> R;
@@ -79,8 +68,7 @@ TEST_P(ListsDump, MatchesTheExpectedDump) {
 INSTANTIATE_TEST_SUITE_P(Fixtures, ListsDump,
                          testing::Values("list-ordered-start", "list-nested", "list-ends",
                                          "list-definition", "list-blockquote", "pre-lines",
-                                         "pre-breaks", "pre-tags", "pre-long",
-                                         "list-block-items"),
+                                         "pre-breaks", "pre-tags", "pre-long", "list-block-items"),
                          [](const auto& Info) {
                            std::string N = Info.param;
                            for (char& C : N)
