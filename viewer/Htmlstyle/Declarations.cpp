@@ -208,7 +208,8 @@ std::optional<TFontFamilies> Families(std::span<const TTokenSpan> V) {
       Words = 1;
       Quoted = true;
     } else if (IsIdent(C) && !Quoted) {
-      Name += (Words++ ? " " : "") + C[0].Value;
+      if (Words++) Name += ' ';
+      Name += C[0].Value;
     } else {
       return std::nullopt;
     }
