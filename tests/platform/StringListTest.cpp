@@ -52,14 +52,14 @@ TEST(StringListTest, CompareTextIgnoresCaseInEveryScript) {
       {"\u00ff", "\u0178", 0},
       // Beyond the code page, Unicode's case folding; those characters after the code page's.
       {"\u0451\u0436", "\u0401\u0416", 0},  // ёж, ЁЖ
-      {"\u03c3", "\u03a3", 0},                // σ, Σ
-      {"\u03c2", "\u03a3", 0},                // ς, Σ
-      {"\u0430", "\u0431", -1},               // а before б
-      {"\u0411", "\u0430", 1},                // Б after а
-      {"\u0430", "\u00ff", 1},                // Cyrillic after the code page
+      {"\u03c3", "\u03a3", 0},              // σ, Σ
+      {"\u03c2", "\u03a3", 0},              // ς, Σ
+      {"\u0430", "\u0431", -1},             // а before б
+      {"\u0411", "\u0430", 1},              // Б after а
+      {"\u0430", "\u00ff", 1},              // Cyrillic after the code page
       {"\u0430", "\u0430a", -1},
-      {"\u2c00", "\u2c30", 0},                // Glagolitic, beyond the common table
-      {"K", "\u212a", 0},                      // the Kelvin sign folds to k
+      {"\u2c00", "\u2c30", 0},  // Glagolitic, beyond the common table
+      {"K", "\u212a", 0},       // the Kelvin sign folds to k
   };
   for (const TCase& C : Cases) {
     const int Forward = CompareText(C.A, C.B), Backward = CompareText(C.B, C.A);
