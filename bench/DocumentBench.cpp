@@ -18,8 +18,10 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -106,14 +108,65 @@ void BM_Relayout(benchmark::State& State, TEngineKind Kind, const std::string& N
   SetShape(State, E);
 }
 
-// The viewport halfway down the document.
+// Where the painted viewport begins: at the paragraph the input names, else halfway down the
+// document; -1 when the paragraph is not there.
+int PaintTop(const TDocumentEngine& E, const TBenchInput& Input) {
+  return Input.PaintFrom.empty() ? E.DocumentHeight() / 2 : E.ParagraphTop(Input.PaintFrom);
+}
+
+// The text a viewport from a numbered paragraph shows, by the paragraphs' numbers: it ends in
+// paragraph Last, the fraction Into of that paragraph's height down.
+struct TShownText {
+  int Last = 0;
+  double Into = 0;
+};
+std::map<std::string, TShownText> OursShown;  // by input, for Qt's engine to show the same
+
+int NumberedTop(const TDocumentEngine& E, int Number) {
+  return E.ParagraphTop(std::to_string(Number) + " ");
+}
+
+TShownText ShownText(const TDocumentEngine& E, int First, int Bottom) {
+  TShownText Shown{First, 0};
+  while (NumberedTop(E, Shown.Last + 1) >= 0 && NumberedTop(E, Shown.Last + 1) < Bottom)
+    ++Shown.Last;
+  const int From = NumberedTop(E, Shown.Last), To = NumberedTop(E, Shown.Last + 1);
+  Shown.Into = To > From ? static_cast<double>(Bottom - From) / (To - From) : 0;
+  return Shown;
+}
+
+int ShownBottom(const TDocumentEngine& E, const TShownText& Shown) {
+  const int From = NumberedTop(E, Shown.Last), To = NumberedTop(E, Shown.Last + 1);
+  return From + static_cast<int>(Shown.Into * std::max(0, To - From) + 0.5);
+}
+
+// The viewport from the input's paragraph, or halfway down. From a paragraph, ours paints its
+// viewer's view and records the text it showed; Qt's engine, whose lines stand further apart,
+// paints a viewport as high as it needs to show the same text.
 void BM_Paint(benchmark::State& State, TEngineKind Kind, const std::string& Name) {
   const TBenchInput* Input = InputOrSkip(State, Name);
   if (!Input) return;
   TDocumentEngine& E = Slot.Loaded(Kind, *Input);
-  E.ScrollTo(E.DocumentHeight() / 2);
+  const int Top = PaintTop(E, *Input);
+  if (Top < 0) return State.SkipWithError(("no paragraph begins with " + Input->PaintFrom).c_str());
+  int Height = ViewerHeight;
+  if (!Input->PaintFrom.empty()) {
+    const int First = std::stoi(Input->PaintFrom);
+    const auto Ours = OursShown.find(Name);
+    if (Kind == TEngineKind::Ours)
+      OursShown[Name] = ShownText(E, First, Top + ViewerHeight);
+    else if (Ours != OursShown.end())
+      Height = ShownBottom(E, Ours->second) - Top;
+    else
+      return State.SkipWithError("paint ours first: it decides the text shown");
+  }
+  E.SetViewportHeight(Height);
+  E.ScrollTo(Top);
+  State.counters["top"] = Top;
+  State.counters["viewport_height"] = Height;
   for (auto _ : State) E.PaintViewport();
   if (!E.ViewportShown()) State.SkipWithError("the painted viewport never reached the screen");
+  E.SetViewportHeight(ViewerHeight);
   SetShape(State, E);
 }
 
@@ -168,7 +221,7 @@ int RunMemory(TEngineKind Kind, const std::string& Name) {
   const TMemoryProbe Probe;
   E->Load(Input);
   const TMemoryFigures Loaded = Probe.Read();
-  E->ScrollTo(E->DocumentHeight() / 2);
+  E->ScrollTo(std::max(0, PaintTop(*E, Input)));
   E->PaintViewport();
   const TMemoryFigures Painted = Probe.Read();
   std::printf("memory %s %s baseline=%ld peak=%ld retained=%ld painted_peak=%ld%s\n",

@@ -60,6 +60,8 @@ void TDocumentSummary::ReportRuns(const std::vector<Run>& Runs) {
       Result.Height = It->second.value;
     if (const auto It = R.counters.find("width"); It != R.counters.end())
       Result.Width = It->second.value;
+    if (const auto It = R.counters.find("viewport_height"); It != R.counters.end())
+      Result.ViewportHeight = It->second.value;
     HasMedian[Name] = HasMedian[Name] || Median;
   }
 }
@@ -213,6 +215,15 @@ void TDocumentSummary::Print(const std::vector<std::string>& Inputs,
   for (const std::string& Input : Inputs)
     PrintPair("(c) paint", "paint", Input, Input == MixedScriptsInput ? MixedPaintRatioTarget : 0,
               PaintSecondsTarget);
+  for (const std::string& Input : Inputs) {
+    const TResult* Ours = Find(BenchName("paint", "ours", Input));
+    const TResult* Qt = Find(BenchName("paint", "qt", Input));
+    if (Ours && Qt && Ours->ViewportHeight != Qt->ViewportHeight)
+      std::printf(
+          "  %s: both paint the same text, from one paragraph down to where our view of "
+          "%.0f px ends, %.0f px of Qt's layout\n",
+          Input.c_str(), Ours->ViewportHeight, Qt->ViewportHeight);
+  }
   for (const char* Engine : {"ours", "qt"}) {
     const TResult* Small = Find(BenchName("paint", Engine, "100KB"));
     const TResult* Large = Find(BenchName("paint", Engine, "10MB"));

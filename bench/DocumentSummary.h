@@ -39,6 +39,7 @@ class TDocumentSummary : public benchmark::ConsoleReporter {
     double Seconds = 0;  // a single iteration, median where repetitions give one
     double Height = 0;
     double Width = 0;
+    double ViewportHeight = 0;  // a paint's
   };
   const TResult* Find(const std::string& Name) const;
   // One line of ours beside Qt's (when Qt's ran): held to a ratio (ours / Qt) at most
