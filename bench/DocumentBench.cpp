@@ -8,9 +8,11 @@
 //
 //   document_bench --memory --engine=ours|qt --input=1MB
 //
-// prints one line "memory ENGINE INPUT baseline=N peak=N retained=N painted_peak=N" (KiB): the
-// resident size of the empty viewer (or empty QTextDocument), then beyond it the peak and what
-// stays after load and layout, and the peak once one viewport has been painted too.
+// prints one line "memory ENGINE INPUT baseline=N peak=N retained=N painted_peak=N document=N"
+// (KiB): the resident size of the empty viewer (or empty QTextDocument), then beyond it the peak
+// and what stays after load and layout, the peak once one viewport has been painted too, and
+// the heap the document itself keeps: loaded again after it was dropped, once the engine has
+// its fonts and whatever else it keeps between documents.
 
 #include <benchmark/benchmark.h>
 
@@ -224,9 +226,15 @@ int RunMemory(TEngineKind Kind, const std::string& Name) {
   E->ScrollTo(std::max(0, PaintTop(*E, Input)));
   E->PaintViewport();
   const TMemoryFigures Painted = Probe.Read();
-  std::printf("memory %s %s baseline=%ld peak=%ld retained=%ld painted_peak=%ld%s\n",
+  E->Unload();
+  QCoreApplication::processEvents();
+  const long Unloaded = HeapInUseKiB();
+  E->Load(Input);
+  const long Document = HeapInUseKiB() - Unloaded;
+  std::printf("memory %s %s baseline=%ld peak=%ld retained=%ld painted_peak=%ld document=%ld%s\n",
               EngineName(Kind), Name.c_str(), Loaded.BaselineKiB, Loaded.PeakKiB,
-              Loaded.RetainedKiB, Painted.PeakKiB, Probe.PeakReset() ? "" : " (peak not reset)");
+              Loaded.RetainedKiB, Painted.PeakKiB, Document,
+              Probe.PeakReset() ? "" : " (peak not reset)");
   return 0;
 }
 
@@ -245,9 +253,10 @@ TDocumentSummary::TMemoryTable MeasureMemory(const std::vector<std::string>& Inp
       char Engine[8] = {}, Name[256] = {};
       const QByteArray Line = Child.readAllStandardOutput();
       if (std::sscanf(Line.constData(),
-                      "memory %7s %255s baseline=%ld peak=%ld retained=%ld painted_peak=%ld",
+                      "memory %7s %255s baseline=%ld peak=%ld retained=%ld painted_peak=%ld "
+                      "document=%ld",
                       Engine, Name, &Run.BaselineKiB, &Run.LoadedPeakKiB, &Run.LoadedKiB,
-                      &Run.PaintedPeakKiB) == 6)
+                      &Run.PaintedPeakKiB, &Run.DocumentKiB) == 7)
         Table[Engine][Name] = Run;
     }
   return Table;

@@ -64,6 +64,8 @@ class TOurEngine : public TDocumentEngine {
       Viewer.LoadDocumentText(Input.Bytes.data(), static_cast<int32_t>(Input.Bytes.size()));
   }
 
+  void Unload() override { Viewer.ClearDocument(); }
+
   void SetViewerWidth(int Width) override { Viewer.resize(Width, Viewer.height()); }
 
   void SetViewportHeight(int Height) override {
@@ -132,6 +134,8 @@ class TQtEngine : public TDocumentEngine {
     Doc.setHtml(Input.Text);
     Doc.documentLayout()->documentSize();
   }
+
+  void Unload() override { Doc.clear(); }
 
   void SetViewerWidth(int Width) override {
     Doc.setTextWidth(TextWidthFor(Width));

@@ -42,6 +42,9 @@ class TDocumentEngine {
   virtual ~TDocumentEngine() = default;
   // Reads Input and lays it out completely for the current viewer width.
   virtual void Load(const TBenchInput& Input) = 0;
+  // Drops the loaded document, keeping what the engine keeps from one document to the next
+  // (its fonts among them).
+  virtual void Unload() = 0;
   // Lays the loaded document out again for a viewer Width pixels wide.
   virtual void SetViewerWidth(int Width) = 0;
   // Makes the viewport Height pixels high (ViewerHeight at first), the layout width kept.

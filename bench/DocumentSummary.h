@@ -18,6 +18,7 @@ struct TMemoryRun {
   long LoadedPeakKiB = 0;   // peak of load and layout
   long LoadedKiB = 0;       // resident after them
   long PaintedPeakKiB = 0;  // peak once a viewport has been painted as well
+  long DocumentKiB = 0;     // heap the document keeps, the engine's fonts already made
 };
 
 // Benchmarks are named "MEASUREMENT/ENGINE/INPUT".
