@@ -36,8 +36,14 @@ uint32_t NextKey(std::string_view S, size_t& I) {
 int CompareText(std::string_view A, std::string_view B) {
   size_t I = 0, J = 0;
   while (I < A.size() && J < B.size()) {
-    if (A[I] == B[J] && static_cast<uint8_t>(A[I]) < 0x80) {
-      ++I, ++J;  // most of two names that sort near each other is alike
+    const uint8_t CA = static_cast<uint8_t>(A[I]), CB = static_cast<uint8_t>(B[J]);
+    if ((CA | CB) < 0x80) {  // names are mostly ASCII, and alike where they sort near each other
+      if (CA != CB) {
+        const int UA = CA >= 'a' && CA <= 'z' ? CA - 0x20 : CA;
+        const int UB = CB >= 'a' && CB <= 'z' ? CB - 0x20 : CB;
+        if (UA != UB) return UA - UB;
+      }
+      ++I, ++J;
       continue;
     }
     const uint32_t KA = NextKey(A, I), KB = NextKey(B, J);
