@@ -1,10 +1,9 @@
 #include "app/Collection/SqliteLibrary.h"
 
-#include <dlfcn.h>
-
 #include <string>
 
 #include "app/Collection/CollectionDb.h"
+#include "platform/LoadedLibrary.h"
 
 namespace vellora {
 namespace {
@@ -19,13 +18,11 @@ constexpr const char* LibraryName = "libsqlite3.so.0";
 
 template <typename TFunction>
 void Find(void* Library, TFunction& Function, const char* Name) {
-  Function = reinterpret_cast<TFunction>(dlsym(Library, Name));
-  if (!Function) Missing();
+  if (!FindFunction(Library, Function, Name)) Missing();
 }
 
 TSqliteLibrary Load() {
-  // Kept to the end of the process: statements and connections may live as long.
-  void* Library = dlopen(LibraryName, RTLD_NOW | RTLD_LOCAL);
+  void* Library = OpenLibrary(LibraryName);
   if (!Library) Missing();
   TSqliteLibrary L;
   Find(Library, L.Open, "sqlite3_open_v2");
