@@ -29,6 +29,12 @@ bool IsListEnd(HtmlSymbol T) {
          T == BlockQuoteEndTag;
 }
 
+// Whether the line gathered so far, after what its section holds, ends in a space or is empty.
+bool EndsInSpace(const std::string& Line, const TSection& Section) {
+  if (!Line.empty()) return Line.back() == ' ';
+  return Section.TextLen == 0 || Section.Unit(Section.TextLen - 1) == ' ';
+}
+
 struct TOpenList {
   HtmlSymbol Kind;  // the tag that opened it
   int Level;        // nesting level, from 1
@@ -134,12 +140,14 @@ void TDocumentBuilder::BuildPreformatted(int Level) {
   AddCurrentSection();
   PushFont();  // when the stack is full, the font in force turns fixed itself
   MakeTopFontFixed();
-  CurrentSection = std::make_unique<TPreFormated>(Level, TopFont(), LinkTarget, alLeft);
-  if (Marked) CurrentSection->TakeMarker(*Marked);
+  CurrentSection = PreformattedSection(Level, Marked);
   Reader.InPreformatted = true;
   std::string Line;
-  // The text is read character by character, so that every space and line end stays.
+  // The text is read character by character, so that every space and line end stays; an
+  // element inside whose style collapses white space (the reader is then not preformatted)
+  // keeps one space of each run, line ends included.
   for (bool Done = false; !Done;) {
+    const bool Collapses = !Reader.InPreformatted;
     switch (Reader.CurrentChar) {
       case '&':
         Next();  // an entity
@@ -151,21 +159,27 @@ void TDocumentBuilder::BuildPreformatted(int Level) {
         Done = PreformattedTag(Line, Level);
         break;
       case LineEndChar:
-        NewPreformattedLine(Line, Level);
-        Reader.AdvanceChar();
-        break;
-      case EndOfInputChar:
-        Done = true;
-        break;
-      default:
-        Line.push_back(static_cast<char>(Reader.CurrentChar));
+        if (!Collapses) {
+          NewPreformattedLine(Line, Level);
+          Reader.AdvanceChar();
+          break;
+        }
+        [[fallthrough]];
+      default: {
+        const char C =
+            Reader.CurrentChar == LineEndChar ? ' ' : static_cast<char>(Reader.CurrentChar);
+        if (!Collapses || C != ' ' || !EndsInSpace(Line, *CurrentSection)) Line.push_back(C);
         if (Line.size() > MaxPreformattedPiece) FlushLine(Line, Level);
         Reader.AdvanceChar();
+      }
     }
   }
   FlushLine(Line, Level);
   AddCurrentSection();
-  Reader.InPreformatted = false;
+  if (Styles)
+    FollowWhiteSpace();  // as the elements around the PRE have it
+  else
+    Reader.InPreformatted = false;
   PopFont();
   Next();
 }
@@ -181,6 +195,17 @@ bool TDocumentBuilder::PreformattedTag(std::string& Line, int Level) {
       return false;
     case PreEndTag:
       return true;
+    case Text:
+      // Text read as a token, after content a style sheet hides.
+      FlushLine(Line, Level);
+      for (char C : Reader.TokenText) {
+        if (C == static_cast<char>(LineEndChar))
+          NewPreformattedLine(Line, Level);
+        else
+          Line.push_back(C);
+      }
+      FlushLine(Line, Level);
+      return false;
     case FontTag:
     case BaseFontTag:
       FlushLine(Line, Level);
@@ -222,8 +247,14 @@ void TDocumentBuilder::NewPreformattedLine(std::string& Line, int Level) {
   FlushLine(Line, Level);
   TSection* Marked = EmptyMarkedSection();
   AddCurrentSection();
-  CurrentSection = std::make_unique<TPreFormated>(Level, TopFont(), LinkTarget, alLeft);
-  if (Marked) CurrentSection->TakeMarker(*Marked);
+  CurrentSection = PreformattedSection(Level, Marked);
+}
+
+std::unique_ptr<TSection> TDocumentBuilder::PreformattedSection(int Level, TSection* Marked) {
+  auto Section = std::make_unique<TPreFormated>(Level, TopFont(), LinkTarget, alLeft);
+  if (Marked) Section->TakeMarker(*Marked);
+  Section->PreWraps = PreformattedWraps();
+  return Section;
 }
 
 void TDocumentBuilder::FlushLine(std::string& Line, int Level) {

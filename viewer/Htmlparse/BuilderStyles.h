@@ -28,6 +28,11 @@ struct TStyledElement {
   TMyFont* Font = nullptr;     // the font pushed for its declarations
   TFontStyles SavedStyle = 0;  // the builder's styles before it, where Changed says
   TFontStyles Changed = 0;
+  // The white space in force inside it: its own declaration's, else pre in a PRE, else that of
+  // the element around it.
+  TCssWhiteSpace WhiteSpace = TCssWhiteSpace::Normal;
+  // A PRE whose white space collapses: a block in the fixed-pitch font.
+  bool PreBlock = false;
 };
 
 struct TBuilderStyles {
