@@ -155,8 +155,13 @@ void TDocumentBuilder::BuildPreformatted(int Level) {
         if (Line.size() > MaxPreformattedPiece) FlushLine(Line, Level);
         break;
       case '<':
+        // The text before the tag is handed over first: in a document of today the tag may
+        // change the font or the white space as it is read.
+        FlushLine(Line, Level);
         Next();  // a tag, read past its ">"
         Done = PreformattedTag(Line, Level);
+        // The style of an element the tag opened holds from the next character on.
+        if (Styles) ApplyPendingStyle();
         break;
       case LineEndChar:
         if (!Collapses) {
