@@ -113,9 +113,10 @@ TDocumentBuilder::TDocumentBuilder(TSectionList& Cell, TStringList& ANameList)
   CurrentSection = NewSection(0, alLeft);
 }
 
-// Sections made after the build are no part of this document.
+// Sections made after the build are no part of this document, nor in its styles (a document
+// may end inside text that may not wrap).
 TDocumentBuilder::~TDocumentBuilder() {
-  BuilderState().FontPool = nullptr;
+  BuilderState() = {};
 }
 
 void TDocumentBuilder::Build(const std::function<void(THtmlReader&)>& Open,
@@ -230,7 +231,7 @@ void TDocumentBuilder::BuildCommon(int Level) {
   using enum HtmlSymbol;
   switch (Token()) {
     case Text:
-      if (Reader.InPreformatted)
+      if (Styles && Reader.InPreformatted)  // a style sheet keeps its white space
         AddPreservedText(Level, Reader.TokenText);
       else
         AddText(Level, Reader.TokenText);
