@@ -511,7 +511,8 @@ void TDocumentBuilder::AddText(int Level, std::string_view S, bool KeepSpaces) {
   if (S.empty()) return;
   EnsureSection(Level);
   // Where a style sheet lets text wrap or not, a mark begins.
-  if (CurrentSection->FontMarks.Last()->NoWrap != BuilderState().CurrentNoWrap) RecordFont();
+  if (Styles && CurrentSection->FontMarks.Last()->NoWrap != BuilderState().CurrentNoWrap)
+    RecordFont();
   if (KeepSpaces)
     CurrentSection->AppendKept(S);
   else

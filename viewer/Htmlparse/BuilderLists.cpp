@@ -147,8 +147,13 @@ void TDocumentBuilder::BuildPreformatted(int Level) {
   // element inside whose style collapses white space (the reader is then not preformatted)
   // keeps one space of each run, line ends included.
   for (bool Done = false; !Done;) {
-    const bool Collapses = !Reader.InPreformatted;
-    switch (Reader.CurrentChar) {
+    const uint8_t C = Reader.CurrentChar;
+    if ((C == ' ' || C == LineEndChar) && !Reader.InPreformatted) {
+      if (!EndsInSpace(Line, *CurrentSection)) Line.push_back(' ');
+      Reader.AdvanceChar();
+      continue;
+    }
+    switch (C) {
       case '&':
         Next();  // an entity
         Line += Reader.TokenText;
@@ -164,19 +169,16 @@ void TDocumentBuilder::BuildPreformatted(int Level) {
         if (Styles) ApplyPendingStyle();
         break;
       case LineEndChar:
-        if (!Collapses) {
-          NewPreformattedLine(Line, Level);
-          Reader.AdvanceChar();
-          break;
-        }
-        [[fallthrough]];
-      default: {
-        const char C =
-            Reader.CurrentChar == LineEndChar ? ' ' : static_cast<char>(Reader.CurrentChar);
-        if (!Collapses || C != ' ' || !EndsInSpace(Line, *CurrentSection)) Line.push_back(C);
+        NewPreformattedLine(Line, Level);
+        Reader.AdvanceChar();
+        break;
+      case EndOfInputChar:
+        Done = true;
+        break;
+      default:
+        Line.push_back(static_cast<char>(C));
         if (Line.size() > MaxPreformattedPiece) FlushLine(Line, Level);
         Reader.AdvanceChar();
-      }
     }
   }
   FlushLine(Line, Level);

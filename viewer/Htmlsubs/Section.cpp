@@ -44,10 +44,11 @@ TSection::TSection(int Level, const TMyFont& AFont, const std::string& AnURL, ui
     : ListLevel(static_cast<uint8_t>(std::clamp(Level, 0, 255))),
       Align(AAlign),
       FontMarks(PoolForNewSections()) {
-  BuilderState().CurrentScript = 0;  // a new section ends any subscript or superscript
+  TBuilderState& State = BuilderState();
+  State.CurrentScript = 0;  // a new section ends any subscript or superscript
   TFontObj* Mark = FontMarks.Add(StyledFont(FontMarks.Pool(), AFont, nullptr), 0);
   if (!AnURL.empty()) Mark->Link = FontMarks.Pool().InternLink(AnURL);
-  Mark->NoWrap = BuilderState().CurrentNoWrap;
+  Mark->NoWrap = State.CurrentNoWrap;
   StartFont = Mark->Font();
 }
 

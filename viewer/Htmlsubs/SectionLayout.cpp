@@ -93,8 +93,11 @@ class TLineBreaker {
         Align(RightToLeft && S.Align == alLeft && S.ListKind == lkNone ? uint8_t{alRight}
                                                                        : S.Align) {}
 
-  void Run() {
+  // The right end of the widest line that text which may not wrap took beyond its room; 0
+  // when none did.
+  int Run() {
     Lines.clear();
+    int Widest = 0;
     if (S.Wide) FindLineBreaks(S.RunAt(0).Wide, S.TextLen, LineMayStart);
     for (bool First = true; P < S.TextLen; First = false) {
       LineRec Line;
@@ -105,14 +108,26 @@ class TLineBreaker {
       const int Avail = FixedAvail ? FixedAvail : Indents.RightAt(Y) - Indents.LeftAt(Y);
       const int Remaining = S.TextLen - P;
       const int Fit = std::max(1, FitCount(Avail, Remaining));
-      FinishLine(Line, ChooseBreak(Fit, Remaining));
+      const int Start = P;
+      const int Count = ChooseBreak(Fit, Remaining);
+      FinishLine(Line, Count);
+      if (NoWrap && Overflows(Start, Fit, Count))
+        Widest = std::max(Widest, Line.X + S.TextWidth(Canvas, Start, Count, true));
     }
     S.Lines.Assign(Lines);
     S.RightToLeft = RightToLeft;
+    return Widest;
   }
 
  private:
   bool Wraps(int Q) const { return !NoWrap || WrapsBefore(S, Q); }
+  // Whether a line of Count characters from Start holds more than the Fit that fit, trailing
+  // spaces aside.
+  bool Overflows(int Start, int Fit, int Count) const {
+    int End = Start + Count;
+    while (End > Start + Fit && S.Unit(End - 1) == ' ') --End;
+    return End > Start + Fit;
+  }
 
   bool IsObject(int Q) const {
     const char16_t C = S.Unit(Q);
@@ -316,11 +331,8 @@ int LayOutSection(TSection& S, TCanvas& Canvas, int Y, IndentManager& Indents, i
     Control->HideWindow();  // painting shows it again where it belongs
   }
 
-  TLineBreaker(S, Canvas, Indents, Y, FixedAvail).Run();
   // Text that may not wrap can be wider than the column: the document is as wide as it.
-  if (HasNoWrap(S))
-    for (const LineRec& Line : S.Lines)
-      MaxWidth = std::max(MaxWidth, Line.X + S.TextWidth(Canvas, Line.Start, Line.Count, true));
+  MaxWidth = std::max(MaxWidth, TLineBreaker(S, Canvas, Indents, Y, FixedAvail).Run());
 
   Pos = S.FirstPos + S.TextLen;
   // A list item reaches below the floats that started inside its level.
