@@ -511,8 +511,7 @@ void TDocumentBuilder::AddText(int Level, std::string_view S, bool KeepSpaces) {
   if (S.empty()) return;
   EnsureSection(Level);
   // Where a style sheet lets text wrap or not, a mark begins.
-  if (Styles && CurrentSection->FontMarks.Last()->NoWrap != BuilderState().CurrentNoWrap)
-    RecordFont();
+  if (Styles && CurrentSection->FontMarks.Last()->NoWrap != Styles->NoWrap) RecordFont();
   if (KeepSpaces)
     CurrentSection->AppendKept(S);
   else

@@ -351,7 +351,8 @@ bool TDocumentBuilder::OpenStyledElement() {
                           .ListStyled = ListStyled,
                           .IndentLevels = Indents ? IndentLevels(Name, Style) : 0,
                           .WhiteSpace = WhiteSpace,
-                          .PreBlock = PreBlock});
+                          .PreBlock = PreBlock,
+                          .Grid = IsOneOf(Name, {"table", "thead", "tbody", "tfoot", "tr"})});
   if (Hides) {
     ++Styles->Hiding;
     Styles->Pending = nullptr;
@@ -364,11 +365,10 @@ void TDocumentBuilder::FollowWhiteSpace() {
   using enum TCssWhiteSpace;
   const std::vector<TStyledElement>& Open = Styles->Open;
   const TCssWhiteSpace Mode = Open.empty() ? Normal : Open.back().WhiteSpace;
-  // Between a table's rows and cells text means nothing, whatever its white space.
-  const bool InGrid =
-      !Open.empty() && IsOneOf(Open.back().Name, {"table", "thead", "tbody", "tfoot", "tr"});
-  Reader.InPreformatted = (Mode == Pre || Mode == PreWrap || Mode == PreLine) && !InGrid;
-  BuilderState().CurrentNoWrap = Mode == Pre || Mode == Nowrap;
+  Reader.InPreformatted =
+      (Mode == Pre || Mode == PreWrap || Mode == PreLine) && !(!Open.empty() && Open.back().Grid);
+  const bool NoWrap = Mode == Pre || Mode == Nowrap;
+  if (NoWrap != Styles->NoWrap) BuilderState().CurrentNoWrap = Styles->NoWrap = NoWrap;
 }
 
 bool TDocumentBuilder::PreformattedWraps() const {

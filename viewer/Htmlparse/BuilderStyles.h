@@ -33,6 +33,9 @@ struct TStyledElement {
   TCssWhiteSpace WhiteSpace = TCssWhiteSpace::Normal;
   // A PRE whose white space collapses: a block in the fixed-pitch font.
   bool PreBlock = false;
+  // A table, a row or a row group: between their rows and cells text means nothing, whatever
+  // its white space.
+  bool Grid = false;
 };
 
 struct TBuilderStyles {
@@ -56,6 +59,7 @@ struct TBuilderStyles {
   std::vector<TIndent> Indents;
   const void* LastSection = nullptr;  // the section that last took its indent, and that indent
   int LastIndent = 0;
+  bool NoWrap = false;            // the builder state's CurrentNoWrap, as set last
   std::string DocumentDirectory;  // what a STYLE's imports and a LINK are relative to
   bool Styled = false;
 };
