@@ -130,15 +130,10 @@ class TResolver {
   }
 
   void Apply(TCssProperty P, const TDeclaration& D, TComputedStyle& S) const {
-    switch (D.Wide) {
-      case TCssWideKeyword::Inherit:
-        return CopyProperty(P, FParent, S);
-      case TCssWideKeyword::Initial:
-        return CopyProperty(P, FInitial, S);
-      case TCssWideKeyword::Unset:
-        return CopyProperty(P, IsInherited(P) ? FParent : FInitial, S);
-      case TCssWideKeyword::None:
-        break;
+    if (D.Wide != TCssWideKeyword::None) [[unlikely]] {
+      const bool FromParent = D.Wide == TCssWideKeyword::Inherit ||
+                              (D.Wide == TCssWideKeyword::Unset && IsInherited(P));
+      return CopyProperty(P, FromParent ? FParent : FInitial, S);
     }
     const int K = D.Keyword;
     switch (P) {
