@@ -45,11 +45,12 @@ class QtCanvas : public TCanvasState {
   void SelectFont(const TFont& Font) override;
   TTextMetrics TextMetrics() override;
   int TextExtent(const char* Text, int Count) override;
-  int FitCount(const char* Text, int Count, int Room) override;
+  using TCanvas::FitCount;
+  int FitCount(const char* Text, int Count, int Room, int& Extent) override;
   void TextOut(int X, int Y, const char* Text, int Count) override;
   void TextOutClipped(int X, int Y, const TRect& Clip, const char* Text, int Count) override;
   int TextExtent(const char16_t* Text, int Count) override;
-  int FitCount(const char16_t* Text, int Count, int Room) override;
+  int FitCount(const char16_t* Text, int Count, int Room, int& Extent) override;
   void TextOut(int X, int Y, const char16_t* Text, int Count) override;
   void TextOutClipped(int X, int Y, const TRect& Clip, const char16_t* Text, int Count) override;
 

@@ -206,8 +206,8 @@ static_assert(sizeof(TFontList) == 32);
 int RunWidth(TCanvas& Canvas, const TFontObj& Mark, TTextRun Text, int N);
 // How many of the first Max characters of a run fit in Room pixels, its overhang taken off:
 // the canvas's fit count in the run's font (selected into Canvas first). 0 when not even the
-// first character fits.
-int FitInRun(TCanvas& Canvas, const TFontObj& Mark, TTextRun Run, int Max, int Room);
+// first character fits. Width is the RunWidth of the characters that fit.
+int FitInRun(TCanvas& Canvas, const TFontObj& Mark, TTextRun Run, int Max, int Room, int& Width);
 
 // The size model the builder applies.
 constexpr int NormalFontSize = 12;
