@@ -54,22 +54,19 @@ void BuildInto(TSectionList& Cell, TStringList& NameList,
 // The elements that the body loop and the list loop hand to BuildCommon.
 const TTokenSet CommonSet = [] {
   using enum HtmlSymbol;
-  return TTokenSet{Text,       ImgTag,     InputTag,     SelectTag,   TextAreaTag, TextAreaEndTag,
-                   FormTag,    FormEndTag, PTag,         PEndTag,     CenterTag,   CenterEndTag,
-                   BRTag,      BTag,       BEndTag,      ITag,        IEndTag,     EmTag,
-                   EmEndTag,   StrongTag,  StrongEndTag, UTag,        UEndTag,     CiteTag,
-                   CiteEndTag, VarTag,     VarEndTag,    SubTag,      SubEndTag,   SupTag,
-                   SupEndTag,  TTTag,      TTEndTag,     CodeTag,     CodeEndTag,  KbdTag,
-                   KbdEndTag,  SampTag,    SampEndTag,   FontTag,     FontEndTag,  BaseFontTag,
-                   BigTag,     BigEndTag,  SmallTag,     SmallEndTag, AddressTag,  AddressEndTag,
-                   ATag,       AEndTag,    HTag,         HEndTag,     PreTag,      TableTag,
-                   // of later HTML
-                   DivTag, SectionTag, ArticleTag, NavTag, HeaderTag, FooterTag, MainTag, AsideTag,
-                   FigureTag, FigCaptionTag, DetailsTag, SummaryTag, HGroupTag, DivEndTag,
-                   SectionEndTag, ArticleEndTag, NavEndTag, HeaderEndTag, FooterEndTag, MainEndTag,
-                   AsideEndTag, FigureEndTag, FigCaptionEndTag, DetailsEndTag, SummaryEndTag,
-                   HGroupEndTag, STag, SEndTag, StrikeTag, StrikeEndTag, DelTag, DelEndTag, InsTag,
-                   InsEndTag, QTag, QEndTag};
+  return TTokenSet{
+      Text, ImgTag, InputTag, SelectTag, TextAreaTag, TextAreaEndTag, FormTag, FormEndTag, PTag,
+      PEndTag, CenterTag, CenterEndTag, BRTag, BTag, BEndTag, ITag, IEndTag, EmTag, EmEndTag,
+      StrongTag, StrongEndTag, UTag, UEndTag, CiteTag, CiteEndTag, VarTag, VarEndTag, SubTag,
+      SubEndTag, SupTag, SupEndTag, TTTag, TTEndTag, CodeTag, CodeEndTag, KbdTag, KbdEndTag,
+      SampTag, SampEndTag, FontTag, FontEndTag, BaseFontTag, BigTag, BigEndTag, SmallTag,
+      SmallEndTag, AddressTag, AddressEndTag, ATag, AEndTag, HTag, HEndTag, PreTag, TableTag,
+      // of later HTML
+      DivTag, SectionTag, ArticleTag, NavTag, HeaderTag, FooterTag, MainTag, AsideTag, FigureTag,
+      FigCaptionTag, DetailsTag, SummaryTag, HGroupTag, DivEndTag, SectionEndTag, ArticleEndTag,
+      NavEndTag, HeaderEndTag, FooterEndTag, MainEndTag, AsideEndTag, FigureEndTag,
+      FigCaptionEndTag, DetailsEndTag, SummaryEndTag, HGroupEndTag, STag, SEndTag, StrikeTag,
+      StrikeEndTag, DelTag, DelEndTag, InsTag, InsEndTag, QTag, QEndTag};
 }();
 
 }  // namespace
@@ -230,7 +227,7 @@ void TDocumentBuilder::BuildCommon(int Level) {
   using enum HtmlSymbol;
   switch (Token()) {
     case Text:
-      AddText(Level, Reader.TokenText);
+      AddText(Level, Reader.TokenText, Reader.TokenAscii);
       break;
     case ImgTag:
     case InputTag:
@@ -498,12 +495,12 @@ TSection* TDocumentBuilder::EmptyMarkedSection() const {
   return Marked ? CurrentSection.get() : nullptr;
 }
 
-void TDocumentBuilder::AddText(int Level, std::string_view S) {
+void TDocumentBuilder::AddText(int Level, std::string_view S, bool Ascii) {
   // A full section first takes the end of its last word, so the continuation starts with one.
   if (CurrentSection && CurrentSection->Full()) S = CurrentSection->TakeWordEnd(S);
   if (S.empty()) return;
   EnsureSection(Level);
-  CurrentSection->AppendText(S);
+  CurrentSection->AppendText(S, Ascii);
 }
 
 std::unique_ptr<TSection> TDocumentBuilder::NewSection(int Level, uint8_t Align) {

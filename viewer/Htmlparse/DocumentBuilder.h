@@ -107,8 +107,9 @@ class TDocumentBuilder {
   // The open section when it is empty and carries a list marker: a block that starts there
   // (a paragraph, a heading, PRE) takes the marker to its first line, without space above it.
   TSection* EmptyMarkedSection() const;
-  // Text for the open section (EnsureSection), nothing when S is empty.
-  void AddText(int Level, std::string_view S);
+  // Text for the open section (EnsureSection), nothing when S is empty. Ascii: S is known to
+  // be all ASCII.
+  void AddText(int Level, std::string_view S, bool Ascii = false);
   std::unique_ptr<TSection> NewSection(int Level, uint8_t Align);
   void AddCurrentSection();
   void AddSection(std::unique_ptr<TSectionBase> Section);

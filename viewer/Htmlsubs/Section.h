@@ -112,8 +112,8 @@ class TSection : public TSectionBase {
 
   // Appends a run of at most 255 characters of UTF-8. A leading space is dropped where it would
   // follow the start of the section, a space, or nothing but floating images. A full section takes
-  // nothing.
-  virtual void AppendText(std::string_view S);
+  // nothing. Ascii says the caller knows every byte of S to be ASCII, which spares a look.
+  virtual void AppendText(std::string_view S, bool Ascii = false);
   bool Full() const { return TextLen > MaxSectionText; }
   // For a full section: takes from S (UTF-8) the end of the word the text stops in, up to and
   // including S's first space, within MaxSectionTextWithWordEnd, so that a continuation begins with
@@ -221,8 +221,8 @@ class TSection : public TSectionBase {
   int CaretIn(TCanvas& Canvas, int P, int N, int Offset, int& Distance) const;
   // Where the character at Q on Line begins, from the line's left end, as it is shown.
   int PointInLine(TCanvas& Canvas, const LineRec& Line, int Q) const;
-  // Appends S, UTF-8.
-  void Store(std::string_view S);
+  // Appends S, UTF-8 (all ASCII when Ascii says so).
+  void Store(std::string_view S, bool Ascii = false);
   // What follows the ASCII that S begins with.
   void StoreBeyondAscii(std::string_view S);
   void StoreWide(std::string_view S);
@@ -246,7 +246,7 @@ class TPreFormated : public TSection {
   int Layout(TCanvas& Canvas, int Y, IndentManager& Indents, int& MaxWidth, int32_t& Pos) override;
   // Its natural width; at most 500 as a minimum, so a long line never forces a wide column.
   void WidthRange(TCanvas& Canvas, int& MinWidth, int& MaxWidth) override;
-  void AppendText(std::string_view S) override;
+  void AppendText(std::string_view S, bool Ascii = false) override;
   std::unique_ptr<TSection> Continuation() const override;
 
  protected:
