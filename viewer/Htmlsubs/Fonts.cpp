@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <limits>
 #include <new>
 
 #include "platform/Canvas.h"
@@ -138,14 +139,18 @@ const TFontObj* TFontList::MarkAndRun(int P, int Len, int& Run) const {
 const TFontObj* TFontList::MarkAndRun(int P, int Len, int& Run, int& Hint) const {
   const TFontObj* Marks = Data();
   const int Count = FCount;
-  const auto Beyond = [&](int I) { return I == Count || static_cast<int>(Marks[I].Pos) > P; };
+  // Where the run of mark J ends: the next mark, or past any position after the last.
+  const auto RunEnd = [&](int J) {
+    return J + 1 < Count ? static_cast<int>(Marks[J + 1].Pos) : std::numeric_limits<int>::max();
+  };
   // For the runs of a line, and the next line, the hinted mark or the one after it applies.
   int I = Hint;
-  if (I >= 0 && I < Count && !Beyond(I)) {
-    if (!Beyond(I + 1)) ++I;
-    if (Beyond(I + 1)) {
+  if (I >= 0 && I < Count && static_cast<int>(Marks[I].Pos) <= P) {
+    int End = RunEnd(I);
+    if (End <= P) End = RunEnd(++I);
+    if (End > P) {
       Hint = I;
-      Run = (I + 1 < Count ? static_cast<int>(Marks[I + 1].Pos) : Len) - P;
+      Run = (I + 1 < Count ? End : Len) - P;
       return &Marks[I];
     }
   }
