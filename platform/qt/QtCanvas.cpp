@@ -83,10 +83,17 @@ int QtCanvas::FitCount(const char* Text, int Count, int Room, int& Extent) {
   if (!Text || Count <= 0) return 0;
   const int64_t Limit = int64_t{Room} * 64 + 31;  // the largest sum that still rounds to Room
   const int32_t* Advances = FFont->Advances;
+  const auto Advance = [&](int J) -> int64_t { return Advances[static_cast<uint8_t>(Text[J])]; };
   int64_t Width = 0;
   int I = 0;
+  // Four bytes a step while they fit, then byte by byte to the one that does not.
+  for (; I + 4 <= Count; I += 4) {
+    const int64_t Four = Advance(I) + Advance(I + 1) + Advance(I + 2) + Advance(I + 3);
+    if (Width + Four > Limit) break;
+    Width += Four;
+  }
   for (; I < Count; ++I) {
-    Width += Advances[static_cast<uint8_t>(Text[I])];
+    Width += Advance(I);
     if (Width > Limit) break;
   }
   // A byte not measured yet stops any line, and makes a sum too large: measured, the count
