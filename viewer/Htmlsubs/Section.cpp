@@ -241,6 +241,16 @@ void TPreFormated::AppendText(std::string_view S, bool Ascii) {
   if (!S.empty() && !Full()) Store(S, Ascii);
 }
 
+void TSection::Finish() {
+  ShrinkText();
+  FontMarks.ShrinkToFit();
+}
+
+void TPreFormated::Finish() {
+  if (TextLen == 0) AppendText(" ");
+  TSection::Finish();
+}
+
 std::string_view TSection::TakeWordEnd(std::string_view S) {
   if (DropsLeadingSpace()) return S;  // the text stops after a space: no word to end
   const size_t Space = S.find(' ');

@@ -105,6 +105,8 @@ class TSection : public TSectionBase {
   // copied from its start, ending with a line end. A continuation copied from before its start
   // joins its first line to the full section's last, without line end or indent.
   void CopySelection() override;
+  // The text keeps its zero and gives back the room kept for growth; so do the marks.
+  void Finish() override;
   // How many of the N characters from P fit in W, as the layout's fit count walks them: an
   // inline image or a control that takes the total beyond W is not counted and ends the
   // count; a floating image takes no room. Never more than N.
@@ -247,6 +249,8 @@ class TPreFormated : public TSection {
   // Its natural width; at most 500 as a minimum, so a long line never forces a wide column.
   void WidthRange(TCanvas& Canvas, int& MinWidth, int& MaxWidth) override;
   void AppendText(std::string_view S, bool Ascii = false) override;
+  // An empty preformatted line still takes a line's height: it gets a space.
+  void Finish() override;
   std::unique_ptr<TSection> Continuation() const override;
 
  protected:
