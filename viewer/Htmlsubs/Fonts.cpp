@@ -4,7 +4,6 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
-#include <limits>
 #include <new>
 
 #include "platform/Canvas.h"
@@ -134,29 +133,6 @@ const TFontObj* TFontList::MarkAndRun(int P, int Len, int& Run) const {
   Run = After != end() ? After->Pos - P : Len - P;
   if (Empty()) return nullptr;
   return (*this)[std::max(0, static_cast<int>(After - begin()) - 1)];
-}
-
-const TFontObj* TFontList::MarkAndRun(int P, int Len, int& Run, int& Hint) const {
-  const TFontObj* Marks = Data();
-  const int Count = FCount;
-  // Where the run of mark J ends: the next mark, or past any position after the last.
-  const auto RunEnd = [&](int J) {
-    return J + 1 < Count ? static_cast<int>(Marks[J + 1].Pos) : std::numeric_limits<int>::max();
-  };
-  // For the runs of a line, and the next line, the hinted mark or the one after it applies.
-  int I = Hint;
-  if (I >= 0 && I < Count && static_cast<int>(Marks[I].Pos) <= P) {
-    int End = RunEnd(I);
-    if (End <= P) End = RunEnd(++I);
-    if (End > P) {
-      Hint = I;
-      Run = (I + 1 < Count ? End : Len) - P;
-      return &Marks[I];
-    }
-  }
-  const TFontObj* Mark = MarkAndRun(P, Len, Run);
-  if (Mark) Hint = static_cast<int>(Mark - Marks);
-  return Mark;
 }
 
 const TFontObj* TFontList::FirstBeyond(int P) const {

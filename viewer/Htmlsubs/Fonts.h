@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -200,6 +201,30 @@ class TFontList {
 };
 
 static_assert(sizeof(TFontList) == 32);
+
+// Inline: layout asks it for every run of every line.
+inline const TFontObj* TFontList::MarkAndRun(int P, int Len, int& Run, int& Hint) const {
+  const TFontObj* Marks = Data();
+  const int Count = FCount;
+  // Where the run of mark J ends: the next mark, or past any position after the last.
+  const auto RunEnd = [&](int J) {
+    return J + 1 < Count ? static_cast<int>(Marks[J + 1].Pos) : std::numeric_limits<int>::max();
+  };
+  // For the runs of a line, and the next line, the hinted mark or the one after it applies.
+  int I = Hint;
+  if (I >= 0 && I < Count && static_cast<int>(Marks[I].Pos) <= P) {
+    int End = RunEnd(I);
+    if (End <= P) End = RunEnd(++I);
+    if (End > P) {
+      Hint = I;
+      Run = (I + 1 < Count ? End : Len) - P;
+      return &Marks[I];
+    }
+  }
+  const TFontObj* Mark = MarkAndRun(P, Len, Run);
+  if (Mark) Hint = static_cast<int>(Mark - Marks);
+  return Mark;
+}
 
 // The width of N characters in a run's font as layout, painting and the queries use it: the
 // text extent minus the font's overhang. The run's font is selected into Canvas first.
