@@ -477,7 +477,12 @@ void TDocumentBuilder::EndHeading() {
   PopFont();
 }
 
+// Most text goes on in the open section: only the rest takes a call.
 void TDocumentBuilder::EnsureSection(int Level) {
+  if (!CurrentSection || CurrentSection->Full() || !PendingIds.empty()) OpenSection(Level);
+}
+
+void TDocumentBuilder::OpenSection(int Level) {
   if (!CurrentSection) {
     CurrentSection = NewSection(Level, Justification);
   } else if (CurrentSection->Full()) {

@@ -104,6 +104,8 @@ class TDocumentBuilder {
   // An open section with room: a new one when none is open, the continuation of the open one
   // when that is full, so that no text is lost however long a block runs.
   void EnsureSection(int Level);
+  // The same when a section is to be made or continued, or anchors wait for one.
+  void OpenSection(int Level);
   // The open section when it is empty and carries a list marker: a block that starts there
   // (a paragraph, a heading, PRE) takes the marker to its first line, without space above it.
   TSection* EmptyMarkedSection() const;
