@@ -102,7 +102,9 @@ void TFontList::Reallocate(int Capacity) {
 }
 
 void TFontList::Append(const TFontObj& Mark) {
-  if (FCount == FCapacity) Reallocate(FCapacity * 2);
+  // A section that outgrows the marks in place mostly takes many more: the heap starts at
+  // sixteen (the room beyond its marks goes back when the section is finished).
+  if (FCount == FCapacity) Reallocate(FCapacity == InPlace ? 16 : FCapacity * 2);
   new (Data() + FCount) TFontObj(Mark);
   ++FCount;
 }
