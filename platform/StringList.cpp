@@ -10,20 +10,6 @@
 namespace vellora {
 namespace {
 
-// A string's first eight bytes as CompareText orders them, in one number (a shorter string is
-// padded with zeros): strings whose keys differ compare as their keys do; equal keys leave the
-// order to CompareText.
-uint64_t SortKey(std::string_view S) {
-  uint64_t Key = 0;
-  for (size_t I = 0; I < sizeof Key; ++I)
-    Key = Key << 8 | (I < S.size() ? Win1252UpperCase(static_cast<uint8_t>(S[I])) : 0);
-  return Key;
-}
-
-}  // namespace
-
-namespace {
-
 // The key CompareText orders a character by: a character of the code page keeps its old key
 // (its upper-case byte), so Latin order stays as it was; any other is folded by Unicode's case
 // folding and comes after them. A byte that does not begin well-formed UTF-8 is read as the
@@ -43,6 +29,21 @@ uint32_t NextKey(std::string_view S, size_t& I) {
   int Byte = UnicodeToWin1252(C);
   if (Byte < 0) Byte = UnicodeToWin1252(C = FoldCase(C));
   return Byte >= 0 ? Win1252UpperCase(static_cast<uint8_t>(Byte)) : 0x100 + C;
+}
+
+// The first eight bytes of a string, or all of a shorter one, as CompareText orders them, in
+// one number (a shorter string padded with zeros), while they are ASCII: two such keys that
+// differ compare as their strings do. A string with a byte beyond ASCII among them gets NoKey:
+// its characters are ordered by keys that need decoding, and some fold into ASCII.
+constexpr uint64_t NoKey = ~uint64_t{0};  // no ASCII bytes make it: they keep the top bits 0
+uint64_t SortKey(std::string_view S) {
+  uint64_t Key = 0;
+  for (size_t I = 0; I < sizeof Key; ++I) {
+    const uint8_t C = I < S.size() ? static_cast<uint8_t>(S[I]) : 0;
+    if (C >= 0x80) return NoKey;
+    Key = Key << 8 | Win1252UpperCase(C);
+  }
+  return Key;
 }
 
 }  // namespace
@@ -228,7 +229,7 @@ void TStringList::SortStable(std::vector<TItem>::iterator First,
   for (auto It = First; It != Last; ++It)
     Keyed.push_back({SortKey(It->S), static_cast<size_t>(It - First)});
   std::stable_sort(Keyed.begin(), Keyed.end(), [First](const TKeyed& A, const TKeyed& B) {
-    if (A.Key != B.Key) return A.Key < B.Key;
+    if (A.Key != B.Key && A.Key != NoKey && B.Key != NoKey) return A.Key < B.Key;
     return CompareText(First[static_cast<std::ptrdiff_t>(A.Index)].S,
                        First[static_cast<std::ptrdiff_t>(B.Index)].S) < 0;
   });

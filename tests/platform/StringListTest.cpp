@@ -125,12 +125,14 @@ TEST(StringListTest, SortingAnUnsortedListIsStable) {
 TEST(StringListTest, AddingManyAtOnceEndsAsAddingThemOneByOne) {
   std::vector<int> Log;
   const std::vector<std::string> Before = {"m", "B", "x", "Chapter-two"};
-  // Strings alike in their first eight bytes, accented, and one with a zero byte among them.
+  // Strings alike in their first eight bytes, accented, one with a zero byte among them, and
+  // characters beyond ASCII that fold into it (the Kelvin sign is a k).
   const std::vector<std::string> Added = {
       "b",           "a",           "M",           "z",       "A",
       "b",           "_",           "C",           "m",       "chapter-one",
       "CHAPTER-TWO", "chapter-One", "chapter-",    "chapter", std::string("b\0", 2),
-      "\xE9t\xE9",   "\xC9T\xC9",   "chapter-onf", "ChApTeR"};
+      "\xE9t\xE9",   "\xC9T\xC9",   "chapter-onf", "ChApTeR", "\u212Aelvin",
+      "kelvin",      "KELVIN",      "\u212A",      "j\u00e9"};
   std::deque<TTracked> Objects;
   for (size_t I = 0; I < Before.size() + Added.size(); ++I)
     Objects.emplace_back(Log, static_cast<int>(I));
