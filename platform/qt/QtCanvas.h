@@ -99,12 +99,13 @@ class QtCanvas : public TCanvasState {
   QPaintDevice& FFontDevice;
   QPainter FPainter;
   const TQtFont* FFont;
-  // The fonts selected last, by stamp: layout switches between a few fonts run by run.
+  // The fonts selected last, by stamp: layout switches between a few fonts run by run. Room
+  // for more than a document's usual dozen, so that two of them seldom take one place.
   struct TSelected {
     uint64_t Stamp = 0;
     const TQtFont* Font = nullptr;
   };
-  std::array<TSelected, 8> FRecentFonts;
+  std::array<TSelected, 64> FRecentFonts;
   // Kept between runs so that drawing a run allocates nothing.
   std::vector<quint32> FGlyphs;
   std::vector<QPointF> FGlyphPositions;
