@@ -171,13 +171,6 @@ int RunWidth(TCanvas& Canvas, const TFontObj& Mark, TTextRun Text, int N) {
   return Text.Extent(Canvas, N) - Mark.Overhang();
 }
 
-int FitInRun(TCanvas& Canvas, const TFontObj& Mark, TTextRun Run, int Max, int Room, int& Width) {
-  Canvas.SelectFont(*Mark.Font());
-  const int Count = Run.Fit(Canvas, Max, Room + Mark.Overhang(), Width);
-  Width -= Mark.Overhang();
-  return Count;
-}
-
 int HeadingRelSize(int Level) {
   return Level >= 1 && Level <= 6 ? HeadingSizes[Level - 1] : NormalFontSize;
 }

@@ -231,8 +231,15 @@ inline const TFontObj* TFontList::MarkAndRun(int P, int Len, int& Run, int& Hint
 int RunWidth(TCanvas& Canvas, const TFontObj& Mark, TTextRun Text, int N);
 // How many of the first Max characters of a run fit in Room pixels, its overhang taken off:
 // the canvas's fit count in the run's font (selected into Canvas first). 0 when not even the
-// first character fits. Width is the RunWidth of the characters that fit.
-int FitInRun(TCanvas& Canvas, const TFontObj& Mark, TTextRun Run, int Max, int Room, int& Width);
+// first character fits. Width is the RunWidth of the characters that fit. Inline: layout asks
+// it for every run of every line.
+inline int FitInRun(TCanvas& Canvas, const TFontObj& Mark, TTextRun Run, int Max, int Room,
+                    int& Width) {
+  Canvas.SelectFont(*Mark.Font());
+  const int Count = Run.Fit(Canvas, Max, Room + Mark.Overhang(), Width);
+  Width -= Mark.Overhang();
+  return Count;
+}
 
 // The size model the builder applies.
 constexpr int NormalFontSize = 12;
