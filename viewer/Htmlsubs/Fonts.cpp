@@ -101,21 +101,14 @@ void TFontList::Reallocate(int Capacity) {
   delete[] reinterpret_cast<std::byte*>(Old);
 }
 
-void TFontList::Append(const TFontObj& Mark) {
+void TFontList::Grow() {
   // A section that outgrows the marks in place mostly takes many more: the heap starts at
   // sixteen (the room beyond its marks goes back when the section is finished).
-  if (FCount == FCapacity) Reallocate(FCapacity == InPlace ? 16 : FCapacity * 2);
-  new (Data() + FCount) TFontObj(Mark);
-  ++FCount;
+  Reallocate(FCapacity == InPlace ? 16 : FCapacity * 2);
 }
 
 TFontObj* TFontList::Add(const TMyFont& Font, int APos) {
   return Add(FPool->Intern(Font), APos);
-}
-
-TFontObj* TFontList::Add(const TMeasuredFont* Font, int APos) {
-  Append(TFontObj(Font, APos));
-  return Last();
 }
 
 const std::string* TFontList::LinkOf(const TFontObj& Mark) const {

@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -158,8 +159,11 @@ class TFontList {
 
   // Appends a mark at APos in the pool's font described as Font.
   TFontObj* Add(const TMyFont& Font, int APos);
-  // The same in one of the pool's fonts.
-  TFontObj* Add(const TMeasuredFont* Font, int APos);
+  // The same in one of the pool's fonts. Inline: the builder adds one for every font change.
+  TFontObj* Add(const TMeasuredFont* Font, int APos) {
+    Append(TFontObj(Font, APos));
+    return Last();
+  }
   // The link target of the text under Mark, or none.
   const std::string* LinkOf(const TFontObj& Mark) const;
   // Gives back the room kept for more marks, once no more come.
@@ -195,7 +199,13 @@ class TFontList {
   const TFontObj* Data() const { return FCapacity > InPlace ? FMany : FFew; }
   // The first mark whose Pos is greater than P, or end().
   const TFontObj* FirstBeyond(int P) const;
-  void Append(const TFontObj& Mark);
+  void Append(const TFontObj& Mark) {
+    if (FCount == FCapacity) Grow();
+    new (Data() + FCount) TFontObj(Mark);
+    ++FCount;
+  }
+  // Room for more marks than there are.
+  void Grow();
   // Moves the marks to room for Capacity of them (at least Count), in place for InPlace.
   void Reallocate(int Capacity);
 };
