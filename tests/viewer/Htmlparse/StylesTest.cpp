@@ -34,7 +34,7 @@ class StylesTest : public testing_support::DocumentTest {
       const auto* Text = dynamic_cast<const TSection*>(S.get());
       if (!Text || Text->TextLen == 0) continue;
       if (!R.empty()) R += '/';
-      R.append(Text->Text.data(), static_cast<size_t>(Text->TextLen));
+      R.append(Text->Text.Narrow(), static_cast<size_t>(Text->TextLen));
     }
     return R;
   }

@@ -44,7 +44,7 @@ std::string Content(const TCell& Cell) {
   for (const auto& Section : Cell) {
     std::string Part;
     if (const auto* Text = dynamic_cast<const TSection*>(Section.get()))
-      Part.assign(Text->Text.data(), static_cast<size_t>(Text->TextLen));
+      Part.assign(Text->Text.Narrow(), static_cast<size_t>(Text->TextLen));
     else if (dynamic_cast<const ThtmlTable*>(Section.get()))
       Part = "[table]";
     else
