@@ -23,8 +23,7 @@ void TCell::AddDuplicates(const TCell& Source) {
 
 void TCell::AddSection(std::unique_ptr<TSectionBase> Section) {
   if (!Section) return;
-  LaidOutCount = 0;  // the places hold again after the next layout
-  LaidOutPlaces.reset();
+  LaidOut.reset();  // the places hold again after the next layout
   TSectionBase* Added = Add(std::move(Section));
   if (auto* Text = dynamic_cast<TSection*>(Added)) {
     // An empty preformatted line still takes a line's height.
@@ -89,17 +88,19 @@ int TCell::Layout(TCanvas& Canvas, int Y, int AWidth, int& MaxWidth, int32_t& Po
 
 void TCell::RecordPlaces() {
   ShrinkToFit();  // a laid-out document is complete: no room for more sections is needed
-  LaidOutCount = Count() > 1 ? Count() : 0;
-  LaidOutPlaces.reset(LaidOutCount ? new TPlace[static_cast<size_t>(LaidOutCount)] : nullptr);
+  if (Count() <= 1) return LaidOut.reset();
+  if (!LaidOut) LaidOut = std::make_unique<TPlaces>();
+  LaidOut->Each.resize(static_cast<size_t>(Count()));
+  LaidOut->Each.shrink_to_fit();
   int Top = 0;
   int Bottom = 0;
   for (int I = 0; I < Count(); ++I) {
     const TSectionBase& Section = *Get(I);
     Bottom = std::max(Bottom, Top + Section.PaintHeight);
-    if (LaidOutCount) LaidOutPlaces[static_cast<size_t>(I)] = {Top, Bottom};
+    LaidOut->Each[static_cast<size_t>(I)] = {Top, Bottom};
     Top += Section.BlockHeight;
   }
-  LaidOutHeight = Top;
+  LaidOut->Height = Top;
 }
 
 void TCell::ShiftLayout(int DY, int32_t DPos) {
@@ -126,14 +127,14 @@ int TCell::Paint(TCanvas& Canvas, const TRect& ARect, int ClipWidth, int X, int 
   Painting.Reset(X, X + Width);
   Painting.ClipWidth = ClipWidth;
   MasterList->PageBottom = ARect.Bottom;
-  if (LaidOutCount == 0 || LaidOutCount != Count()) {
+  if (!LaidOut || LaidOut->Each.size() != static_cast<size_t>(Count())) {
     for (const auto& Section : *this) Y = Section->Paint(Canvas, ARect, Painting, X, Y);
     return Y;
   }
   // Sections before the first whose painted area reaches ARect, and from the first that starts
   // below it, would draw nothing.
-  const TPlace* const Begin = LaidOutPlaces.get();
-  const TPlace* const End = Begin + LaidOutCount;
+  const TPlace* const Begin = LaidOut->Each.data();
+  const TPlace* const End = Begin + LaidOut->Each.size();
   const TPlace* First =
       std::lower_bound(Begin, End, ARect.Top - Y,
                        [](const TPlace& Place, int Value) { return Place.Bottom < Value; });
@@ -141,7 +142,7 @@ int TCell::Paint(TCanvas& Canvas, const TRect& ARect, int ClipWidth, int X, int 
     if (Y + It->Top >= ARect.Bottom) break;
     Get(static_cast<int>(It - Begin))->Paint(Canvas, ARect, Painting, X, Y + It->Top);
   }
-  return Y + LaidOutHeight;
+  return Y + LaidOut->Height;
 }
 
 bool TCell::LinkAt(TCanvas& Canvas, int X, int Y, std::string& URL) {

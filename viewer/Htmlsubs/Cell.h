@@ -71,14 +71,20 @@ class TCell : public TFreeList<TSectionBase> {
  private:
   // From the last layout of more than one section, relative to the cell's top: each section's
   // top, and the lowest painted bottom (top + PaintHeight) of it and all sections before it.
+  // Most table cells hold one section and keep none of this.
   struct TPlace {
     int Top;
     int Bottom;
   };
-  std::unique_ptr<TPlace[]> LaidOutPlaces;  // LaidOutCount of them
-  int LaidOutCount = 0;
-  int LaidOutHeight = 0;
+  struct TPlaces {
+    std::vector<TPlace> Each;  // one a section
+    int Height = 0;            // of all sections together
+  };
+  std::unique_ptr<TPlaces> LaidOut;  // null unless the last layout had more than one section
   void RecordPlaces();
 };
+
+// A table holds a cell for each of its cells: keep it this small.
+static_assert(sizeof(TCell) <= 72);
 
 }  // namespace vellora
