@@ -61,9 +61,12 @@ TCellObj::TCellObj(TSectionList* Master, uint8_t AVAlign, const TAttributeList* 
       case HtmlSymbol::RowSpanAttr:
         if (A->Number > 1) RowSpan = A->Number;
         break;
-      case HtmlSymbol::WidthAttr:
-        ReadWidth(*A, Today, 99, WidthPercent, WidthPixels);
-        break;
+      case HtmlSymbol::WidthAttr: {
+        int Percent = WidthPercent, Pixels = WidthPixels;
+        ReadWidth(*A, Today, 99, Percent, Pixels);
+        WidthPercent = static_cast<uint8_t>(Percent);
+        WidthPixels = static_cast<int16_t>(Pixels);
+      } break;
       case HtmlSymbol::BgColorAttr:
         if (ReadColor) {
           const auto Color = ReadColor(A->Text);

@@ -49,20 +49,24 @@ class TCellObj {
 
   bool HasSections() const { return Cell && Cell->Count() > 0; }
 
+  // A table holds one for every position of its grid: the small fields share their bytes.
+  std::unique_ptr<TCell> Cell;  // null in placeholders
   int ColSpan = 1;              // columns spanned; 0 in placeholders
   int RowSpan = 1;              // rows spanned; 0 in placeholders that fill row spans
   int SpanHeight = 0;           // total height of the rows it spans (layout)
   int SpanWidth = 0;            // total width of the columns it spans (layout)
   int ContentHeight = 0;        // height of its laid-out content (layout)
   int VOffset = 0;              // vertical offset of the content for its alignment (layout)
-  uint8_t VAlign = 0;           // 0 top, 1 middle, 2 bottom
-  int WidthPercent = 0;         // WIDTH as a percentage, 0 when absent
-  int WidthPixels = 0;          // WIDTH of its frame in pixels (documents of today), 0 when absent
-  std::unique_ptr<TCell> Cell;  // null in placeholders
-  bool HasBgColor = false;
-  bool Measured = false;  // laid out at its span width by the layout under way (layout)
   TColor BgColor = 0;
+  // WIDTH of its frame in pixels (documents of today, at most MaxPixelLength), 0 when absent.
+  int16_t WidthPixels = 0;
+  uint8_t WidthPercent = 0;  // WIDTH as a percentage (below 100), 0 when absent
+  uint8_t VAlign : 2 = 0;    // 0 top, 1 middle, 2 bottom
+  bool HasBgColor : 1 = false;
+  bool Measured : 1 = false;  // laid out at its span width by the layout under way (layout)
 };
+
+static_assert(sizeof(TCellObj) <= 40);
 
 // A cell object that fills a position covered by a span: no content, ColSpan 0.
 std::unique_ptr<TCellObj> PlaceholderCell(int RowSpan);

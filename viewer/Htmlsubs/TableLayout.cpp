@@ -304,7 +304,7 @@ void ThtmlTable::ColumnBounds(TCanvas& Canvas, std::vector<int>& MinWidths,
     if (P.Span == 1) {
       MinWidths[J] = std::max(MinWidths[J], Mn);
       MaxWidths[J] = std::max(MaxWidths[J], Mx);
-      ColumnPercents[J] = std::max(ColumnPercents[J], P.Cell->WidthPercent);
+      ColumnPercents[J] = std::max(ColumnPercents[J], int{P.Cell->WidthPercent});
       ColumnPixels[J] = std::max(ColumnPixels[J], Pixels);
     } else {
       SpreadSpan(MinWidths, MaxWidths, ColumnPercents, J, static_cast<size_t>(P.Span), Mn, Mx,

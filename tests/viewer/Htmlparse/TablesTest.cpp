@@ -153,8 +153,8 @@ TEST_F(TablesTest, CellAttributes) {
     EXPECT_EQ(Obj.ColSpan, C.ColSpan) << C.Html;
     EXPECT_EQ(Obj.RowSpan, C.RowSpan) << C.Html;
     EXPECT_EQ(Obj.WidthPercent, C.Percent) << C.Html;
-    EXPECT_EQ(Obj.VAlign, C.VAlign) << C.Html;
-    EXPECT_EQ(Obj.HasBgColor, C.HasBg) << C.Html;
+    EXPECT_EQ(int{Obj.VAlign}, C.VAlign) << C.Html;
+    EXPECT_EQ(bool{Obj.HasBgColor}, C.HasBg) << C.Html;
     EXPECT_EQ(Obj.BgColor, C.Bg) << C.Html;
   }
 }
@@ -428,7 +428,7 @@ TEST_F(TablesTest, CopiesKeepTheGridAndContentButNotCellColours) {
   const TCellObj& A = *(*C->Rows[0])[0];
   const TCellObj& D = *(*C->Rows[1])[1];
   EXPECT_EQ(A.WidthPercent, 40);
-  EXPECT_EQ(D.VAlign, 0);
+  EXPECT_EQ(int{D.VAlign}, 0);
   EXPECT_FALSE(A.HasBgColor);
   EXPECT_FALSE(D.HasBgColor);
   EXPECT_TRUE(CellAt(0, 0).HasBgColor);        // the original keeps its colours
