@@ -50,7 +50,8 @@ class BuilderTest : public testing::Test {
     std::vector<std::string> T;
     for (const auto& S : Doc) {
       const auto* Text = dynamic_cast<const TSection*>(S.get());
-      T.push_back(Text ? std::string(Text->Text.Narrow(), static_cast<size_t>(Text->TextLen)) : "|");
+      T.push_back(Text ? std::string(Text->Text.Narrow(), static_cast<size_t>(Text->TextLen))
+                       : "|");
     }
     return T;
   }

@@ -48,7 +48,8 @@ class LongBlocks : public testing::Test {
     std::vector<std::string> R;
     for (int I = 0; I < Doc.Count(); ++I) {
       const TSection* S = Text(I);
-      const std::string T = S ? std::string(S->Text.Narrow(), static_cast<size_t>(S->TextLen)) : "|";
+      const std::string T =
+          S ? std::string(S->Text.Narrow(), static_cast<size_t>(S->TextLen)) : "|";
       if (S && S->Continues != ctNone)
         R.back() += T;
       else
@@ -111,7 +112,8 @@ TEST_F(LongBlocks, NoTextIsLostWhateverTheBlock) {
       EXPECT_EQ(Next.FontMarks[0]->Font(), Full.FontMarks.Last()->Font());
       // Copied across the boundary, the continuation's first line goes on in the full
       // section's last, without a line end or the indent of a line copied from its start.
-      const std::string Seam = {Full.Text.Narrow()[static_cast<size_t>(Full.TextLen) - 1], Next.Text.Narrow()[0]};
+      const std::string Seam = {Full.Text.Narrow()[static_cast<size_t>(Full.TextLen) - 1],
+                                Next.Text.Narrow()[0]};
       EXPECT_EQ(Copied(Next.FirstPos - 1, Next.FirstPos + 1), Seam + "\r\n");
     }
   }
