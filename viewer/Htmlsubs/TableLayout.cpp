@@ -340,14 +340,6 @@ namespace {
 std::vector<int> RowHeights(ThtmlTable& T, TCanvas& Canvas) {
   const int P = T.CellPadding, S = T.CellSpacing;
   const int R = T.Rows.Count();
-  for (const auto& Row : T.Rows)
-    for (int J = 0; J < Row->Count(); ++J) {
-      TCellObj& C = *Row->Get(J);
-      C.Measured = false;
-      if (C.ColSpan > 0)
-        C.SpanWidth = Sum(T.ColumnWidths, static_cast<size_t>(J),
-                          static_cast<size_t>(J) + static_cast<size_t>(C.ColSpan));
-    }
   std::vector<int> Heights(static_cast<size_t>(R), 2 * P + S);
   int32_t ScratchPos = 0;  // measuring gives no positions: they are handed out in place
   // The cells of one span starting in one row make one group: the rows they span grow once
@@ -367,7 +359,13 @@ std::vector<int> RowHeights(ThtmlTable& T, TCanvas& Canvas) {
         Heights[static_cast<size_t>(Row)] += (Needed - Spanned) / K + 1;
   };
   const auto RowSpan = [](const TCellObj& C) { return C.RowSpan; };
+  // Every cell is visited once: it takes its span's width here, in the same pass over a long
+  // table's cells as its measuring.
   ForEachBySpan(T.Rows, RowSpan, [&](const TPlacedCell& Placed) {
+    TCellObj& C = *Placed.Cell;
+    const auto J = static_cast<size_t>(Placed.Column);
+    C.SpanWidth = Sum(T.ColumnWidths, J, J + static_cast<size_t>(C.ColSpan));
+    C.Measured = false;
     if (Placed.Span != K || Placed.Row != I) {
       FinishGroup();
       K = Placed.Span;
@@ -375,7 +373,6 @@ std::vector<int> RowHeights(ThtmlTable& T, TCanvas& Canvas) {
       H = 0;
     }
     if (!Counts()) return;
-    TCellObj& C = *Placed.Cell;
     int Width = 0;
     C.ContentHeight = C.Cell->Layout(Canvas, 0, C.SpanWidth - 2 * P - S, Width, ScratchPos);
     C.Measured = true;
