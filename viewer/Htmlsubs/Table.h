@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Color.h"
@@ -69,14 +70,44 @@ class TCellObj {
 static_assert(sizeof(TCellObj) <= 40);
 
 // A cell object that fills a position covered by a span: no content, ColSpan 0.
-std::unique_ptr<TCellObj> PlaceholderCell(int RowSpan);
+TCellObj PlaceholderCell(int RowSpan);
 
-// One row: its cell objects in column order.
-class TCellList : public TFreeList<TCellObj> {
+// One row: its cell objects in column order, held in one block (a long table has thousands of
+// rows of a few cells: a block for each cell object and a list of pointers to them would cost
+// more than the cell objects themselves). Pointers to a row's cell objects hold until the row
+// changes; destroying the row destroys them in column order.
+class TCellList {
  public:
+  TCellList() = default;
+  TCellList(const TCellList&) = delete;
+  TCellList& operator=(const TCellList&) = delete;
+
   std::unique_ptr<TCellList> Duplicate(TSectionList& Master) const;
 
+  int Count() const { return static_cast<int>(Cells.size()); }
+  bool Empty() const { return Cells.empty(); }
+  TCellObj* operator[](int Index) { return &Cells[static_cast<size_t>(Index)]; }
+  const TCellObj* operator[](int Index) const { return &Cells[static_cast<size_t>(Index)]; }
+  TCellObj* Get(int Index) { return (*this)[Index]; }
+  const TCellObj* Get(int Index) const { return (*this)[Index]; }
+  TCellObj* Last() { return Cells.empty() ? nullptr : &Cells.back(); }
+  TCellObj* begin() { return Cells.data(); }
+  TCellObj* end() { return Cells.data() + Cells.size(); }
+  const TCellObj* begin() const { return Cells.data(); }
+  const TCellObj* end() const { return Cells.data() + Cells.size(); }
+
+  // Moves the cell object to the end of the row.
+  TCellObj* Add(TCellObj&& Obj) { return &Cells.emplace_back(std::move(Obj)); }
+  TCellObj* Add(std::unique_ptr<TCellObj> Obj) { return Add(std::move(*Obj)); }
+  // Takes every cell object out of the row, in order.
+  std::vector<TCellObj> TakeAll() { return std::exchange(Cells, {}); }
+  // Gives back the room kept for more cells, once the row is complete.
+  void ShrinkToFit() { Cells.shrink_to_fit(); }
+
   int RowHeight = 0;  // (layout)
+
+ private:
+  std::vector<TCellObj> Cells;
 };
 
 class ThtmlTable : public TSectionBase {

@@ -64,7 +64,7 @@ template <class TSpans, class TVisit>
 void ForEachBySpan(const TFreeList<TCellList>& Rows, TSpans Spans, TVisit Visit) {
   std::vector<TPlacedCell> Wider;
   for (int I = 0; I < Rows.Count(); ++I) {
-    const TCellList& Row = *Rows[I];
+    TCellList& Row = *Rows[I];
     for (int J = 0; J < Row.Count(); ++J) {
       if (Row[J]->ColSpan <= 0) continue;
       const TPlacedCell Cell{Spans(*Row[J]), I, J, Row[J]};
@@ -473,8 +473,8 @@ void ThtmlTable::ShiftLayout(int DY, int32_t DPos) {
   Caption->Cell->ShiftLayout(DY, DPos);
   // A cell without sections keeps its measuring layout: at Y 0, on positions of its own.
   for (const auto& Row : Rows)
-    for (const auto& C : *Row)
-      if (C->HasSections()) C->Cell->ShiftLayout(DY, DPos);
+    for (TCellObj& C : *Row)
+      if (C.HasSections()) C.Cell->ShiftLayout(DY, DPos);
 }
 
 }  // namespace vellora

@@ -80,7 +80,7 @@ int ThtmlTable::Paint(TCanvas& Canvas, const TRect& ARect, IndentManager& Indent
     if (Y >= ARect.Bottom) break;  // no cell of this row or below shows
     int CX = X;
     for (int J = 0; J < Row->Count(); ++J) {
-      TCellObj& C = *Row->Get(J);
+      const TCellObj& C = *Row->Get(J);
       if (C.HasSections() && Y + C.SpanHeight >= ARect.Top) {
         if (C.HasBgColor) {
           Canvas.SetBrushStyle(TBrushStyle::Solid);

@@ -62,10 +62,10 @@ std::vector<std::string> Grid(const ThtmlTable& Table) {
     std::string S;
     for (const auto& Obj : *Row) {
       if (!S.empty()) S += ' ';
-      if (Obj->ColSpan > 0)
-        S += Content(*Obj->Cell);
-      else if (Obj->RowSpan > 0)
-        S += '-' + std::to_string(Obj->RowSpan);
+      if (Obj.ColSpan > 0)
+        S += Content(*Obj.Cell);
+      else if (Obj.RowSpan > 0)
+        S += '-' + std::to_string(Obj.RowSpan);
       else
         S += '.';
     }

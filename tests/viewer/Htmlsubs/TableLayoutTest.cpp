@@ -478,8 +478,8 @@ TEST_F(TableTest, LinksAndCaretInsideCells) {
   Add(std::make_unique<TBox>(0, 0, 30));
   ThtmlTable* T = NewTable();
   TCellList& Row0 = NewRow(*T);
-  TCellObj* Left = Row0.Add(std::make_unique<TCellObj>(&Doc, Top, nullptr));
-  TBox* A = Content(*Left->Cell, 43, 43, 20, 4, "a.htm");
+  TCell& Left = *Row0.Add(std::make_unique<TCellObj>(&Doc, Top, nullptr))->Cell;
+  TBox* A = Content(Left, 43, 43, 20, 4, "a.htm");
   TBox* B = NewCell(Row0, 43, 43, 10, {}, Bottom);
   B->Link = "b.htm";
   LayOut();
@@ -502,7 +502,7 @@ TEST_F(TableTest, LinksAndCaretInsideCells) {
   TCell* InCell = nullptr;
   EXPECT_EQ(Doc.CaretAt(Canvas, 20, 30 + 4 + 5 + 8, CaretX, CaretY, CaretHeight, InCell), 0);
   EXPECT_EQ(CaretY, 30 + 4 + 5 + 8);  // back in document coordinates
-  EXPECT_EQ(InCell, Left->Cell.get());
+  EXPECT_EQ(InCell, &Left);
   InCell = nullptr;
   EXPECT_EQ(Doc.CaretAt(Canvas, 70, 30 + 4 + 5 + 10 + 1, CaretX, CaretY, CaretHeight, InCell), 4);
   EXPECT_EQ(CaretY, 30 + 4 + 5 + 10 + 1);

@@ -55,7 +55,7 @@ void DumpState(const TSectionBase& S, std::ostream& Out) {
     DumpState(*T->Caption->Cell, Out);
     for (const auto& Row : T->Rows)
       for (const auto& C : *Row)
-        if (C->Cell) DumpState(*C->Cell, Out);
+        if (C.Cell) DumpState(*C.Cell, Out);
   }
 }
 
