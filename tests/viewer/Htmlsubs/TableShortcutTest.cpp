@@ -61,7 +61,7 @@ void DumpState(const TSectionBase& S, std::ostream& Out) {
 
 void DumpState(const TCell& Cell, std::ostream& Out) {
   Out << "cell top=" << Cell.TopY << " pos=" << Cell.FirstPos << " count=" << Cell.PosCount;
-  DumpState(Cell.Indents ? *Cell.Indents : IndentManager(), Out);
+  DumpState(Cell.Indents() ? *Cell.Indents() : IndentManager(), Out);
   for (const auto& Section : Cell) DumpState(*Section, Out);
 }
 
