@@ -81,6 +81,7 @@ void TDocumentBuilder::BuildTable() {
   const auto FinishTable = [&] {
     CloseCell();
     AddRow();
+    Table->Rows.ShrinkToFit();
     CurrentCell = SavedCell;
     --TableDepth;
     AddSection(std::move(Table));

@@ -79,9 +79,7 @@ std::unique_ptr<TCellObj> TCellObj::Duplicate(TSectionList& Master) const {
   Copy->ColSpan = ColSpan;
   Copy->RowSpan = RowSpan;
   Copy->SpanHeight = SpanHeight;
-  Copy->SpanWidth = SpanWidth;
   Copy->ContentHeight = ContentHeight;
-  Copy->VOffset = VOffset;
   Copy->WidthPercent = WidthPercent;
   Copy->WidthPixels = WidthPixels;
   return Copy;

@@ -55,9 +55,7 @@ class TCellObj {
   int ColSpan = 1;              // columns spanned; 0 in placeholders
   int RowSpan = 1;              // rows spanned; 0 in placeholders that fill row spans
   int SpanHeight = 0;           // total height of the rows it spans (layout)
-  int SpanWidth = 0;            // total width of the columns it spans (layout)
   int ContentHeight = 0;        // height of its laid-out content (layout)
-  int VOffset = 0;              // vertical offset of the content for its alignment (layout)
   TColor BgColor = 0;
   // WIDTH of its frame in pixels (documents of today, at most MaxPixelLength), 0 when absent.
   int16_t WidthPixels = 0;
@@ -67,7 +65,7 @@ class TCellObj {
   bool Measured : 1 = false;  // laid out at its span width by the layout under way (layout)
 };
 
-static_assert(sizeof(TCellObj) <= 40);
+static_assert(sizeof(TCellObj) <= 32);
 
 // A cell object that fills a position covered by a span: no content, ColSpan 0.
 TCellObj PlaceholderCell(int RowSpan);
@@ -103,8 +101,6 @@ class TCellList {
   std::vector<TCellObj> TakeAll() { return std::exchange(Cells, {}); }
   // Gives back the room kept for more cells, once the row is complete.
   void ShrinkToFit() { Cells.shrink_to_fit(); }
-
-  int RowHeight = 0;  // (layout)
 
  private:
   std::vector<TCellObj> Cells;
@@ -148,6 +144,13 @@ class ThtmlTable : public TSectionBase {
   // first row), with its top there; rows above it are passed over by painting and hit testing,
   // so that both cost the same in a table of any length. Row 0 before a layout.
   int FirstRowReaching(int Y, int& RowTop) const;
+  // What the last layout gives a cell object C in column Column: the total width of the
+  // columns it spans, and the vertical offset of its content for its alignment (0 without
+  // sections). Worked out where they are needed, so that cell objects stay small.
+  int SpanWidth(const TCellObj& C, int Column) const;
+  int VOffset(const TCellObj& C) const;
+  // The height of row Row in the last layout (0 before one), from the rows' tops.
+  int RowHeight(int Row) const;
   // The 3-D frame line pair of the body (raised) and of each cell (sunken).
   static void DrawFrame(const TSectionList* Master, TCanvas& Canvas, int X1, int Y1, int X2, int Y2,
                         bool Raised);

@@ -6,7 +6,7 @@
 //
 // Geometry of a cell: each column width and row height includes a gap of CellSpacing (S) on
 // its left or top; the frame and background start after it, the content CellPadding (P)
-// further in, SpanWidth - 2P - S wide. The body ends with one more gap on the right and
+// further in, its span's width - 2P - S wide. The body ends with one more gap on the right and
 // below.
 
 #include <algorithm>
@@ -363,8 +363,6 @@ std::vector<int> RowHeights(ThtmlTable& T, TCanvas& Canvas) {
   // table's cells as its measuring.
   ForEachBySpan(T.Rows, RowSpan, [&](const TPlacedCell& Placed) {
     TCellObj& C = *Placed.Cell;
-    const auto J = static_cast<size_t>(Placed.Column);
-    C.SpanWidth = Sum(T.ColumnWidths, J, J + static_cast<size_t>(C.ColSpan));
     C.Measured = false;
     if (Placed.Span != K || Placed.Row != I) {
       FinishGroup();
@@ -374,7 +372,8 @@ std::vector<int> RowHeights(ThtmlTable& T, TCanvas& Canvas) {
     }
     if (!Counts()) return;
     int Width = 0;
-    C.ContentHeight = C.Cell->Layout(Canvas, 0, C.SpanWidth - 2 * P - S, Width, ScratchPos);
+    const int SpanWidth = T.SpanWidth(C, Placed.Column);
+    C.ContentHeight = C.Cell->Layout(Canvas, 0, SpanWidth - 2 * P - S, Width, ScratchPos);
     C.Measured = true;
     H = std::max(H, C.ContentHeight);
   });
@@ -425,27 +424,25 @@ int ThtmlTable::Layout(TCanvas& Canvas, int Y, IndentManager& Indents, int& MaxW
   int RowTop = 0, Reach = 0;
   for (int I = 0; I < Rows.Count(); ++I) {
     TCellList& Row = *Rows[I];
-    Row.RowHeight = Heights[static_cast<size_t>(I)];
-    BlockHeight += Row.RowHeight;
+    const int Height = Heights[static_cast<size_t>(I)];
+    BlockHeight += Height;
     for (int J = 0; J < Row.Count(); ++J) {
       TCellObj& C = *Row[J];
       C.SpanHeight = Sum(Heights, static_cast<size_t>(I), static_cast<size_t>(I + C.RowSpan));
       if (C.Cell) Reach = std::max(Reach, RowTop + C.SpanHeight);
       if (!C.HasSections()) continue;
-      const int Free = C.SpanHeight - C.ContentHeight - (2 * P + S);
-      C.VOffset = C.VAlign == 1 ? Free / 2 : C.VAlign == 2 ? Free : 0;
-      const int CellY = Y + P + S + C.VOffset;
+      const int CellY = Y + P + S + VOffset(C);
       if (MeasuringPass != 0 && MeasuringPass == CurrentLayoutPass() && CellY >= 0 && C.Measured) {
         C.Cell->ShiftLayout(CellY - C.Cell->TopY, Pos - C.Cell->FirstPos);
         Pos += C.Cell->PosCount;
       } else {
-        C.Cell->Layout(Canvas, CellY, C.SpanWidth - 2 * P - S, Width, Pos);
+        C.Cell->Layout(Canvas, CellY, SpanWidth(C, J) - 2 * P - S, Width, Pos);
       }
     }
     RowTops[static_cast<size_t>(I)] = RowTop;
     RowReaches[static_cast<size_t>(I)] = Reach;
-    RowTop += Row.RowHeight;
-    Y += Row.RowHeight;
+    RowTop += Height;
+    Y += Height;
   }
   BlockHeight += S;
   BodyHeight = BlockHeight - B0;
@@ -465,6 +462,25 @@ int ThtmlTable::Layout(TCanvas& Canvas, int Y, IndentManager& Indents, int& MaxW
   MaxWidth = TotalWidth;
   PaintHeight = BlockHeight;
   return BlockHeight;
+}
+
+int ThtmlTable::SpanWidth(const TCellObj& C, int Column) const {
+  const auto J = static_cast<size_t>(Column);
+  return C.ColSpan > 0 ? Sum(ColumnWidths, J, J + static_cast<size_t>(C.ColSpan)) : 0;
+}
+
+int ThtmlTable::RowHeight(int Row) const {
+  const auto I = static_cast<size_t>(Row);
+  if (I >= RowTops.size()) return 0;
+  // The body holds the rows between its two outer spacings.
+  const int Bottom = I + 1 < RowTops.size() ? RowTops[I + 1] : BodyHeight - 2 * CellSpacing;
+  return Bottom - RowTops[I];
+}
+
+int ThtmlTable::VOffset(const TCellObj& C) const {
+  if (!C.HasSections()) return 0;
+  const int Free = C.SpanHeight - C.ContentHeight - (2 * CellPadding + CellSpacing);
+  return C.VAlign == 1 ? Free / 2 : C.VAlign == 2 ? Free : 0;
 }
 
 void ThtmlTable::ShiftLayout(int DY, int32_t DPos) {
