@@ -8,9 +8,11 @@
 //
 //   document_bench --memory --engine=ours|qt --input=1MB
 //
-// prints one line "memory ENGINE INPUT baseline=N peak=N retained=N painted_peak=N" (KiB): the
-// resident size of the empty viewer (or empty QTextDocument), then beyond it the peak and what
-// stays after load and layout, and the peak once one viewport has been painted too.
+// prints one line "memory ENGINE INPUT baseline=N peak=N retained=N painted_peak=N document=N"
+// (KiB): the resident size of the empty viewer (or empty QTextDocument), then beyond it the peak
+// and what stays after load and layout, the peak once one viewport has been painted too, and
+// the heap the document itself keeps: loaded again after it was dropped, once the engine has
+// its fonts and whatever else it keeps between documents.
 
 #include <benchmark/benchmark.h>
 
@@ -18,8 +20,10 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -106,14 +110,65 @@ void BM_Relayout(benchmark::State& State, TEngineKind Kind, const std::string& N
   SetShape(State, E);
 }
 
-// The viewport halfway down the document.
+// Where the painted viewport begins: at the paragraph the input names, else halfway down the
+// document; -1 when the paragraph is not there.
+int PaintTop(const TDocumentEngine& E, const TBenchInput& Input) {
+  return Input.PaintFrom.empty() ? E.DocumentHeight() / 2 : E.ParagraphTop(Input.PaintFrom);
+}
+
+// The text a viewport from a numbered paragraph shows, by the paragraphs' numbers: it ends in
+// paragraph Last, the fraction Into of that paragraph's height down.
+struct TShownText {
+  int Last = 0;
+  double Into = 0;
+};
+std::map<std::string, TShownText> OursShown;  // by input, for Qt's engine to show the same
+
+int NumberedTop(const TDocumentEngine& E, int Number) {
+  return E.ParagraphTop(std::to_string(Number) + " ");
+}
+
+TShownText ShownText(const TDocumentEngine& E, int First, int Bottom) {
+  TShownText Shown{First, 0};
+  while (NumberedTop(E, Shown.Last + 1) >= 0 && NumberedTop(E, Shown.Last + 1) < Bottom)
+    ++Shown.Last;
+  const int From = NumberedTop(E, Shown.Last), To = NumberedTop(E, Shown.Last + 1);
+  Shown.Into = To > From ? static_cast<double>(Bottom - From) / (To - From) : 0;
+  return Shown;
+}
+
+int ShownBottom(const TDocumentEngine& E, const TShownText& Shown) {
+  const int From = NumberedTop(E, Shown.Last), To = NumberedTop(E, Shown.Last + 1);
+  return From + static_cast<int>(Shown.Into * std::max(0, To - From) + 0.5);
+}
+
+// The viewport from the input's paragraph, or halfway down. From a paragraph, ours paints its
+// viewer's view and records the text it showed; Qt's engine, whose lines stand further apart,
+// paints a viewport as high as it needs to show the same text.
 void BM_Paint(benchmark::State& State, TEngineKind Kind, const std::string& Name) {
   const TBenchInput* Input = InputOrSkip(State, Name);
   if (!Input) return;
   TDocumentEngine& E = Slot.Loaded(Kind, *Input);
-  E.ScrollTo(E.DocumentHeight() / 2);
+  const int Top = PaintTop(E, *Input);
+  if (Top < 0) return State.SkipWithError(("no paragraph begins with " + Input->PaintFrom).c_str());
+  int Height = ViewerHeight;
+  if (!Input->PaintFrom.empty()) {
+    const int First = std::stoi(Input->PaintFrom);
+    const auto Ours = OursShown.find(Name);
+    if (Kind == TEngineKind::Ours)
+      OursShown[Name] = ShownText(E, First, Top + ViewerHeight);
+    else if (Ours != OursShown.end())
+      Height = ShownBottom(E, Ours->second) - Top;
+    else
+      return State.SkipWithError("paint ours first: it decides the text shown");
+  }
+  E.SetViewportHeight(Height);
+  E.ScrollTo(Top);
+  State.counters["top"] = Top;
+  State.counters["viewport_height"] = Height;
   for (auto _ : State) E.PaintViewport();
   if (!E.ViewportShown()) State.SkipWithError("the painted viewport never reached the screen");
+  E.SetViewportHeight(ViewerHeight);
   SetShape(State, E);
 }
 
@@ -168,12 +223,18 @@ int RunMemory(TEngineKind Kind, const std::string& Name) {
   const TMemoryProbe Probe;
   E->Load(Input);
   const TMemoryFigures Loaded = Probe.Read();
-  E->ScrollTo(E->DocumentHeight() / 2);
+  E->ScrollTo(std::max(0, PaintTop(*E, Input)));
   E->PaintViewport();
   const TMemoryFigures Painted = Probe.Read();
-  std::printf("memory %s %s baseline=%ld peak=%ld retained=%ld painted_peak=%ld%s\n",
+  E->Unload();
+  QCoreApplication::processEvents();
+  const long Unloaded = HeapInUseKiB();
+  E->Load(Input);
+  const long Document = HeapInUseKiB() - Unloaded;
+  std::printf("memory %s %s baseline=%ld peak=%ld retained=%ld painted_peak=%ld document=%ld%s\n",
               EngineName(Kind), Name.c_str(), Loaded.BaselineKiB, Loaded.PeakKiB,
-              Loaded.RetainedKiB, Painted.PeakKiB, Probe.PeakReset() ? "" : " (peak not reset)");
+              Loaded.RetainedKiB, Painted.PeakKiB, Document,
+              Probe.PeakReset() ? "" : " (peak not reset)");
   return 0;
 }
 
@@ -192,9 +253,10 @@ TDocumentSummary::TMemoryTable MeasureMemory(const std::vector<std::string>& Inp
       char Engine[8] = {}, Name[256] = {};
       const QByteArray Line = Child.readAllStandardOutput();
       if (std::sscanf(Line.constData(),
-                      "memory %7s %255s baseline=%ld peak=%ld retained=%ld painted_peak=%ld",
+                      "memory %7s %255s baseline=%ld peak=%ld retained=%ld painted_peak=%ld "
+                      "document=%ld",
                       Engine, Name, &Run.BaselineKiB, &Run.LoadedPeakKiB, &Run.LoadedKiB,
-                      &Run.PaintedPeakKiB) == 6)
+                      &Run.PaintedPeakKiB, &Run.DocumentKiB) == 7)
         Table[Engine][Name] = Run;
     }
   return Table;

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QStyle>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QUrl>
 #include <algorithm>
@@ -15,6 +16,8 @@
 #include "platform/Canvas.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtPrinter.h"
+#include "viewer/Htmlsubs/Section.h"
+#include "viewer/Htmlsubs/SectionList.h"
 #include "viewer/Htmlview/HTMLViewer.h"
 #include "viewer/Htmlview/PaintPanel.h"
 #include "viewer/Htmlview/ThumbScrollBox.h"
@@ -61,7 +64,14 @@ class TOurEngine : public TDocumentEngine {
       Viewer.LoadDocumentText(Input.Bytes.data(), static_cast<int32_t>(Input.Bytes.size()));
   }
 
-  void SetViewerWidth(int Width) override { Viewer.resize(Width, ViewerHeight); }
+  void Unload() override { Viewer.ClearDocument(); }
+
+  void SetViewerWidth(int Width) override { Viewer.resize(Width, Viewer.height()); }
+
+  void SetViewportHeight(int Height) override {
+    Viewer.resize(Viewer.width(), Height);
+    Screen = ScreenImage(ViewerWidth, Height);
+  }
 
   void ScrollTo(int Top) override { Viewer.ScrollBox().SetVertPosition(Top); }
 
@@ -90,6 +100,17 @@ class TOurEngine : public TDocumentEngine {
   }
   int LayoutWidth() const override { return Viewer.Document().Width; }
 
+  int ParagraphTop(const std::string& Start) const override {
+    const TSectionList& Doc = Viewer.Document();
+    const int N = static_cast<int>(Start.size());
+    for (int I = 0; I < Doc.Count(); ++I) {
+      const auto* Section = dynamic_cast<const TSection*>(Doc[I]);
+      if (Section && Section->TextLen >= N && Section->Utf8Text(0, N) == Start)
+        return Doc.SectionTop(I);
+    }
+    return -1;
+  }
+
  private:
   THTMLViewer Viewer;
   QImage Screen = ScreenImage(ViewerWidth, ViewerHeight);
@@ -114,20 +135,24 @@ class TQtEngine : public TDocumentEngine {
     Doc.documentLayout()->documentSize();
   }
 
+  void Unload() override { Doc.clear(); }
+
   void SetViewerWidth(int Width) override {
     Doc.setTextWidth(TextWidthFor(Width));
     Doc.documentLayout()->documentSize();
   }
 
+  void SetViewportHeight(int Height) override { Screen = ScreenImage(ViewerWidth, Height); }
+
   void ScrollTo(int Top) override {
-    FTop = std::clamp(Top, 0, std::max(0, DocumentHeight() - ViewerHeight));
+    FTop = std::clamp(Top, 0, std::max(0, DocumentHeight() - Screen.height()));
   }
 
   void PaintViewport() override {
     QPainter Painter(&Screen);
     Painter.fillRect(Screen.rect(), Qt::white);
     Painter.translate(0, -FTop);
-    Doc.drawContents(&Painter, QRectF(0, FTop, ViewerWidth, ViewerHeight));
+    Doc.drawContents(&Painter, QRectF(0, FTop, ViewerWidth, Screen.height()));
   }
   bool ViewportShown() const override { return ChangedFromWhite(Screen); }
 
@@ -141,6 +166,14 @@ class TQtEngine : public TDocumentEngine {
     return static_cast<int>(Doc.documentLayout()->documentSize().height());
   }
   int LayoutWidth() const override { return static_cast<int>(Doc.textWidth()); }
+
+  int ParagraphTop(const std::string& Start) const override {
+    const QString Text = QString::fromStdString(Start);
+    for (QTextBlock Block = Doc.begin(); Block != Doc.end(); Block = Block.next())
+      if (Block.text().startsWith(Text))
+        return static_cast<int>(Doc.documentLayout()->blockBoundingRect(Block).top());
+    return -1;
+  }
 
  private:
   QTextDocument Doc;

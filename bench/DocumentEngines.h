@@ -42,8 +42,13 @@ class TDocumentEngine {
   virtual ~TDocumentEngine() = default;
   // Reads Input and lays it out completely for the current viewer width.
   virtual void Load(const TBenchInput& Input) = 0;
+  // Drops the loaded document, keeping what the engine keeps from one document to the next
+  // (its fonts among them).
+  virtual void Unload() = 0;
   // Lays the loaded document out again for a viewer Width pixels wide.
   virtual void SetViewerWidth(int Width) = 0;
+  // Makes the viewport Height pixels high (ViewerHeight at first), the layout width kept.
+  virtual void SetViewportHeight(int Height) = 0;
   // Scrolls so that the viewport's top is at Top (kept within the document).
   virtual void ScrollTo(int Top) = 0;
   // Paints the viewport at the current scroll position into the image standing in for the
@@ -55,6 +60,9 @@ class TDocumentEngine {
   // Prints the whole loaded document into the PDF file FileName, on the pages and at the
   // resolution of MakePdfPrinter.
   virtual void PrintToPdf(const std::string& FileName) = 0;
+  // The top of the first paragraph (a list item for Qt, a section for ours) whose text begins
+  // with Start (UTF-8), or -1 when none does.
+  virtual int ParagraphTop(const std::string& Start) const = 0;
   virtual int DocumentHeight() const = 0;
   // The width the document was last laid out for.
   virtual int LayoutWidth() const = 0;

@@ -113,6 +113,7 @@ TBenchInput MakeBenchInput(const std::string& Name) {
   Input.Bytes = Generate(Name);
   if (!Input.Bytes.empty()) {
     Input.Text = QString::fromUtf8(Input.Bytes);  // ASCII, or UTF-8 for the mixed scripts
+    if (Name == MixedScriptsInput) Input.PaintFrom = MixedScriptsParagraphStart(Input.Bytes);
     return Input;
   }
   const std::string Path = RealDocumentPath(Name);

@@ -18,6 +18,10 @@ struct TBenchInput {
   // Set for a page on disk whose pictures lie beside it: ours loads it from this file, with
   // images shown; Qt's reads Text with this file as its base, so that it finds them too.
   std::string PagePath;
+  // Set for the mixed scripts, whose two layouts differ in height: both engines paint the
+  // viewport from the top of the paragraph that begins with this text (the middle one's
+  // number), so that both show the same text. Else each paints its own document halfway down.
+  std::string PaintFrom;
 };
 
 // A page of 200 000 named anchors, measured on our engine alone: not one of the inputs both

@@ -60,6 +60,8 @@ void TDocumentSummary::ReportRuns(const std::vector<Run>& Runs) {
       Result.Height = It->second.value;
     if (const auto It = R.counters.find("width"); It != R.counters.end())
       Result.Width = It->second.value;
+    if (const auto It = R.counters.find("viewport_height"); It != R.counters.end())
+      Result.ViewportHeight = It->second.value;
     HasMedian[Name] = HasMedian[Name] || Median;
   }
 }
@@ -173,25 +175,27 @@ void TDocumentSummary::PrintMemory(const std::vector<std::string>& Inputs,
       const auto R = E->second.find(Input);
       if (R == E->second.end()) continue;
       const TMemoryRun& M = R->second;
-      std::printf("  %-18s %-5s %10ld %10ld %10ld %14ld", Input.c_str(), Engine, M.BaselineKiB,
-                  M.LoadedPeakKiB, M.LoadedKiB, M.PaintedPeakKiB);
+      std::printf("  %-18s %-5s %10ld %10ld %10ld %14ld %10ld", Input.c_str(), Engine,
+                  M.BaselineKiB, M.LoadedPeakKiB, M.LoadedKiB, M.PaintedPeakKiB, M.DocumentKiB);
       if (Input == "1MB" && Engine == std::string_view("ours"))
         std::printf("   loaded <= %ld KiB: %s", MemoryKiBTarget,
                     Verdict(M.LoadedKiB <= MemoryKiBTarget));
       if (const int Rows = TableInputRows(Input); Rows > 0)
         std::printf("   %.0f bytes a row", 1024.0 * static_cast<double>(M.LoadedKiB) / Rows);
       // Ours against Qt's on the same input, where Qt was measured.
-      const auto QtRatio = [&]() -> double {
+      const auto QtRatio = [&](long TMemoryRun::*Figure) -> double {
         const auto Qt = Memory.find("qt");
         if (Qt == Memory.end()) return 0;
         const auto Q = Qt->second.find(Input);
-        if (Q == Qt->second.end() || Q->second.LoadedKiB <= 0) return 0;
-        return static_cast<double>(M.LoadedKiB) / Q->second.LoadedKiB;
+        if (Q == Qt->second.end() || Q->second.*Figure <= 0) return 0;
+        return static_cast<double>(M.*Figure) / static_cast<double>(Q->second.*Figure);
       };
       if (Engine == std::string_view("ours")) {
-        if (const double Ratio = QtRatio(); Ratio > 0 && Input == MixedScriptsInput)
-          std::printf("   loaded %.3f of qt's (<= %.1f): %s", Ratio, MixedMemoryRatioTarget,
-                      Verdict(Ratio <= MixedMemoryRatioTarget));
+        if (const double Ratio = QtRatio(&TMemoryRun::LoadedKiB);
+            Ratio > 0 && Input == MixedScriptsInput)
+          std::printf("   loaded %.3f of qt's (<= %.1f): %s, the document %.3f of qt's", Ratio,
+                      MixedMemoryRatioTarget, Verdict(Ratio <= MixedMemoryRatioTarget),
+                      QtRatio(&TMemoryRun::DocumentKiB));
         else if (Ratio > 0 && Input == LargeTableInput)
           std::printf("   %.2f x qt (<= %.1f: %s)", Ratio, LargeTableMemoryRatioTarget,
                       Verdict(Ratio <= LargeTableMemoryRatioTarget));
@@ -213,6 +217,15 @@ void TDocumentSummary::Print(const std::vector<std::string>& Inputs,
   for (const std::string& Input : Inputs)
     PrintPair("(c) paint", "paint", Input, Input == MixedScriptsInput ? MixedPaintRatioTarget : 0,
               PaintSecondsTarget);
+  for (const std::string& Input : Inputs) {
+    const TResult* Ours = Find(BenchName("paint", "ours", Input));
+    const TResult* Qt = Find(BenchName("paint", "qt", Input));
+    if (Ours && Qt && Ours->ViewportHeight != Qt->ViewportHeight)
+      std::printf(
+          "  %s: both paint the same text, from one paragraph down to where our view of "
+          "%.0f px ends, %.0f px of Qt's layout\n",
+          Input.c_str(), Ours->ViewportHeight, Qt->ViewportHeight);
+  }
   for (const char* Engine : {"ours", "qt"}) {
     const TResult* Small = Find(BenchName("paint", Engine, "100KB"));
     const TResult* Large = Find(BenchName("paint", Engine, "10MB"));
@@ -235,9 +248,10 @@ void TDocumentSummary::Print(const std::vector<std::string>& Inputs,
   std::printf(
       "\nMemory in KiB, each engine in a process of its own: the resident size of the empty\n"
       "viewer (or empty QTextDocument), then beyond it the peak (VmHWM) and what stays (VmRSS)\n"
-      "after load and layout, and the peak once a viewport has been painted too:\n");
-  std::printf("  %-18s %-5s %10s %10s %10s %14s\n", "input", "", "baseline", "peak", "retained",
-              "peak+paint");
+      "after load and layout, and the peak once a viewport has been painted too; then the heap\n"
+      "the document itself keeps (loaded again once the engine has its fonts):\n");
+  std::printf("  %-18s %-5s %10s %10s %10s %14s %10s\n", "input", "", "baseline", "peak",
+              "retained", "peak+paint", "document");
   PrintMemory(Inputs, Memory);
   PrintMemory(TableInputs, Memory);
 }

@@ -18,6 +18,7 @@ struct TMemoryRun {
   long LoadedPeakKiB = 0;   // peak of load and layout
   long LoadedKiB = 0;       // resident after them
   long PaintedPeakKiB = 0;  // peak once a viewport has been painted as well
+  long DocumentKiB = 0;     // heap the document keeps, the engine's fonts already made
 };
 
 // Benchmarks are named "MEASUREMENT/ENGINE/INPUT".
@@ -39,6 +40,7 @@ class TDocumentSummary : public benchmark::ConsoleReporter {
     double Seconds = 0;  // a single iteration, median where repetitions give one
     double Height = 0;
     double Width = 0;
+    double ViewportHeight = 0;  // a paint's
   };
   const TResult* Find(const std::string& Name) const;
   // One line of ours beside Qt's (when Qt's ran): held to a ratio (ours / Qt) at most

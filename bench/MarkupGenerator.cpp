@@ -241,6 +241,13 @@ std::string GenerateMixedScripts(size_t TargetBytes) {
   return Html;
 }
 
+std::string MixedScriptsParagraphStart(const std::string& Html) {
+  // Every paragraph and list begins with its number in bold.
+  size_t Paragraphs = 0;
+  for (size_t At = 0; (At = Html.find("</b> ", At)) != std::string::npos; At += 5) ++Paragraphs;
+  return std::to_string(Paragraphs / 2) + " ";
+}
+
 std::string GenerateAnchors(int Count) {
   std::vector<int> Numbers(static_cast<size_t>(std::max(Count, 0)));
   std::iota(Numbers.begin(), Numbers.end(), 0);

@@ -25,6 +25,9 @@ std::string GenerateTextDocument(size_t TargetBytes);
 // Cyrillic, Japanese, Chinese, Korean, Hindi, Thai, Arabic, Hebrew, mathematical symbols,
 // emoji, letters with combining marks), with links, bold text and lists.
 std::string GenerateMixedScripts(size_t TargetBytes);
+// The text the middle paragraph (or list) of such a document begins with: its number and a
+// space.
+std::string MixedScriptsParagraphStart(const std::string& Html);
 
 // A document of Count named anchors, each on a word of its own, fifty to a paragraph; the
 // names are distinct and come in shuffled order, so that none goes at the end of a sorted list.

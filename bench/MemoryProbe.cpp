@@ -1,5 +1,7 @@
 #include "bench/MemoryProbe.h"
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -27,6 +29,11 @@ bool ResetPeak() {
 }
 
 }  // namespace
+
+long HeapInUseKiB() {
+  const struct mallinfo2 Info = mallinfo2();
+  return static_cast<long>((Info.uordblks + Info.hblkhd) / 1024);
+}
 
 TMemoryProbe::TMemoryProbe() : FPeakReset(ResetPeak()) {
   FBaselineKiB = StatusKiB("VmRSS");

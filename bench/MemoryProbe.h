@@ -1,7 +1,8 @@
 #pragma once
 // The memory a step of this process takes, from the kernel's own counters: resident set size
 // (VmRSS) and its high-water mark (VmHWM). The mark is reset when the probe starts, so the peak
-// it reads is the peak since then, whatever the process did before.
+// it reads is the peak since then, whatever the process did before. And the heap in use, from
+// malloc's count, for what one structure keeps.
 
 namespace vellora {
 
@@ -10,6 +11,9 @@ struct TMemoryFigures {
   long PeakKiB = 0;      // highest resident size since, less the baseline
   long RetainedKiB = 0;  // resident now, less the baseline
 };
+
+// The heap this process has in use, in KiB (malloc's own count, whatever of it is resident).
+long HeapInUseKiB();
 
 class TMemoryProbe {
  public:

@@ -3,19 +3,53 @@
 #include <algorithm>
 
 #include "platform/Exceptions.h"
+#include "platform/Unicode.h"
 #include "platform/Win1252.h"
 
 namespace vellora {
 
-int CompareText(std::string_view A, std::string_view B) {
-  const size_t N = std::min(A.size(), B.size());
-  for (size_t I = 0; I < N; ++I) {
-    if (A[I] == B[I]) continue;  // most of two names that sort near each other is alike
-    const int CA = Win1252UpperCase(static_cast<uint8_t>(A[I]));
-    const int CB = Win1252UpperCase(static_cast<uint8_t>(B[I]));
-    if (CA != CB) return CA - CB;
+namespace {
+
+// The key CompareText orders a character by: a character of the code page keeps its old key
+// (its upper-case byte), so Latin order stays as it was; any other is folded by Unicode's case
+// folding and comes after them. A byte that does not begin well-formed UTF-8 is read as the
+// Windows-1252 of files of the design's time.
+uint32_t NextKey(std::string_view S, size_t& I) {
+  const uint8_t Lead = static_cast<uint8_t>(S[I]);
+  if (Lead < 0x80) {
+    ++I;
+    return Win1252UpperCase(Lead);
   }
-  return A.size() < B.size() ? -1 : A.size() > B.size() ? 1 : 0;
+  const size_t From = I;
+  char32_t C = NextUtf8(S, I);
+  if (C == ReplacementCharacter && S.substr(From, I - From) != "\xEF\xBF\xBD") {
+    I = From + 1;
+    C = Win1252ToUnicode(Lead);
+  }
+  int Byte = UnicodeToWin1252(C);
+  if (Byte < 0) Byte = UnicodeToWin1252(C = FoldCase(C));
+  return Byte >= 0 ? Win1252UpperCase(static_cast<uint8_t>(Byte)) : 0x100 + C;
+}
+
+}  // namespace
+
+int CompareText(std::string_view A, std::string_view B) {
+  size_t I = 0, J = 0;
+  while (I < A.size() && J < B.size()) {
+    const uint8_t CA = static_cast<uint8_t>(A[I]), CB = static_cast<uint8_t>(B[J]);
+    if ((CA | CB) < 0x80) {  // names are mostly ASCII, and alike where they sort near each other
+      if (CA != CB) {
+        const int UA = CA >= 'a' && CA <= 'z' ? CA - 0x20 : CA;
+        const int UB = CB >= 'a' && CB <= 'z' ? CB - 0x20 : CB;
+        if (UA != UB) return UA - UB;
+      }
+      ++I, ++J;
+      continue;
+    }
+    const uint32_t KA = NextKey(A, I), KB = NextKey(B, J);
+    if (KA != KB) return KA < KB ? -1 : 1;
+  }
+  return I < A.size() ? 1 : J < B.size() ? -1 : 0;
 }
 
 TStringList::~TStringList() {

@@ -14,7 +14,9 @@
 namespace vellora {
 
 // The old case-insensitive comparison: both strings upper-cased in Windows-1252, then compared
-// byte by byte. Negative, zero or positive.
+// character by character; characters beyond the code page are compared by Unicode's case folding
+// after those of the code page. A string that is not UTF-8 is read as Windows-1252. Negative,
+// zero or positive.
 int CompareText(std::string_view A, std::string_view B);
 
 // What Add does on a sorted list with a string that is already there.

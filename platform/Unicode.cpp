@@ -191,7 +191,10 @@ bool HasRightToLeft(const char16_t* Text, int Count) {
     const char16_t U = Text[I];
     if ((U >= 0x0590 && U < 0x0900) || (U >= 0xFB1D && U < 0xFE00) || (U >= 0xFE70 && U < 0xFF00) ||
         (U >= 0x200E && U <= 0x200F) || (U >= 0x202A && U <= 0x202E) ||
-        (U >= 0x2066 && U <= 0x2069))
+        (U >= 0x2066 && U <= 0x2069) ||
+        // Beyond the Basic Multilingual Plane, the leads of U+10800-10FFF (Phoenician,
+        // Kharoshthi, Old Turkic, Hanifi Rohingya...) and U+1E800-1EFFF (Adlam, Mende Kikakui).
+        (U >= 0xD802 && U <= 0xD803) || (U >= 0xD83A && U <= 0xD83B))
       return true;
   }
   return false;

@@ -42,7 +42,7 @@ bool IsZeroWidthCharacter(char32_t C);
 // marks, or a character beyond the Basic Multilingual Plane (emoji sequences among them).
 bool NeedsShaping(const char16_t* Text, int Count);
 // Whether Text holds a character of a right-to-left script (Hebrew, Arabic, Syriac, Thaana, NKo
-// and their presentation forms).
+// and their presentation forms, and those beyond the Basic Multilingual Plane, Adlam among them).
 bool HasRightToLeft(const char16_t* Text, int Count);
 // Whether the first character with a strong direction in Text is right to left (Hebrew,
 // Arabic and their kin): the paragraph's direction by the bidirectional algorithm.

@@ -143,8 +143,10 @@ int32_t WideAdvance(const TQtFont& Font, QPaintDevice& Device, char16_t Unit) {
 }
 
 // Words are few and repeat; a table of them is dropped whole when a document of many makes it
-// big.
+// big. A drawn word keeps its glyph runs (about half a kilobyte), and a view shows a few hundred
+// words, so fewer of those are kept than of widths.
 constexpr size_t MaxWords = 1 << 16;
+constexpr size_t MaxDrawnWords = 1 << 13;
 
 int32_t ShapedWidth(const TQtFont& Font, const char16_t* Text, int Count, bool Keep) {
   TQtFont& Own = const_cast<TQtFont&>(Font);
@@ -191,7 +193,7 @@ TWordGlyphs& WordGlyphs(const TQtFont& Font, QPaintDevice& Device, const char16_
         Glyphs.Missing.append(QRectF(Positions[I].x() + 1, -Metrics.ascent() * 0.7,
                                      Advances[I].x() - 2, Metrics.ascent() * 0.7));
   }
-  if (Own.WordGlyphs.size() >= MaxWords) Own.WordGlyphs.clear();
+  if (Own.WordGlyphs.size() >= MaxDrawnWords) Own.WordGlyphs.clear();
   return Own.WordGlyphs.emplace(Key, std::move(Glyphs)).first->second;
 }
 

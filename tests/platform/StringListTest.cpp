@@ -27,14 +27,59 @@ std::vector<std::string> Contents(const TStringList& L) {
   return Out;
 }
 
-TEST(StringListTest, CompareTextIgnoresCaseOfTheCodePage) {
-  EXPECT_EQ(CompareText("abc", "ABC"), 0);
-  EXPECT_EQ(CompareText("caf\xE9", "CAF\xC9"), 0);
-  EXPECT_LT(CompareText("ab", "abc"), 0);
-  EXPECT_GT(CompareText("b", "A"), 0);
-  // Upper-cased, '_' (0x5F) sorts after the letters; a plain byte compare of "a" would not.
-  EXPECT_LT(CompareText("a", "_"), 0);
-  EXPECT_GT(CompareText("\xE9", "z"), 0);  // accented letters after ASCII
+TEST(StringListTest, CompareTextIgnoresCaseInEveryScript) {
+  struct TCase {
+    const char* A;
+    const char* B;
+    int Sign;
+  };
+  const TCase Cases[] = {
+      {"abc", "ABC", 0},
+      {"ab", "abc", -1},
+      {"b", "A", 1},
+      // Upper-cased, '_' (0x5F) sorts after the letters; a plain byte compare of "a" would not.
+      {"a", "_", -1},
+      // Windows-1252 bytes, as files of the design's time hold them.
+      {"caf\xE9", "CAF\xC9", 0},
+      {"\xE9", "z", 1},  // accented letters after ASCII
+      {"\x9A", "\x8A", 0},
+      // The same letters in UTF-8 keep the code page's order and case.
+      {"caf\u00e9", "CAF\u00c9", 0},
+      {"caf\u00e9", "caf\xC9", 0},
+      {"\u00e9", "z", 1},
+      {"\u00e9", "\u00ea", -1},
+      {"\u0161", "\u0160", 0},
+      {"\u00ff", "\u0178", 0},
+      // Beyond the code page, Unicode's case folding; those characters after the code page's.
+      {"\u0451\u0436", "\u0401\u0416", 0},  // ёж, ЁЖ
+      {"\u03c3", "\u03a3", 0},              // σ, Σ
+      {"\u03c2", "\u03a3", 0},              // ς, Σ
+      {"\u0430", "\u0431", -1},             // а before б
+      {"\u0411", "\u0430", 1},              // Б after а
+      {"\u0430", "\u00ff", 1},              // Cyrillic after the code page
+      {"\u0430", "\u0430a", -1},
+      {"\u2c00", "\u2c30", 0},  // Glagolitic, beyond the common table
+      {"K", "\u212a", 0},       // the Kelvin sign folds to k
+  };
+  for (const TCase& C : Cases) {
+    const int Forward = CompareText(C.A, C.B), Backward = CompareText(C.B, C.A);
+    EXPECT_EQ((Forward > 0) - (Forward < 0), C.Sign) << C.A << " / " << C.B;
+    EXPECT_EQ((Backward > 0) - (Backward < 0), -C.Sign) << C.A << " / " << C.B;
+  }
+}
+
+TEST(StringListTest, SortedListOrdersUnicodeByCaseFolding) {
+  TStringList L;
+  L.SetSorted(true);
+  for (const char* S : {"\u0411\u0435\u0442\u0430", "\u0430\u043b\u044c\u0444\u0430", "zeta",
+                        "\u00c9t\u00e9", "alpha", "\u0410\u043b\u044c\u0444\u0430"})
+    L.Add(S);
+  // alpha, zeta, été, альфа (the upper-case twin is a duplicate), Бета
+  EXPECT_EQ(Contents(L), (std::vector<std::string>{"alpha", "zeta", "\u00c9t\u00e9",
+                                                   "\u0430\u043b\u044c\u0444\u0430",
+                                                   "\u0411\u0435\u0442\u0430"}));
+  EXPECT_EQ(L.IndexOf("\u0411\u0415\u0422\u0410"), 4);
+  EXPECT_EQ(L.IndexOf("\u00e9T\u00c9"), 2);
 }
 
 TEST(StringListTest, SortedListKeepsCaseInsensitiveOrderAndFindsByBinarySearch) {

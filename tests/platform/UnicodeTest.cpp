@@ -71,6 +71,24 @@ TEST(Unicode, ParagraphDirectionFollowsTheFirstStrongCharacter) {
     EXPECT_EQ(StartsRightToLeft(C.Text.data(), static_cast<int>(C.Text.size())), C.RightToLeft);
 }
 
+TEST(Unicode, RightToLeftScriptsAreFoundInEveryPlane) {
+  const struct {
+    std::u16string Text;
+    bool RightToLeft;
+  } Cases[] = {
+      {u"abc éЖ日", false}, {u"x א", true},  // Hebrew
+      {u"م", true},                          // Arabic
+      {u"ﻻ", true},                          // an Arabic presentation form
+      {u"a‏b", true},                      // a right-to-left mark
+      {u"𞤢𞥃", true},                   // Adlam
+      {u"𐤀", true},                          // Phoenician
+      {u"😀𠀀", false},                       // an emoji, a Chinese character beyond the plane
+  };
+  for (const auto& C : Cases)
+    EXPECT_EQ(HasRightToLeft(C.Text.data(), static_cast<int>(C.Text.size())), C.RightToLeft)
+        << Utf16ToUtf8(C.Text);
+}
+
 // Where a line may begin, written as "|" before each such character.
 std::u16string Breaks(const std::u16string& Text) {
   std::vector<bool> MayStart;

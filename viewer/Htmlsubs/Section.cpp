@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "platform/TextBreaks.h"
 #include "platform/Unicode.h"
 #include "platform/Win1252.h"
 #include "viewer/HTMLUn2/Marks.h"
@@ -225,13 +226,41 @@ void TPreFormated::AppendText(std::string_view S) {
   if (!S.empty() && !Full()) Store(S);
 }
 
+namespace {
+
+// How much of a full section's text the cut after it is judged with: the grapheme rules look
+// back past one character only for emoji sequences and pairs of flags.
+constexpr int GraphemeContext = 16;
+
+// Where in UTF-8 S its first Units units of UTF-16 end.
+size_t Utf8OffsetOfUnits(std::string_view S, int Units) {
+  size_t I = 0;
+  while (Units > 0 && I < S.size()) Units -= NextUtf8(S, I) > 0xFFFF ? 2 : 1;
+  return I;
+}
+
+}  // namespace
+
 std::string_view TSection::TakeWordEnd(std::string_view S) {
   if (DropsLeadingSpace()) return S;  // the text stops after a space: no word to end
   const size_t Space = S.find(' ');
   const size_t WordEnd = Space == std::string_view::npos ? S.size() : Space + 1;
-  size_t Room = static_cast<size_t>(std::max(0, MaxSectionTextWithWordEnd - TextLen));
-  size_t N = 0;
-  while (N < WordEnd && Room-- > 0) NextUtf8(S, N);
+  // The end of the text, then the word: the cut must fall where a grapheme cluster begins.
+  std::u16string Units;
+  for (int Q = std::max(0, TextLen - GraphemeContext); Q < TextLen; ++Q)
+    Units.push_back(Wide ? Unit(Q) : static_cast<char16_t>(Win1252ToUnicode(Unit(Q) & 0xFF)));
+  const int Before = static_cast<int>(Units.size());
+  Units += Utf8ToUtf16(S.substr(0, WordEnd));
+  const int End = static_cast<int>(Units.size());
+  int Cut = std::min(End, Before + std::max(0, MaxSectionTextWithWordEnd - TextLen));
+  if (Cut < End) {
+    const int Start = GraphemeStart(Units.data(), End, Cut);
+    // A cluster begun in the text is finished here, as far as the room for one goes.
+    Cut = Start >= Before ? Start
+                          : std::min(NextGraphemeBoundary(Units.data(), End, Cut),
+                                     Before + std::max(0, MaxSectionTextWithCluster - TextLen));
+  }
+  const size_t N = Utf8OffsetOfUnits(S, Cut - Before);
   Store(S.substr(0, N));
   return S.substr(N);
 }

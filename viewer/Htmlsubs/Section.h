@@ -39,7 +39,11 @@ constexpr int32_t MaxSectionText = 20000;
 // all (a run appended just below the limit adds at most 255 more), so that positions stay far
 // inside 16 bits.
 constexpr int32_t MaxSectionTextWithWordEnd = MaxSectionText + 255;
-static_assert(MaxSectionTextWithWordEnd < (1 << 15), "a font mark keeps 15 bits of position");
+// Where that end would split a grapheme cluster (a letter from its combining marks), the cut
+// moves back to the cluster's start; a cluster begun before the word is taken whole, up to this
+// many characters in all.
+constexpr int32_t MaxSectionTextWithCluster = MaxSectionTextWithWordEnd + 255;
+static_assert(MaxSectionTextWithCluster < (1 << 15), "a font mark keeps 15 bits of position");
 // The buffer grows by this much beyond what an append needs.
 constexpr int TextGrowth = 100;
 
@@ -117,8 +121,9 @@ class TSection : public TSectionBase {
   virtual void AppendText(std::string_view S);
   bool Full() const { return TextLen > MaxSectionText; }
   // For a full section: takes from S (UTF-8) the end of the word the text stops in, up to and
-  // including S's first space, within MaxSectionTextWithWordEnd, so that a continuation begins with
-  // a word. Returns the rest of S.
+  // including S's first space, within MaxSectionTextWithWordEnd (in UTF-16 units), so that a
+  // continuation begins with a word, and never with a part of a grapheme cluster but where the
+  // cluster is longer than MaxSectionTextWithCluster allows. Returns the rest of S.
   std::string_view TakeWordEnd(std::string_view S);
   // An empty section in which the text of this full one goes on, read as one run with it: the
   // same kind of text (preformatted or not), list level, alignment, font, link and script, but

@@ -46,12 +46,34 @@ char32_t CharAt(const TSection& S, int Q) {
   return S.Wide ? S.Unit(Q) : Win1252ToUnicode(static_cast<uint8_t>(S.Unit(Q)));
 }
 
+// The UTF-16 unit at Q of the Count that At gives, case-folded; a surrogate is folded as a
+// part of the character its pair makes (the folding of such a character stays beyond the
+// Basic Multilingual Plane, a pair still).
+template <class TAt>
+char32_t FoldedAt(TAt At, int32_t Count, int32_t Q) {
+  const char32_t C = At(Q);
+  if (C < 0xD800 || C > 0xDFFF) return FoldCase(C);
+  const bool Lead = C < 0xDC00;
+  const int32_t Other = Lead ? Q + 1 : Q - 1;
+  if (Other < 0 || Other >= Count) return C;
+  const char16_t Pair[2] = {static_cast<char16_t>(Lead ? C : At(Other)),
+                            static_cast<char16_t>(Lead ? At(Other) : C)};
+  int End = 0;
+  const char32_t Folded = FoldCase(NextCodePoint(Pair, 2, End));
+  if (End != 2 || Folded < 0x10000) return C;  // not a pair
+  return Lead ? 0xD7C0 + (Folded >> 10) : 0xDC00 | (Folded & 0x3FF);
+}
+
 // The text looked for, in UTF-16, case-folded unless MatchCase.
 std::u16string FindKey(const std::string& ToFind, bool MatchCase) {
   // ToFind is the viewer's zero-terminated search text.
-  std::u16string Key = Utf8ToUtf16(ToFind.c_str());
-  if (!MatchCase)
-    for (char16_t& U : Key) U = static_cast<char16_t>(FoldCase(U));
+  const std::u16string Text = Utf8ToUtf16(ToFind.c_str());
+  if (MatchCase) return Text;
+  std::u16string Key(Text.size(), 0);
+  const auto Count = static_cast<int32_t>(Text.size());
+  for (int32_t Q = 0; Q < Count; ++Q)
+    Key[static_cast<size_t>(Q)] = static_cast<char16_t>(
+        FoldedAt([&Text](int32_t I) { return Text[static_cast<size_t>(I)]; }, Count, Q));
   return Key;
 }
 
@@ -63,8 +85,8 @@ int32_t FindKeyIn(TAt At, int32_t Count, int32_t From, const std::u16string& Key
   for (int32_t Q = From; Q + Len <= Count; ++Q) {
     int32_t K = 0;
     while (K < Len) {
-      const char32_t C = At(Q + K);
-      if ((MatchCase ? C : FoldCase(C)) != Key[static_cast<size_t>(K)]) break;
+      const char32_t C = MatchCase ? At(Q + K) : FoldedAt(At, Count, Q + K);
+      if (C != Key[static_cast<size_t>(K)]) break;
       ++K;
     }
     if (K == Len) return Q;

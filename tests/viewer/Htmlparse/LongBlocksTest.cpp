@@ -9,6 +9,8 @@
 #include "platform/Clipboard.h"
 #include "platform/FixedMetricsCanvas.h"
 #include "platform/StringList.h"
+#include "platform/TextBreaks.h"
+#include "platform/Unicode.h"
 #include "tools/htmlinspect/DocumentDump.h"
 #include "viewer/Htmlparse/Builder.h"
 #include "viewer/Htmlsubs/Section.h"
@@ -193,6 +195,50 @@ TEST_F(LongBlocks, ALinkAcrossTheBoundaryStaysOneLink) {
   ASSERT_EQ(Next.FontMarks.Count(), 2);
   EXPECT_EQ(Next.FontMarks.LinkOf(*Next.FontMarks[1]), nullptr);
   EXPECT_EQ(std::string(Next.Text.Narrow() + Next.FontMarks[1]->Pos, 5), "after");
+}
+
+TEST_F(LongBlocks, AContinuationBeginsWithAWholeGraphemeCluster) {
+  // A word too long for the full section, with a cluster near where its room ends: wherever
+  // the cut falls, the cluster stays whole on one side of it.
+  const struct {
+    const char* Name;
+    std::string Html;  // '\0' stands for a combining acute
+  } Clusters[] = {
+      {"acute", "e\u0301"},
+      {"two marks", "e\u0301\u0323"},
+      {"a character of two units", "\U00020000"},
+      {"a flag", "\U0001F1EB\U0001F1F7"},
+      {"a family of three", "\U0001F469\u200D\U0001F469\u200D\U0001F467"},
+      {"Devanagari", "\u0915\u094D\u0937\u093F"},
+      {"a mark after a tag", "e<B>\u0301"},  // the mark begins the run after the full text
+      {"a letter and 1000 marks", "e" + std::string(1000, '\0')},
+  };
+  for (const auto& C : Clusters) {
+    std::string Cluster = C.Html;
+    for (size_t At; (At = Cluster.find('\0')) != std::string::npos;)
+      Cluster.replace(At, 1, "\u0301");
+    for (int Shift = 0; Shift < 6; ++Shift) {
+      SCOPED_TRACE(std::string(C.Name) + " at " + std::to_string(Shift));
+      Doc.Clear();
+      const std::string Html =
+          "a " + std::string(MaxSectionTextWithWordEnd - 3 - Shift, 'x') + Cluster + "yz b";
+      Build(Html);
+      std::u16string All;
+      std::vector<int> Seams;
+      for (int I = 0; I < Doc.Count(); ++I) {
+        const TSection* S = Text(I);
+        if (!S) continue;
+        EXPECT_LE(S->TextLen, MaxSectionTextWithCluster);
+        if (S->Continues != ctNone) Seams.push_back(static_cast<int>(All.size()));
+        All += Utf8ToUtf16(S->Utf8Text(0, S->TextLen));
+      }
+      std::string Shown = Html;
+      if (const size_t Tag = Shown.find("<B>"); Tag != std::string::npos) Shown.erase(Tag, 3);
+      EXPECT_EQ(Utf16ToUtf8(All), Shown);
+      ASSERT_EQ(Seams.size(), 1u);
+      EXPECT_EQ(GraphemeStart(All.data(), static_cast<int>(All.size()), Seams[0]), Seams[0]);
+    }
+  }
 }
 
 }  // namespace

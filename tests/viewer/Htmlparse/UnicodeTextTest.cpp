@@ -184,7 +184,8 @@ TEST_F(UnicodeTextTest, RunsOfDifferentFontsShowInTheLinesVisualOrder) {
 
 TEST_F(UnicodeTextTest, FindFoldsCaseBeyondAscii) {
   BuildText(Utf8Head +
-            "<p>\xD0\x81\xD0\xB6 and \xCE\xA3\xCE\xBF\xCF\x86\xCE\xAF\xCE\xB1");  // Ёж Σοφία
+            "<p>\xD0\x81\xD0\xB6 and \xCE\xA3\xCE\xBF\xCF\x86\xCE\xAF\xCE\xB1"  // Ёж Σοφία
+            " \U00010400\U00010401");  // two Deseret capitals, a surrogate pair each
   LayOut();
   const struct {
     std::string ToFind;
@@ -195,6 +196,8 @@ TEST_F(UnicodeTextTest, FindFoldsCaseBeyondAscii) {
       {"\xD1\x91\xD0\x96", true, -1},
       {"\xCF\x83\xCE\xBF\xCF\x86", false, 7},  // σοφ
       {"and \xCF\x83", false, 3},
+      {"\U00010428\U00010429", false, 13},  // their small letters
+      {"\U00010428\U00010429", true, -1},
   };
   for (const auto& C : Cases)
     EXPECT_EQ(Doc.FindText(0, C.ToFind, C.MatchCase), C.Found) << C.ToFind;
