@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/AsciiCase.h"
+#include "platform/LoadedLibrary.h"
 
 namespace vellora {
 namespace {
@@ -65,12 +66,39 @@ bool IsUtf8(const uint8_t* P, size_t N) {
   return true;
 }
 
+// The detector's library, opened when a file first needs detection: most files declare their
+// set or are ASCII or UTF-8.
+struct TDetectorLibrary {
+  decltype(&uchardet_new) New;
+  decltype(&uchardet_delete) Delete;
+  decltype(&uchardet_handle_data) HandleData;
+  decltype(&uchardet_data_end) DataEnd;
+  decltype(&uchardet_get_charset) GetCharset;
+};
+
+// Null when the library is not there: then nothing is detected.
+const TDetectorLibrary* DetectorLibrary() {
+  static const TDetectorLibrary* const Library = []() -> const TDetectorLibrary* {
+    static TDetectorLibrary L;
+    void* Handle = OpenLibrary("libuchardet.so.0");
+    const bool Found = Handle && FindFunction(Handle, L.New, "uchardet_new") &&
+                       FindFunction(Handle, L.Delete, "uchardet_delete") &&
+                       FindFunction(Handle, L.HandleData, "uchardet_handle_data") &&
+                       FindFunction(Handle, L.DataEnd, "uchardet_data_end") &&
+                       FindFunction(Handle, L.GetCharset, "uchardet_get_charset");
+    return Found ? &L : nullptr;
+  }();
+  return Library;
+}
+
 std::string Detected(const uint8_t* P, size_t N) {
-  const std::unique_ptr<uchardet, void (*)(uchardet_t)> Detector(uchardet_new(), uchardet_delete);
-  if (!Detector || uchardet_handle_data(Detector.get(), reinterpret_cast<const char*>(P), N) != 0)
+  const TDetectorLibrary* L = DetectorLibrary();
+  if (!L) return {};
+  const std::unique_ptr<uchardet, void (*)(uchardet_t)> Detector(L->New(), L->Delete);
+  if (!Detector || L->HandleData(Detector.get(), reinterpret_cast<const char*>(P), N) != 0)
     return {};
-  uchardet_data_end(Detector.get());
-  return uchardet_get_charset(Detector.get());
+  L->DataEnd(Detector.get());
+  return L->GetCharset(Detector.get());
 }
 
 // Detection guesses among the Latin-script code pages are unreliable for a short text (a

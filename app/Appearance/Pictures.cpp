@@ -15,10 +15,12 @@
 namespace vellora {
 namespace {
 
-// Tool pictures are drawn on a grid of 24 units, the program icon on one of 64, and painted at
-// each size a button or a window may ask for, so that they stay sharp when scaled.
+// Tool pictures are drawn on a grid of 24 units, the program icon on one of 64, a bar's extension
+// button on one of 16, and painted at each size a button or a window may ask for, so that they
+// stay sharp when scaled.
 constexpr int ToolGrid = 24;
 constexpr int IconGrid = 64;
+constexpr int ExtensionGrid = 16;
 
 using TDrawing = void (*)(QPainter&);
 
@@ -222,6 +224,26 @@ void DrawProgramIcon(QPainter& P) {
   P.drawPolyline(QPolygonF{{40, 41}, {47, 56}, {54, 41}});
 }
 
+// Two chevrons pointing right, on a grid of 16: more of a bar than its window shows.
+void DrawMoreRight(QPainter& P) {
+  P.setPen(QPen(QColor(0x40, 0x40, 0x40), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  P.setBrush(Qt::NoBrush);
+  P.drawPolyline(QPolygonF{{4, 4}, {8, 8}, {4, 12}});
+  P.drawPolyline(QPolygonF{{8.5, 4}, {12.5, 8}, {8.5, 12}});
+}
+
+void DrawMoreLeft(QPainter& P) {
+  P.translate(ExtensionGrid, 0);
+  P.scale(-1, 1);
+  DrawMoreRight(P);
+}
+
+void DrawMoreDown(QPainter& P) {
+  P.translate(ExtensionGrid, 0);
+  P.rotate(90);
+  DrawMoreRight(P);
+}
+
 struct TThemedPicture {
   const char* ThemeName;
   TDrawing Draw;
@@ -265,6 +287,13 @@ QIcon ToolPicture(TToolPicture Picture) {
   const TThemedPicture P = Themed(Picture);
   QIcon Drawing = Drawn(P.Draw, ToolGrid, {16, 22, 24, 32, 48});
   return IconThemeChosen() ? QIcon::fromTheme(P.ThemeName, Drawing) : Drawing;
+}
+
+QIcon ExtensionPicture(Qt::ArrowType Towards) {
+  const TDrawing Draw = Towards == Qt::DownArrow   ? DrawMoreDown
+                        : Towards == Qt::LeftArrow ? DrawMoreLeft
+                                                   : DrawMoreRight;
+  return Drawn(Draw, ExtensionGrid, {16, 32});
 }
 
 // Drawn once: the application's windows and the splash show the same icon. Kept to the end of

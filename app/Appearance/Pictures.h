@@ -9,6 +9,9 @@ namespace vellora {
 enum class TToolPicture { Prev, Next, Home, Refresh, Open, Print, Edit, Exit, ConfigDirBar };
 
 QIcon ToolPicture(TToolPicture Picture);
+// The extension button of a menu or tool bar too short for its window, pointing Towards (right,
+// left or down) where the rest is.
+QIcon ExtensionPicture(Qt::ArrowType Towards);
 // A page with the program's mark; also the splash window's 64 x 64 picture.
 QIcon ProgramIcon();
 // The same at the sizes a window's frame and the task bar show, given to every window: each

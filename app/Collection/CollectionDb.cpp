@@ -2,8 +2,6 @@
 
 #include "platform/TextBreaks.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -11,6 +9,7 @@
 
 #include "app/Collection/DocumentText.h"
 #include "app/Collection/Snippet.h"
+#include "app/Collection/SqliteLibrary.h"
 
 namespace vellora {
 namespace {
@@ -45,31 +44,31 @@ class EInterrupted : public ECollectionError {
 class TStatement {
  public:
   TStatement(sqlite3* Db, const char* Sql) : Db(Db) {
-    if (const int Result = sqlite3_prepare_v2(Db, Sql, -1, &Stmt, nullptr); Result != SQLITE_OK) {
-      const std::string Message = sqlite3_errmsg(Db);
-      sqlite3_finalize(Stmt);
+    if (const int Result = Sqlite().Prepare(Db, Sql, -1, &Stmt, nullptr); Result != SQLITE_OK) {
+      const std::string Message = Sqlite().ErrMsg(Db);
+      Sqlite().Finalize(Stmt);
       Raise(Result, "The collection index cannot be read: " + Message);
     }
   }
-  ~TStatement() { sqlite3_finalize(Stmt); }
+  ~TStatement() { Sqlite().Finalize(Stmt); }
   TStatement(const TStatement&) = delete;
   TStatement& operator=(const TStatement&) = delete;
 
   TStatement& Bind(int N, const std::string& Text) {
-    sqlite3_bind_text(Stmt, N, Text.data(), static_cast<int>(Text.size()), SQLITE_TRANSIENT);
+    Sqlite().BindText(Stmt, N, Text.data(), static_cast<int>(Text.size()), SQLITE_TRANSIENT);
     return *this;
   }
   TStatement& Bind(int N, int64_t Value) {
-    sqlite3_bind_int64(Stmt, N, Value);
+    Sqlite().BindInt64(Stmt, N, Value);
     return *this;
   }
   // True while there is a row. An FTS5 query that is not understood raises EQueryError when
   // Query is set, every other failure an ECollectionError (Raise).
   bool Step(bool Query = false) {
-    const int Result = sqlite3_step(Stmt);
+    const int Result = Sqlite().Step(Stmt);
     if (Result == SQLITE_ROW) return true;
     if (Result == SQLITE_DONE) return false;
-    std::string Message = sqlite3_errmsg(Db);
+    std::string Message = Sqlite().ErrMsg(Db);
     if (Query && Result == SQLITE_ERROR) {
       if (Message.starts_with("fts5: ")) Message.erase(0, 6);
       throw EQueryError("The search is not understood (" + Message +
@@ -78,15 +77,15 @@ class TStatement {
     Raise(Result, "The collection index failed: " + Message);
   }
   // Ready to be stepped again with new bindings.
-  void Reset() { sqlite3_reset(Stmt); }
+  void Reset() { Sqlite().Reset(Stmt); }
   // Valid until the statement steps again.
   std::string_view View(int Column) const {
-    const auto* Bytes = reinterpret_cast<const char*>(sqlite3_column_text(Stmt, Column));
-    return Bytes ? std::string_view(Bytes, static_cast<size_t>(sqlite3_column_bytes(Stmt, Column)))
+    const auto* Bytes = reinterpret_cast<const char*>(Sqlite().ColumnText(Stmt, Column));
+    return Bytes ? std::string_view(Bytes, static_cast<size_t>(Sqlite().ColumnBytes(Stmt, Column)))
                  : std::string_view();
   }
   std::string Text(int Column) const { return std::string(View(Column)); }
-  int64_t Int(int Column) const { return sqlite3_column_int64(Stmt, Column); }
+  int64_t Int(int Column) const { return Sqlite().ColumnInt64(Stmt, Column); }
 
  private:
   sqlite3* Db;
@@ -99,9 +98,9 @@ class TBoundedSearch {
  public:
   TBoundedSearch(sqlite3* ADb, const TSearchBound& Bound)
       : Db(ADb), Deadline(std::chrono::steady_clock::now() + Bound.Time), Cancel(Bound.Cancel) {
-    sqlite3_progress_handler(Db, 1000, &TBoundedSearch::Stop, this);
+    Sqlite().ProgressHandler(Db, 1000, &TBoundedSearch::Stop, this);
   }
-  ~TBoundedSearch() { sqlite3_progress_handler(Db, 0, nullptr, nullptr); }
+  ~TBoundedSearch() { Sqlite().ProgressHandler(Db, 0, nullptr, nullptr); }
   TBoundedSearch(const TBoundedSearch&) = delete;
   TBoundedSearch& operator=(const TBoundedSearch&) = delete;
 
@@ -156,7 +155,8 @@ TCollectionDb::~TCollectionDb() {
 }
 
 void TCollectionDb::Close() {
-  sqlite3_close_v2(Db);
+  if (!Db) return;
+  Sqlite().Close(Db);
   Db = nullptr;
 }
 
@@ -167,15 +167,15 @@ void TCollectionDb::Reset() {
 }
 
 void TCollectionDb::Open() {
-  if (const int Result = sqlite3_open_v2(FileName.c_str(), &Db,
-                                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (const int Result =
+          Sqlite().Open(FileName.c_str(), &Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
       Result != SQLITE_OK) {
-    const std::string Message = Db ? sqlite3_errmsg(Db) : "out of memory";
+    const std::string Message = Db ? Sqlite().ErrMsg(Db) : "out of memory";
     Close();
     Raise(Result, "The collection index " + FileName + " cannot be opened: " + Message);
   }
   // The worker writes while the window reads; a reader waits a little rather than fail.
-  sqlite3_busy_timeout(Db, 5000);
+  Sqlite().BusyTimeout(Db, 5000);
   try {
     Exec("PRAGMA journal_mode=WAL");
     Exec("PRAGMA synchronous=NORMAL");
@@ -220,9 +220,9 @@ void TCollectionDb::CreateSchema() {
 
 void TCollectionDb::Exec(const char* Sql) const {
   char* Error = nullptr;
-  if (const int Result = sqlite3_exec(Db, Sql, nullptr, nullptr, &Error); Result != SQLITE_OK) {
-    const std::string Message = Error ? Error : sqlite3_errmsg(Db);
-    sqlite3_free(Error);
+  if (const int Result = Sqlite().Exec(Db, Sql, nullptr, nullptr, &Error); Result != SQLITE_OK) {
+    const std::string Message = Error ? Error : Sqlite().ErrMsg(Db);
+    Sqlite().Free(Error);
     Fail(Result, Message);
   }
 }

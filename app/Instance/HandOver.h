@@ -4,11 +4,15 @@
 // copy, with a window of its own, is what a start without a file (or with a running copy that
 // takes no names) still gives. The name goes over a local socket in the user's runtime
 // directory, beside the instance lock, as the absolute name, so that it means the same file to
-// a copy started elsewhere.
+// a copy started elsewhere. The socket is the system's own, watched by the message loop: the
+// program needs no network library to start.
 
-#include <QLocalServer>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
+
+class QSocketNotifier;
 
 namespace vellora {
 
@@ -16,10 +20,24 @@ namespace vellora {
 class TFileReceiver {
  public:
   explicit TFileReceiver(std::function<void(const std::string&)> OnFile);
+  ~TFileReceiver();
+  TFileReceiver(const TFileReceiver&) = delete;
+  TFileReceiver& operator=(const TFileReceiver&) = delete;
 
  private:
-  QLocalServer Server;
+  void Accept();
+  void Read(int Peer);
+  void Drop(int Peer);
+
   std::function<void(const std::string&)> OnFile;
+  int Listener = -1;
+  std::unique_ptr<QSocketNotifier> Listening;
+  // What each sender has written so far, with the notifier that reads the rest.
+  struct TPeer {
+    std::string Name;
+    std::unique_ptr<QSocketNotifier> Readable;
+  };
+  std::map<int, TPeer> Peers;
 };
 
 // Gives Location (a file name, relative to the current directory, or a file:// URL) to the

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "app/Appearance/ProgramStyle.h"
 #include "app/Instance/HandOver.h"
 #include "app/Simplefm/Simplefm.h"
 #include "app/Startup/Headless.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
   FontConfiguration.join();
   qInstallMessageHandler(QtDefaultHandler);
 
+  QApplication::setStyle(new TProgramStyle(QApplication::style()));
   TQtDialogs QtDialogs;
   SetDialogs(&QtDialogs);
   TProgramState& State = Program();

@@ -1,14 +1,21 @@
 // Starting the program: the first document, the configuration directory and access file, the
 // second copy, the splash window and the About box.
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLockFile>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
+#include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "app/Bmmgr/Bmmgr.h"
 #include "app/Instance/HandOver.h"
@@ -186,6 +193,39 @@ TEST_F(StartupTest, ALaterStartHandsItsFileToTheRunningCopy) {
   EXPECT_TRUE(HandOverToRunningCopy((Dir / "gone.htm").string()));
   EXPECT_TRUE(QTest::qWaitFor([&] { return !Script.Calls().empty(); }));
   EXPECT_EQ(Script.Calls().back().Text, "Can't locate file: gone.htm");
+}
+
+// What comes over the socket is not trusted: a sender that writes more than any name, or hangs
+// up without writing, opens nothing, and the running copy goes on taking names.
+TEST_F(StartupTest, TheRunningCopyDropsWhatIsNoFileName) {
+  Write("later.htm", "<TITLE>Later</TITLE><P>Handed over");
+  Start();
+  const auto Send = [](const std::string& Bytes) {
+    const int Socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un Address{};
+    Address.sun_family = AF_UNIX;
+    const QByteArray Name = QFile::encodeName(
+        QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + "/vellora.socket");
+    std::memcpy(Address.sun_path, Name.constData(), static_cast<size_t>(Name.size()));
+    ASSERT_EQ(::connect(Socket, reinterpret_cast<const sockaddr*>(&Address), sizeof Address), 0);
+    // The receiver reads while this writes; the rest is dropped with the connection.
+    ::fcntl(Socket, F_SETFL, O_NONBLOCK);
+    for (size_t Sent = 0; Sent < Bytes.size();) {
+      const ssize_t Wrote = ::send(Socket, Bytes.data() + Sent, Bytes.size() - Sent, MSG_NOSIGNAL);
+      if (Wrote > 0)
+        Sent += static_cast<size_t>(Wrote);
+      else if (errno != EAGAIN)
+        break;
+      QCoreApplication::processEvents();
+    }
+    ::close(Socket);
+  };
+  Send(std::string(200 * 1024, 'x'));
+  Send("");
+  EXPECT_TRUE(HandOverToRunningCopy((Dir / "later.htm").string()));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !Window().Viewer->CurrentFileName().empty(); }));
+  EXPECT_EQ(Window().Viewer->CurrentFileName(), (Dir / "later.htm").string());
+  EXPECT_TRUE(Script.Calls().empty()) << Script.Calls().front().Text;
 }
 
 TEST_F(StartupTest, TheAccessFileMovesTheDataFilesButStaysInTheProgramDirectory) {

@@ -82,6 +82,7 @@ void DumpFontMarks(const TSection& Section, std::ostream& Out, const std::string
         << " color=" << ColorText(F.Color());
     if (const std::string* Link = Section.FontMarks.LinkOf(Mark))
       Out << " link=" << QuoteBytes(*Link);
+    if (Mark.NoWrap) Out << " nowrap";
     Out << '\n';
   }
 }

@@ -18,12 +18,13 @@
 //
 // rel is the mark's RelSize, size its points, style the letters b, i, u, s of its bold, italic,
 // underline and strike-out; color is red, green, blue in hexadecimal (a system colour is written
-// as its negative number, as color=-19). link is there only for linked text. An image gives its
-// position in the section's text, its SRC and ALT (each only when written), its ImageAlign,
-// its box, the picture standing for it (its own, the unavailable-image placeholder, or the
-// images-off one), its transparency mode, ismap=1 for ISMAP, border=0 for BORDER=0, and for a
-// left or right float its FloatX. Strings are quoted as QuoteBytes quotes them. The sections
-// of table cells have their marks and images after their own lines, at their indent.
+// as its negative number, as color=-19). link is there only for linked text, nowrap only for text
+// that may not wrap. An image gives its position in the section's text, its SRC and ALT (each
+// only when written), its ImageAlign, its box, the picture standing for it (its own, the
+// unavailable-image placeholder, or the images-off one), its transparency mode, ismap=1 for
+// ISMAP, border=0 for BORDER=0, and for a left or right float its FloatX. Strings are quoted as
+// QuoteBytes quotes them. The sections of table cells have their marks and images after their own
+// lines, at their indent.
 //
 // A control gives its position in the section's text, its kind (edit, password, button,
 // checkbox, radio, listbox, combo, textarea), NAME and VALUE as written (a submit button's

@@ -113,9 +113,10 @@ TDocumentBuilder::TDocumentBuilder(TSectionList& Cell, TStringList& ANameList)
   CurrentSection = NewSection(0, alLeft);
 }
 
-// Sections made after the build are no part of this document.
+// Sections made after the build are no part of this document, nor in its styles (a document
+// may end inside text that may not wrap).
 TDocumentBuilder::~TDocumentBuilder() {
-  BuilderState().FontPool = nullptr;
+  BuilderState() = {};
 }
 
 void TDocumentBuilder::Build(const std::function<void(THtmlReader&)>& Open,
@@ -230,7 +231,10 @@ void TDocumentBuilder::BuildCommon(int Level) {
   using enum HtmlSymbol;
   switch (Token()) {
     case Text:
-      AddText(Level, Reader.TokenText);
+      if (Styles && Reader.InPreformatted)  // a style sheet keeps its white space
+        AddPreservedText(Level, Reader.TokenText);
+      else
+        AddText(Level, Reader.TokenText);
       break;
     case ImgTag:
     case InputTag:
@@ -421,7 +425,7 @@ void TDocumentBuilder::Paragraph(int Level) {
   std::optional<uint8_t> Align;
   do {
     if (Token() == HtmlSymbol::PTag && !Align) Align = AlignAttribute(Justification);
-    Reader.SkipBlanks();
+    if (!Reader.InPreformatted) Reader.SkipBlanks();  // a sheet may keep them
     Next();
   } while (Token() == HtmlSymbol::PTag || Token() == HtmlSymbol::PEndTag);
   CurrentSection = NewSection(Level, Align.value_or(Justification));
@@ -429,11 +433,14 @@ void TDocumentBuilder::Paragraph(int Level) {
 }
 
 void TDocumentBuilder::LineBreak(int Level) {
-  // An empty line keeps its height, and the next line keeps the alignment.
+  BreakLine(Level);
+  CurrentSection->ApplyClear(Reader.Attributes);
+}
+
+void TDocumentBuilder::BreakLine(int Level) {
   const uint8_t Align = CurrentSection ? CurrentSection->EnsureContent() : Justification;
   AddCurrentSection();
   CurrentSection = NewSection(Level, Align);
-  CurrentSection->ApplyClear(Reader.Attributes);
 }
 
 void TDocumentBuilder::Anchor(int Level) {
@@ -498,12 +505,17 @@ TSection* TDocumentBuilder::EmptyMarkedSection() const {
   return Marked ? CurrentSection.get() : nullptr;
 }
 
-void TDocumentBuilder::AddText(int Level, std::string_view S) {
+void TDocumentBuilder::AddText(int Level, std::string_view S, bool KeepSpaces) {
   // A full section first takes the end of its last word, so the continuation starts with one.
   if (CurrentSection && CurrentSection->Full()) S = CurrentSection->TakeWordEnd(S);
   if (S.empty()) return;
   EnsureSection(Level);
-  CurrentSection->AppendText(S);
+  // Where a style sheet lets text wrap or not, a mark begins.
+  if (Styles && CurrentSection->FontMarks.Last()->NoWrap != Styles->NoWrap) RecordFont();
+  if (KeepSpaces)
+    CurrentSection->AppendKept(S);
+  else
+    CurrentSection->AppendText(S);
 }
 
 std::unique_ptr<TSection> TDocumentBuilder::NewSection(int Level, uint8_t Align) {

@@ -29,6 +29,12 @@ bool IsListEnd(HtmlSymbol T) {
          T == BlockQuoteEndTag;
 }
 
+// Whether the line gathered so far, after what its section holds, ends in a space or is empty.
+bool EndsInSpace(const std::string& Line, const TSection& Section) {
+  if (!Line.empty()) return Line.back() == ' ';
+  return Section.TextLen == 0 || Section.Unit(Section.TextLen - 1) == ' ';
+}
+
 struct TOpenList {
   HtmlSymbol Kind;  // the tag that opened it
   int Level;        // nesting level, from 1
@@ -134,21 +140,33 @@ void TDocumentBuilder::BuildPreformatted(int Level) {
   AddCurrentSection();
   PushFont();  // when the stack is full, the font in force turns fixed itself
   MakeTopFontFixed();
-  CurrentSection = std::make_unique<TPreFormated>(Level, TopFont(), LinkTarget, alLeft);
-  if (Marked) CurrentSection->TakeMarker(*Marked);
+  CurrentSection = PreformattedSection(Level, Marked);
   Reader.InPreformatted = true;
   std::string Line;
-  // The text is read character by character, so that every space and line end stays.
+  // The text is read character by character, so that every space and line end stays; an
+  // element inside whose style collapses white space (the reader is then not preformatted)
+  // keeps one space of each run, line ends included.
   for (bool Done = false; !Done;) {
-    switch (Reader.CurrentChar) {
+    const uint8_t C = Reader.CurrentChar;
+    if ((C == ' ' || C == LineEndChar) && !Reader.InPreformatted) {
+      if (!EndsInSpace(Line, *CurrentSection)) Line.push_back(' ');
+      Reader.AdvanceChar();
+      continue;
+    }
+    switch (C) {
       case '&':
         Next();  // an entity
         Line += Reader.TokenText;
         if (Line.size() > MaxPreformattedPiece) FlushLine(Line, Level);
         break;
       case '<':
+        // The text before the tag is handed over first: in a document of today the tag may
+        // change the font or the white space as it is read.
+        FlushLine(Line, Level);
         Next();  // a tag, read past its ">"
         Done = PreformattedTag(Line, Level);
+        // The style of an element the tag opened holds from the next character on.
+        if (Styles) ApplyPendingStyle();
         break;
       case LineEndChar:
         NewPreformattedLine(Line, Level);
@@ -158,14 +176,17 @@ void TDocumentBuilder::BuildPreformatted(int Level) {
         Done = true;
         break;
       default:
-        Line.push_back(static_cast<char>(Reader.CurrentChar));
+        Line.push_back(static_cast<char>(C));
         if (Line.size() > MaxPreformattedPiece) FlushLine(Line, Level);
         Reader.AdvanceChar();
     }
   }
   FlushLine(Line, Level);
   AddCurrentSection();
-  Reader.InPreformatted = false;
+  if (Styles)
+    FollowWhiteSpace();  // as the elements around the PRE have it
+  else
+    Reader.InPreformatted = false;
   PopFont();
   Next();
 }
@@ -181,6 +202,17 @@ bool TDocumentBuilder::PreformattedTag(std::string& Line, int Level) {
       return false;
     case PreEndTag:
       return true;
+    case Text:
+      // Text read as a token, after content a style sheet hides.
+      FlushLine(Line, Level);
+      for (char C : Reader.TokenText) {
+        if (C == static_cast<char>(LineEndChar))
+          NewPreformattedLine(Line, Level);
+        else
+          Line.push_back(C);
+      }
+      FlushLine(Line, Level);
+      return false;
     case FontTag:
     case BaseFontTag:
       FlushLine(Line, Level);
@@ -222,8 +254,14 @@ void TDocumentBuilder::NewPreformattedLine(std::string& Line, int Level) {
   FlushLine(Line, Level);
   TSection* Marked = EmptyMarkedSection();
   AddCurrentSection();
-  CurrentSection = std::make_unique<TPreFormated>(Level, TopFont(), LinkTarget, alLeft);
-  if (Marked) CurrentSection->TakeMarker(*Marked);
+  CurrentSection = PreformattedSection(Level, Marked);
+}
+
+std::unique_ptr<TSection> TDocumentBuilder::PreformattedSection(int Level, TSection* Marked) {
+  auto Section = std::make_unique<TPreFormated>(Level, TopFont(), LinkTarget, alLeft);
+  if (Marked) Section->TakeMarker(*Marked);
+  Section->PreWraps = PreformattedWraps();
+  return Section;
 }
 
 void TDocumentBuilder::FlushLine(std::string& Line, int Level) {

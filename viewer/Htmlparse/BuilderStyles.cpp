@@ -9,7 +9,11 @@
 // - fonts (colour, family, size, weight, style, decoration) are pushed once the builder has
 //   taken the tag, above whatever the tag itself pushed, and popped before its end tag is
 //   taken; an inline element shown as a block ends the line at both ends, a block shown
-//   inline ends none.
+//   inline ends none;
+// - white-space follows the innermost open element: pre, pre-wrap and pre-line keep line ends
+//   (each ends the line) and, but for pre-line, every space; pre and nowrap mark the text as
+//   not to wrap (the sections' font marks carry it). A PRE keeps its designed reading unless
+//   its style collapses white space: then it is a block in the fixed-pitch font.
 // The open elements follow the markup's end tags, with the ends that HTML implies (a P before
 // a block, an LI before the next, cells and rows before the next).
 
@@ -218,6 +222,7 @@ void TDocumentBuilder::NextStyled() {
       Skip = Tag.End ? CloseStyledElement(Tag.Name) || WasHiding : OpenStyledElement();
     }
     if (!Skip) return;
+    ApplyPendingStyle();  // an element whose tag the builder is not to take: its style holds now
   }
 }
 
@@ -257,6 +262,7 @@ void TDocumentBuilder::CloseStyledElements(size_t Index) {
     if (E.EndsLine && CurrentSection) EndBlockLine(CurrentSection->ListLevel, std::nullopt);
     Open.pop_back();
   }
+  FollowWhiteSpace();
 }
 
 // Closes what the start tag Name ends: the innermost Target, when it is open inside no Scope.
@@ -290,8 +296,11 @@ bool TDocumentBuilder::OpenStyledElement() {
   if (Name == "body") CloseImplied({"head"}, {});
 
   if (Name == "style" || Name == "link") AddStyleSheet();
+  const TCssWhiteSpace Outer =
+      Styles->Open.empty() ? TCssWhiteSpace::Normal : Styles->Open.back().WhiteSpace;
   if (Styles->Hiding > 0) {
-    if (!IsVoid && Styles->Open.size() < MaxOpenElements) Styles->Open.push_back({.Name = Name});
+    if (!IsVoid && Styles->Open.size() < MaxOpenElements)
+      Styles->Open.push_back({.Name = Name, .WhiteSpace = Outer});
     return true;
   }
   const bool IsLink = Name == "a" && !Attribute(Tag, "href").empty();
@@ -320,7 +329,12 @@ bool TDocumentBuilder::OpenStyledElement() {
   const bool InlineBlock = Style.IsSpecified(TCssProperty::Display) &&
                            Style.Display == TCssDisplay::Inline &&
                            (IsBlockTag(Token()) || Token() == HtmlSymbol::LITag);
-  Styles->PendingEndsLine = Block && Token() == HtmlSymbol::UnknownTag;
+  using enum TCssWhiteSpace;
+  const TCssWhiteSpace WhiteSpace = Style.IsSpecified(TCssProperty::WhiteSpace) ? Style.WhiteSpace
+                                    : Name == "pre"                             ? Pre
+                                                                                : Outer;
+  const bool PreBlock = Name == "pre" && WhiteSpace != Pre && WhiteSpace != PreWrap && !Hides;
+  Styles->PendingEndsLine = (Block && Token() == HtmlSymbol::UnknownTag) || PreBlock;
   if (IsVoid || Styles->Open.size() >= MaxOpenElements) {
     Styles->Stack.Close();
     Styles->Pending = nullptr;  // what its attributes take is all that applies to it
@@ -335,12 +349,54 @@ bool TDocumentBuilder::OpenStyledElement() {
                           .SwallowsEnd = InlineBlock,
                           .EndsLine = Styles->PendingEndsLine,
                           .ListStyled = ListStyled,
-                          .IndentLevels = Indents ? IndentLevels(Name, Style) : 0});
+                          .IndentLevels = Indents ? IndentLevels(Name, Style) : 0,
+                          .WhiteSpace = WhiteSpace,
+                          .PreBlock = PreBlock,
+                          .Grid = IsOneOf(Name, {"table", "thead", "tbody", "tfoot", "tr"})});
   if (Hides) {
     ++Styles->Hiding;
     Styles->Pending = nullptr;
   }
-  return Hides || InlineBlock;
+  FollowWhiteSpace();
+  return Hides || InlineBlock || PreBlock;
+}
+
+void TDocumentBuilder::FollowWhiteSpace() {
+  using enum TCssWhiteSpace;
+  const std::vector<TStyledElement>& Open = Styles->Open;
+  const TCssWhiteSpace Mode = Open.empty() ? Normal : Open.back().WhiteSpace;
+  Reader.InPreformatted =
+      (Mode == Pre || Mode == PreWrap || Mode == PreLine) && !(!Open.empty() && Open.back().Grid);
+  const bool NoWrap = Mode == Pre || Mode == Nowrap;
+  if (NoWrap != Styles->NoWrap) BuilderState().CurrentNoWrap = Styles->NoWrap = NoWrap;
+}
+
+bool TDocumentBuilder::PreformattedWraps() const {
+  return Styles && !Styles->Open.empty() &&
+         Styles->Open.back().WhiteSpace == TCssWhiteSpace::PreWrap;
+}
+
+void TDocumentBuilder::AddPreservedText(int Level, std::string_view S) {
+  const bool PreLine =
+      !Styles->Open.empty() && Styles->Open.back().WhiteSpace == TCssWhiteSpace::PreLine;
+  for (;;) {
+    const size_t End = S.find(static_cast<char>(LineEndChar));
+    const std::string_view Line = S.substr(0, End);
+    if (!PreLine) {
+      AddText(Level, Line, true);
+    } else {
+      // One space of each run, none before a line end (the section drops one after it).
+      std::string Collapsed;
+      for (char C : Line)
+        if (C != ' ' || Collapsed.empty() || Collapsed.back() != ' ') Collapsed += C;
+      while (End != std::string_view::npos && !Collapsed.empty() && Collapsed.back() == ' ')
+        Collapsed.pop_back();
+      AddText(Level, Collapsed);
+    }
+    if (End == std::string_view::npos) return;
+    BreakLine(Level);
+    S.remove_prefix(End + 1);
+  }
 }
 
 void TDocumentBuilder::AddStyleSheet() {
@@ -446,7 +502,7 @@ void TDocumentBuilder::ApplyPendingStyle() {
     Styles->Indents.push_back({CurrentCell, Before + E->IndentLevels});
     E->Indented = true;
   }
-  if (!E || !SetsFont(Style)) return;
+  if (!E || !(SetsFont(Style) || E->PreBlock)) return;
   using enum TCssProperty;
   TFontStyles& Current = BuilderState().CurrentStyle;
   const auto Mark = [&](TFontStyles Bit, bool On) {
@@ -456,6 +512,7 @@ void TDocumentBuilder::ApplyPendingStyle() {
   };
   const bool Pushed = PushFont();
   TMyFont& Font = TopFont();
+  if (Pushed && E->PreBlock) MakeTopFontFixed();
   TFontStyles Bits = Font.Style();
   const auto Set = [&](TFontStyles Bit, bool On) {
     Mark(Bit, On);

@@ -28,6 +28,14 @@ struct TStyledElement {
   TMyFont* Font = nullptr;     // the font pushed for its declarations
   TFontStyles SavedStyle = 0;  // the builder's styles before it, where Changed says
   TFontStyles Changed = 0;
+  // The white space in force inside it: its own declaration's, else pre in a PRE, else that of
+  // the element around it.
+  TCssWhiteSpace WhiteSpace = TCssWhiteSpace::Normal;
+  // A PRE whose white space collapses: a block in the fixed-pitch font.
+  bool PreBlock = false;
+  // A table, a row or a row group: between their rows and cells text means nothing, whatever
+  // its white space.
+  bool Grid = false;
 };
 
 struct TBuilderStyles {
@@ -51,6 +59,7 @@ struct TBuilderStyles {
   std::vector<TIndent> Indents;
   const void* LastSection = nullptr;  // the section that last took its indent, and that indent
   int LastIndent = 0;
+  bool NoWrap = false;            // the builder state's CurrentNoWrap, as set last
   std::string DocumentDirectory;  // what a STYLE's imports and a LINK are relative to
   bool Styled = false;
 };

@@ -95,6 +95,9 @@ class TDocumentBuilder {
   void ApplyBody();
   void Paragraph(int Level);
   void LineBreak(int Level);
+  // Ends the line as BR does, without its CLEAR: an empty line keeps its height, and the next
+  // line keeps the alignment.
+  void BreakLine(int Level);
   void Anchor(int Level);
   void EndAnchor();
   void Heading(int Level);
@@ -107,8 +110,9 @@ class TDocumentBuilder {
   // The open section when it is empty and carries a list marker: a block that starts there
   // (a paragraph, a heading, PRE) takes the marker to its first line, without space above it.
   TSection* EmptyMarkedSection() const;
-  // Text for the open section (EnsureSection), nothing when S is empty.
-  void AddText(int Level, std::string_view S);
+  // Text for the open section (EnsureSection), nothing when S is empty; KeepSpaces keeps a
+  // leading space the section would drop.
+  void AddText(int Level, std::string_view S, bool KeepSpaces = false);
   std::unique_ptr<TSection> NewSection(int Level, uint8_t Align);
   void AddCurrentSection();
   void AddSection(std::unique_ptr<TSectionBase> Section);
@@ -152,6 +156,9 @@ class TDocumentBuilder {
   void NewPreformattedLine(std::string& Line, int Level);
   // Hands the text gathered so far to the open line section.
   void FlushLine(std::string& Line, int Level);
+  // A line section of preformatted text, which takes a marker the open section holds while it
+  // is empty.
+  std::unique_ptr<TSection> PreformattedSection(int Level, TSection* Marked);
   // BuilderTables.cpp
   // Reads the table whose start tag is current, and the token after its end.
   void BuildTable();
@@ -185,6 +192,12 @@ class TDocumentBuilder {
   void MapStyleToAttributes(const TComputedStyle& Style);
   void ApplyPendingStyle();
   void IndentNewSection();
+  // The reader's and the sections' white space as the innermost open element has it.
+  void FollowWhiteSpace();
+  // A text run where the style keeps line ends (and spaces, but for pre-line).
+  void AddPreservedText(int Level, std::string_view S);
+  // Whether the lines of a PRE opened now wrap (pre-wrap).
+  bool PreformattedWraps() const;
 
   THtmlReader Reader;
   std::unique_ptr<TBuilderStyles> Styles;  // in a document of today only

@@ -14,6 +14,7 @@ class TFontPool;
 struct TBuilderState {
   TFontStyles CurrentStyle = 0;   // bold, italic, underline, strike-out added to every new font
   uint8_t CurrentScript = 0;      // 0 normal, 1 subscript, 2 superscript
+  bool CurrentNoWrap = false;     // new text may not wrap at its spaces
   TFontPool* FontPool = nullptr;  // the document's, for the sections made while it is built
 };
 

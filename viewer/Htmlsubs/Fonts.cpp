@@ -62,6 +62,7 @@ TMeasuredFont::TMeasuredFont(const TMyFont& Description) {
 TFontObj TFontObj::Duplicate(const TFontPool& From, TFontPool& To) const {
   TFontObj Copy(To.Intern(*Font()), Pos);
   Copy.Script = Script;
+  Copy.NoWrap = NoWrap;
   if (Link) Copy.Link = To.InternLink(From.LinkText(Link));
   return Copy;
 }

@@ -91,7 +91,7 @@ inline const TMeasuredFont& PooledFont(TFontId Id) {
   return *PooledFonts[Id];
 }
 
-// A link target of a font pool; 0 for none. A pool holds fewer than 2^30 of them: each takes
+// A link target of a font pool; 0 for none. A pool holds fewer than 2^29 of them: each takes
 // more than one byte of its document.
 using TLinkId = uint32_t;
 
@@ -105,8 +105,8 @@ class TFontObj {
   const TMeasuredFont* Font() const { return &PooledFont(FontId); }
   void SetFont(const TMeasuredFont* AFont) { FontId = AFont->Id; }
 
-  // A copy of the mark (position, script, font and link) whose font and link, now in From,
-  // live in To.
+  // A copy of the mark (position, script, wrapping, font and link) whose font and link, now in
+  // From, live in To.
   TFontObj Duplicate(const TFontPool& From, TFontPool& To) const;
   // Moves to the font that the document settings now give this font: linked text takes the
   // document's LinkColor, all other text its FontColor.
@@ -126,8 +126,10 @@ class TFontObj {
   uint32_t FontId : 17;
 
  public:
-  TLinkId Link : 30 = 0;    // the pool's link target of the text under the mark
+  TLinkId Link : 29 = 0;    // the pool's link target of the text under the mark
   uint32_t Script : 2 = 0;  // 0 normal, 1 subscript, 2 superscript
+  // The text under the mark breaks at none of its spaces (white-space: nowrap or pre).
+  uint32_t NoWrap : 1 = 0;
 };
 
 static_assert(sizeof(TFontObj) == 8);

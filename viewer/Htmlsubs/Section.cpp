@@ -45,9 +45,11 @@ TSection::TSection(int Level, const TMyFont& AFont, const std::string& AnURL, ui
     : ListLevel(static_cast<uint8_t>(std::clamp(Level, 0, 255))),
       Align(AAlign),
       FontMarks(PoolForNewSections()) {
-  BuilderState().CurrentScript = 0;  // a new section ends any subscript or superscript
+  TBuilderState& State = BuilderState();
+  State.CurrentScript = 0;  // a new section ends any subscript or superscript
   TFontObj* Mark = FontMarks.Add(StyledFont(FontMarks.Pool(), AFont, nullptr), 0);
   if (!AnURL.empty()) Mark->Link = FontMarks.Pool().InternLink(AnURL);
+  Mark->NoWrap = State.CurrentNoWrap;
   StartFont = Mark->Font();
 }
 
@@ -60,6 +62,7 @@ TSection::TSection(const TSection& Source, TSectionList& Master)
       ClearMode(Source.ClearMode),
       Continues(Source.Continues),
       Wide(Source.Wide),
+      PreWraps(Source.PreWraps),
       Text(Source.Text),
       FontMarks(Source.FontMarks.Duplicate(Master.FontPool)),
 
@@ -86,6 +89,7 @@ TSection::TSection(TGoOn, const TSection& Full)
     : ListLevel(Full.ListLevel),
       Align(Full.Align),
       Continues(Full.DropsLeadingSpace() ? ctAfterSpace : ctAfterText),
+      PreWraps(Full.PreWraps),
       FontMarks(Full.FontMarks.Pool()) {
   // The font of the full section's last mark as it is, builder state and all: the text goes on
   // in it, inside the same link.
@@ -93,6 +97,7 @@ TSection::TSection(TGoOn, const TSection& Full)
   TFontObj* Mark = FontMarks.Add(*Last.Font(), 0);
   Mark->Link = Last.Link;
   Mark->Script = Last.Script;
+  Mark->NoWrap = Last.NoWrap;
   StartFont = Mark->Font();
 }
 
@@ -223,7 +228,7 @@ void TSection::AppendText(std::string_view S) {
 }
 
 void TPreFormated::AppendText(std::string_view S) {
-  if (!S.empty() && !Full()) Store(S);
+  AppendKept(S);
 }
 
 namespace {
@@ -267,7 +272,7 @@ std::string_view TSection::TakeWordEnd(std::string_view S) {
 
 void TSection::SwitchFont(const TSectionList& Master, const TMyFont& NewFont) {
   const TMeasuredFont* Font = StyledFont(FontMarks.Pool(), NewFont, &Master);
-  const uint8_t Script = BuilderState().CurrentScript;
+  const TBuilderState& State = BuilderState();
   TFontObj* M = FontMarks.Last();
   if (M->Pos == TextLen) {
     M->SetFont(Font);  // nothing appended since M: replace its font
@@ -276,7 +281,8 @@ void TSection::SwitchFont(const TSectionList& Master, const TMyFont& NewFont) {
     M = FontMarks.Add(Font, TextLen);
     M->Link = Link;  // a link goes on across font changes inside it
   }
-  M->Script = Script;
+  M->Script = State.CurrentScript;
+  M->NoWrap = State.CurrentNoWrap;
 }
 
 void TSection::SetLink(HtmlSymbol Which, const TSectionList& Master, const std::string& URL,

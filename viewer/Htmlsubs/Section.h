@@ -119,6 +119,11 @@ class TSection : public TSectionBase {
   // follow the start of the section, a space, or nothing but floating images. A full section takes
   // nothing.
   virtual void AppendText(std::string_view S);
+  // Appends a run of UTF-8 with every space it holds (preformatted text). A full section takes
+  // nothing.
+  void AppendKept(std::string_view S) {
+    if (!S.empty() && !Full()) Store(S);
+  }
   bool Full() const { return TextLen > MaxSectionText; }
   // For a full section: takes from S (UTF-8) the end of the word the text stops in, up to and
   // including S's first space, within MaxSectionTextWithWordEnd (in UTF-16 units), so that a
@@ -153,7 +158,8 @@ class TSection : public TSectionBase {
   std::string Utf8Text(int Q, int N) const;
   // Drops the room beyond the text, leaving a zero after it (the container's finishing step).
   void ShrinkText();
-  // A font change at the current end of the text, with the builder's style and script added.
+  // A font change at the current end of the text, with the builder's style, script and wrapping
+  // added.
   void SwitchFont(const TSectionList& Master, const TMyFont& NewFont);
   // Starts (ATag) or ends (AEndTag) a link at the current end of the text, in NewFont.
   void SetLink(HtmlSymbol Which, const TSectionList& Master, const std::string& URL,
@@ -188,6 +194,7 @@ class TSection : public TSectionBase {
   uint8_t Continues : 2 = ctNone;  // a TContinues
   uint8_t Wide : 1 = 0;            // the text is UTF-16 units, not bytes
   uint8_t RightToLeft : 1 = 0;     // its first strong character is, as the last layout found
+  uint8_t PreWraps : 1 = 0;        // preformatted text that wraps at its spaces (pre-wrap)
   // TextLen characters (TSectionBase), then a zero once finished: Windows-1252 bytes, or UTF-16
   // units in a wide section (Wide tells which).
   TTextRoom Text;
@@ -237,7 +244,7 @@ class TSection : public TSectionBase {
 static_assert(sizeof(TSection) <= 152);
 
 // Preformatted text: one source line, every character kept, laid out without wrapping and
-// clipped at the painted area's right edge.
+// clipped at the painted area's right edge; with PreWraps, wrapped as any text section is.
 class TPreFormated : public TSection {
  public:
   using TSection::TSection;

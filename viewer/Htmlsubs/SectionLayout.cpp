@@ -53,6 +53,19 @@ bool FitImages(TSection& S, TCanvas& Canvas, int Room) {
   return Narrowed;
 }
 
+// Whether any of the section's text may not wrap (white-space: nowrap or pre).
+bool HasNoWrap(const TSection& S) {
+  return std::any_of(S.FontMarks.begin(), S.FontMarks.end(),
+                     [](const TFontObj& M) { return M.NoWrap; });
+}
+
+// Whether a line may begin at Q of a section that HasNoWrap, as far as its marks say: a space
+// decides by its own mark, two other characters by both of theirs.
+bool WrapsBefore(const TSection& S, int Q) {
+  if (Q <= 0 || Q >= S.TextLen || !S.FontMarks.MarkAt(Q - 1)->NoWrap) return true;
+  return S.Unit(Q - 1) != ' ' && !S.FontMarks.MarkAt(Q)->NoWrap;
+}
+
 // How far the section's first line must move down to clear the floats its ClearMode names.
 int ClearGap(const TSection& S, const IndentManager& Indents, int Y) {
   if (S.ClearMode == cmNone) return 0;
@@ -75,12 +88,16 @@ class TLineBreaker {
         Y(AY),
         FixedAvail(AFixedAvail),
         RightToLeft(S.Wide && StartsRightToLeft(S.RunAt(0).Wide, S.TextLen)),
+        NoWrap(HasNoWrap(S)),
         // A paragraph whose text begins right to left is right-aligned unless it says otherwise.
         Align(RightToLeft && S.Align == alLeft && S.ListKind == lkNone ? uint8_t{alRight}
                                                                        : S.Align) {}
 
-  void Run() {
+  // The right end of the widest line that text which may not wrap took beyond its room; 0
+  // when none did.
+  int Run() {
     Lines.clear();
+    int Widest = 0;
     if (S.Wide) FindLineBreaks(S.RunAt(0).Wide, S.TextLen, LineMayStart);
     for (bool First = true; P < S.TextLen; First = false) {
       LineRec Line;
@@ -91,13 +108,27 @@ class TLineBreaker {
       const int Avail = FixedAvail ? FixedAvail : Indents.RightAt(Y) - Indents.LeftAt(Y);
       const int Remaining = S.TextLen - P;
       const int Fit = std::max(1, FitCount(Avail, Remaining));
-      FinishLine(Line, ChooseBreak(Fit, Remaining));
+      const int Start = P;
+      const int Count = ChooseBreak(Fit, Remaining);
+      FinishLine(Line, Count);
+      if (NoWrap && Overflows(Start, Fit, Count))
+        Widest = std::max(Widest, Line.X + S.TextWidth(Canvas, Start, Count, true));
     }
     S.Lines.Assign(Lines);
     S.RightToLeft = RightToLeft;
+    return Widest;
   }
 
  private:
+  bool Wraps(int Q) const { return !NoWrap || WrapsBefore(S, Q); }
+  // Whether a line of Count characters from Start holds more than the Fit that fit, trailing
+  // spaces aside.
+  bool Overflows(int Start, int Fit, int Count) const {
+    int End = Start + Count;
+    while (End > Start + Fit && S.Unit(End - 1) == ' ') --End;
+    return End > Start + Fit;
+  }
+
   bool IsObject(int Q) const {
     const char16_t C = S.Unit(Q);
     return (C == ImageMark && S.Images().FindImage(Q)) ||
@@ -154,23 +185,24 @@ class TLineBreaker {
   }
 
   // The line's length: it ends after spaces, before an object, or after the last space or
-  // object that fits; a word longer than the line stays whole.
+  // object that fits; a word longer than the line stays whole, and so does text that may not
+  // wrap, up to where it may.
   int ChooseBreak(int N, int Remaining) const {
     if (N >= Remaining) return Remaining;
     if (S.Wide) return ChooseWideBreak(N);
     const char* T = S.Text.Narrow();
     const int End = S.TextLen;
     if (T[P + N - 1] == ' ') {
-      while (P + N < End && T[P + N] == ' ') ++N;
-      return N;
+      int E = P + N;
+      while (E < End && T[E] == ' ') ++E;
+      if (Wraps(E)) return E - P;
     }
-    if (IsObject(P + N)) return N;
+    if (IsObject(P + N) && Wraps(P + N)) return N;
     for (int Q = P + N - 1; Q > P; --Q)
-      if (T[Q] == ' ' || IsObject(Q)) return Q - P + 1;
-    int E = P + N;
-    while (E < End && T[E] != ' ' && !IsObject(E)) ++E;
-    while (E < End && T[E] == ' ') ++E;
-    return E - P;
+      if ((T[Q] == ' ' || IsObject(Q)) && Wraps(Q + 1)) return Q - P + 1;
+    // On to the end of the word, over the spaces after it, or to the object after it.
+    for (int E = P + N;; ++E)
+      if (E >= End || (((T[E - 1] == ' ' && T[E] != ' ') || IsObject(E)) && Wraps(E))) return E - P;
   }
 
   // In UTF-16 text a line may end where Unicode's line breaking allows, beside an object, or
@@ -178,7 +210,7 @@ class TLineBreaker {
   int ChooseWideBreak(int N) const {
     const int End = S.TextLen;
     const auto MayStart = [this](int Q) {
-      return LineMayStart[static_cast<size_t>(Q)] || IsObject(Q) || IsObject(Q - 1);
+      return (LineMayStart[static_cast<size_t>(Q)] || IsObject(Q) || IsObject(Q - 1)) && Wraps(Q);
     };
     const int Q = P + N;
     if (S.Unit(Q - 1) == ' ' || S.Unit(Q) == ' ') {
@@ -262,6 +294,7 @@ class TLineBreaker {
   int Y;
   const int FixedAvail;
   const bool RightToLeft;
+  const bool NoWrap;  // some of its text may not wrap
   const uint8_t Align;
   int P = 0;
   // The marks last found by FitCount and by FinishLine, which walk each line forward.
@@ -298,7 +331,8 @@ int LayOutSection(TSection& S, TCanvas& Canvas, int Y, IndentManager& Indents, i
     Control->HideWindow();  // painting shows it again where it belongs
   }
 
-  TLineBreaker(S, Canvas, Indents, Y, FixedAvail).Run();
+  // Text that may not wrap can be wider than the column: the document is as wide as it.
+  MaxWidth = std::max(MaxWidth, TLineBreaker(S, Canvas, Indents, Y, FixedAvail).Run());
 
   Pos = S.FirstPos + S.TextLen;
   // A list item reaches below the floats that started inside its level.
@@ -320,6 +354,7 @@ void TSection::ShiftLayout(int DY, int32_t DPos) {
 
 int TPreFormated::Layout(TCanvas& Canvas, int Y, IndentManager& Indents, int& MaxWidth,
                          int32_t& Pos) {
+  if (PreWraps) return TSection::Layout(Canvas, Y, Indents, MaxWidth, Pos);
   const int Height = LayOutSection(*this, Canvas, Y, Indents, MaxWidth, Pos, NoWrapWidth);
   int MinWidth = 0;
   WidthRange(Canvas, MinWidth, MaxWidth);  // its natural width, not the column's
@@ -375,16 +410,25 @@ void TSection::WidthRange(TCanvas& Canvas, int& MinWidth, int& MaxWidth) {
   };
   std::vector<bool> LineMayStart;
   if (Wide) FindLineBreaks(RunAt(0).Wide, TextLen, LineMayStart);
+  const bool NoWrap = HasNoWrap(*this);
   for (int Q = 0; Q < TextLen;) {
     while (Q < TextLen && Unit(Q) == ' ') ++Q;
+    const int Start = Q;
     int E = Q;
-    if (Q < TextLen && StandsAlone(Q))
-      E = Q + 1;
-    else
-      while (E < TextLen && Unit(E) != ' ' && !StandsAlone(E) &&
-             (E == Q || !Wide || !LineMayStart[static_cast<size_t>(E)]))
-        ++E;
-    if (E > Q) MinWidth = std::max(MinWidth, TextWidth(Canvas, Q, E - Q, false));
+    // Words that may not wrap apart measure as one, with the spaces between them.
+    for (;;) {
+      if (Q < TextLen && StandsAlone(Q))
+        E = Q + 1;
+      else
+        while (E < TextLen && Unit(E) != ' ' && !StandsAlone(E) &&
+               (E == Q || !Wide || !LineMayStart[static_cast<size_t>(E)]))
+          ++E;
+      int Next = E;
+      while (Next < TextLen && Unit(Next) == ' ') ++Next;
+      if (!NoWrap || E == Q || Next >= TextLen || WrapsBefore(*this, Next)) break;
+      Q = E = Next;
+    }
+    if (E > Start) MinWidth = std::max(MinWidth, TextWidth(Canvas, Start, E - Start, false));
     Q = E;
   }
   MinWidth += ListIndent();
@@ -392,6 +436,7 @@ void TSection::WidthRange(TCanvas& Canvas, int& MinWidth, int& MaxWidth) {
 }
 
 void TPreFormated::WidthRange(TCanvas& Canvas, int& MinWidth, int& MaxWidth) {
+  if (PreWraps) return TSection::WidthRange(Canvas, MinWidth, MaxWidth);
   MeasureImages(*this, Canvas);
   MaxWidth = TextWidth(Canvas, 0, TextLen, false) + ListIndent();
   MinWidth = std::min(MaxWidth, PreformattedMinWidthCap);

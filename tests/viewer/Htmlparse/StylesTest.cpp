@@ -234,6 +234,82 @@ TEST_F(StylesTest, InlineListItemsShareALineWithoutMarkers) {
   }
 }
 
+TEST_F(StylesTest, WhiteSpaceIsKeptAndWrapsAsTheSheetSays) {
+  // Each section with text, "/" between them, those of table cells in their place: "pre:" for
+  // a preformatted line ("pre-wrap:" when it wraps), "tt:" when its text begins in the
+  // fixed-pitch font, and text that may not wrap in brackets.
+  std::string Shown;
+  const std::function<void(const TCell&)> Describe = [&](const TCell& List) {
+    for (const auto& S : List) {
+      if (const auto* Table = dynamic_cast<const ThtmlTable*>(S.get()))
+        for (int R = 0; R < Table->Rows.Count(); ++R)
+          for (int I = 0; I < Table->Rows[R]->Count(); ++I)
+            if (const TCell* Cell = (*Table->Rows[R])[I]->Cell.get()) Describe(*Cell);
+      const auto* T = dynamic_cast<const TSection*>(S.get());
+      if (!T || T->TextLen == 0) continue;
+      if (!Shown.empty()) Shown += '/';
+      if (dynamic_cast<const TPreFormated*>(T)) Shown += T->PreWraps ? "pre-wrap:" : "pre:";
+      if (T->FontMarks[0]->Font()->Fixed) Shown += "tt:";
+      bool NoWrap = false;
+      for (int Q = 0; Q < T->TextLen; ++Q) {
+        if (T->FontMarks.MarkAt(Q)->NoWrap != NoWrap) Shown += (NoWrap = !NoWrap) ? '[' : ']';
+        Shown += T->Text.Narrow()[Q];
+      }
+      if (NoWrap) Shown += ']';
+    }
+  };
+  const struct {
+    std::string Html, Shown;
+  } Cases[] = {
+      {"<p>a <span style='white-space: nowrap'>b  c</span> d", "a [b c] d"},
+      // Line ends end lines, every space stays, in the element's own font.
+      {"<div style='white-space: pre'>  x   y\n\n z</div>after", "[  x   y]/[ ]/[ z]/after"},
+      {"<div style='white-space: pre; font-family: monospace'>a  b</div>", "tt:[a  b]"},
+      {"<p>a <code style='white-space: pre'>b  c\n d</code> e", "a [b  c]/tt:[ d] e"},
+      {"<div style='white-space: pre-wrap'> x  y\nz</div>", " x  y/z"},
+      {"<p style='white-space: pre-line'>  a   b  \n   c  d</p>", "a b/c d"},
+      // Inherited, and undone inside.
+      {"<div style='white-space: pre'><p>x  y<span style='white-space: normal'> u   v</span></div>",
+       "[x  y] u v"},
+      {"<div style='white-space: nowrap'>a b<div style='white-space: normal'>c d</div>e f</div>",
+       "[a b]/c d/[e f]"},
+      // PRE as designed, wrapping, or a block of collapsed text in the fixed-pitch font.
+      {"<pre>a  b\nc</pre>", "pre:tt:[a  b]/pre:tt:[c]"},
+      {"<pre style='white-space: pre-wrap'>a  b</pre>", "pre-wrap:tt:a  b"},
+      {"<pre style='white-space: normal'>a   b\nc</pre>d", "tt:a b c/d"},
+      {"<pre style='white-space: nowrap'>a   b\nc</pre>", "tt:[a b c]"},
+      {"<pre>a <span style='white-space: normal'>b  \n  c</span>  d</pre>", "pre:tt:[a ]b c[  d]"},
+      // Text after hidden content keeps its place.
+      {"<pre>a<span style='display: none'>b</span>c\nd</pre>", "pre:tt:[ac]/pre:tt:[d]"},
+      // Between a table's rows and cells white space means nothing.
+      {"<table style='white-space: pre'>\n <tr>\n  <td>a  b</td>\n </tr>\n</table>", "[a  b]"},
+  };
+  for (const auto& C : Cases) {
+    BuildText("<!DOCTYPE html>" + C.Html);
+    Shown.clear();
+    Describe(Doc);
+    EXPECT_EQ(Shown, C.Shown) << C.Html;
+  }
+}
+
+TEST_F(StylesTest, AStyleHoldsFromWhereItsElementBegins) {
+  // Also where the builder reads on by itself: inside PRE, after a block shown inline.
+  for (const std::string Html : {"<pre>a <span style='color: red'>red</span> b</pre>",
+                                 "<p>a <div style='display: inline; color: red'>red</div> b"}) {
+    BuildText("<!DOCTYPE html>" + Html);
+    const TSection* T = nullptr;
+    for (const auto& S : Doc)
+      if (const auto* Text = dynamic_cast<const TSection*>(S.get()); Text && Text->TextLen)
+        T = Text;
+    ASSERT_TRUE(T) << Html;
+    ASSERT_EQ(std::string(T->Text.Narrow(), static_cast<size_t>(T->TextLen)), "a red b") << Html;
+    const TColor Red = RGB(255, 0, 0);
+    EXPECT_NE(T->FontMarks.MarkAt(1)->Font()->Color(), Red) << Html;
+    EXPECT_EQ(T->FontMarks.MarkAt(2)->Font()->Color(), Red) << Html;
+    EXPECT_NE(T->FontMarks.MarkAt(5)->Font()->Color(), Red) << Html;
+  }
+}
+
 TEST(StyledDump, TheMappingOntoTheDocument) {
   FixedMetricsCanvas Screen;
   SetScreenCanvas(&Screen);

@@ -9,6 +9,7 @@
 
 #include "tests/viewer/Htmlsubs/SectionFixture.h"
 #include "viewer/Htmlsubs/BlockSections.h"
+#include "viewer/Htmlsubs/BuilderState.h"
 #include "viewer/Htmlsubs/IndentManager.h"
 
 namespace vellora {
@@ -32,6 +33,28 @@ class SectionLayout : public SectionTest {
     S->AppendText(Text);
     S->AppendControl(&Control);
     return Add(std::move(S));
+  }
+
+  // A section of pieces of text, each in a mark that may or may not wrap ("~" before a piece:
+  // it may not); the builder state is as before.
+  TSection* Pieces(std::initializer_list<std::string_view> Texts,
+                   std::unique_ptr<TSection> S = nullptr) {
+    if (!S) S = std::make_unique<TSection>(0, *Font(), "", alLeft);
+    for (std::string_view Piece : Texts) {
+      BuilderState().CurrentNoWrap = Piece.starts_with('~');
+      if (BuilderState().CurrentNoWrap) Piece.remove_prefix(1);
+      S->SwitchFont(Doc, *Font());
+      S->AppendKept(Piece);
+    }
+    BuilderState().CurrentNoWrap = false;
+    return Add(std::move(S));
+  }
+  // Each line's start and count, "start+count" apart by spaces.
+  static std::string LinesOf(const TSection& S) {
+    std::string R;
+    for (const LineRec& Line : S.Lines)
+      R += (R.empty() ? "" : " ") + std::to_string(Line.Start) + '+' + std::to_string(Line.Count);
+    return R;
   }
 
   TFixedControl OnBaseline{10, 20, true};
@@ -146,6 +169,48 @@ TEST_F(SectionLayout, WorkedExamples) {
     LayOut(C.Width);
     EXPECT_EQ(Dump(), C.Expected) << C.Name;
   }
+}
+
+TEST_F(SectionLayout, TextThatMayNotWrapBreaksOnlyWhereItMay) {
+  // 12 characters to a line of 100 pixels.
+  struct {
+    const char* Name;
+    std::initializer_list<std::string_view> Pieces;
+    std::string Lines;
+    int MaxWidth;
+  } const Cases[] = {
+      {"the spaces inside break no line; the one after does",
+       {"aaa bbb ", "~ccc ddd eee", " fff ggg"},
+       "0+8 8+12 20+7",
+       100},
+      {"all of it: one line, as wide as it is", {"~aaa bbb ccc ddd eee"}, "0+19", 152},
+      {"a space decides by its own mark", {"~aaa bbb ccc", " ddd"}, "0+12 12+3", 100},
+      {"where Unicode lets lines break, too", {"aaaa-bbbb-cccc\u0101"}, "0+10 10+5", 100},
+      {"and not in text that may not wrap", {"~aaaa-bbbb-cccc\u0101"}, "0+15", 120},
+  };
+  for (const auto& C : Cases) {
+    Doc.Clear();
+    const TSection* S = Pieces(C.Pieces);
+    LayOut(100);
+    EXPECT_EQ(LinesOf(*S), C.Lines) << C.Name;
+    EXPECT_EQ(MaxWidth, C.MaxWidth) << C.Name;
+  }
+  // The narrowest width holds what may not wrap in one piece.
+  Doc.Clear();
+  int Min = -1, Max = -1;
+  Pieces({"~ab cd", " efg h"})->WidthRange(Canvas, Min, Max);
+  EXPECT_EQ(Min, 40);
+  EXPECT_EQ(Max, 88);
+  // Preformatted text that wraps keeps its spaces and breaks after them.
+  Doc.Clear();
+  auto Pre = std::make_unique<TPreFormated>(0, *Font(), "", alLeft);
+  Pre->PreWraps = true;
+  TSection* Wrapping = Pieces({" aaa  bbb  ccc"}, std::move(Pre));
+  LayOut(80);
+  EXPECT_EQ(LinesOf(*Wrapping), "0+11 11+3");
+  Wrapping->WidthRange(Canvas, Min, Max);
+  EXPECT_EQ(Min, 24);
+  EXPECT_EQ(Max, 112);
 }
 
 TEST_F(SectionLayout, EmptySectionIsAsHighAsItsClearGap) {
