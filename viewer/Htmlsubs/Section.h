@@ -28,6 +28,7 @@
 #include "viewer/Htmlsubs/ImageBox.h"
 #include "viewer/Htmlsubs/LineList.h"
 #include "viewer/Htmlsubs/SectionBase.h"
+#include "viewer/Htmlsubs/TextRoom.h"
 
 namespace vellora {
 
@@ -142,19 +143,18 @@ class TSection : public TSectionBase {
   // How far the list level moves the section's text in.
   int ListIndent() const;
 
-  int TextCapacity() const { return static_cast<int>(Wide ? WideText.size() : Text.size()); }
+  int TextCapacity() const { return static_cast<int>(Text.Bytes() / UnitBytes()); }
   // Makes room for N characters, keeping the text.
   void Reserve(int N);
   // The character at Q: its Windows-1252 byte, or its UTF-16 unit in a wide section (spaces and
   // marks are the same in both).
   char16_t Unit(int Q) const {
-    return Wide ? WideText[static_cast<size_t>(Q)]
-                : static_cast<uint8_t>(Text[static_cast<size_t>(Q)]);
+    return Wide ? Text.Wide()[Q] : static_cast<uint8_t>(Text.Narrow()[Q]);
   }
   // The text from Q on.
   TTextRun RunAt(int Q) const {
-    if (Wide) return WideText.data() + Q;
-    return Text.data() + Q;
+    if (Wide) return Text.Wide() + Q;
+    return Text.Narrow() + Q;
   }
   // N characters from Q in UTF-8.
   std::string Utf8Text(int Q, int N) const;
@@ -194,16 +194,12 @@ class TSection : public TSectionBase {
   uint8_t Align = alLeft;
   uint8_t ClearMode : 2 = cmNone;  // a TClearMode; it shares its byte with the three below
   uint8_t Continues : 2 = ctNone;  // a TContinues
-  uint8_t Wide : 1 = 0;            // the text is UTF-16, in WideText
+  uint8_t Wide : 1 = 0;            // the text is UTF-16 units, not bytes
   uint8_t RightToLeft : 1 = 0;     // its first strong character is, as the last layout found
   uint8_t PreWraps : 1 = 0;        // preformatted text that wraps at its spaces (pre-wrap)
   // TextLen characters (TSectionBase), then a zero once finished: Windows-1252 bytes, or UTF-16
-  // units in a wide section. Wide tells which of the two the section holds; sharing their room
-  // spares a wide section a block of its own.
-  union {
-    std::vector<char> Text{};
-    std::vector<char16_t> WideText;
-  };
+  // units in a wide section (Wide tells which).
+  TTextRoom Text;
 
   TFontList FontMarks;  // fonts and links in the pool the section was made with
   struct TObjects {
@@ -242,8 +238,7 @@ class TSection : public TSectionBase {
   void StoreWide(std::string_view S);
   // Turns the text into UTF-16.
   void Widen();
-  // Holds Units as the section's text from now on, in place of its bytes.
-  void TakeWideText(std::vector<char16_t>&& Units);
+  uint32_t UnitBytes() const { return Wide ? sizeof(char16_t) : 1; }
   TObjects& MadeObjects();
 };
 

@@ -190,7 +190,7 @@ class TLineBreaker {
   int ChooseBreak(int N, int Remaining) const {
     if (N >= Remaining) return Remaining;
     if (S.Wide) return ChooseWideBreak(N);
-    const char* T = S.Text.data();
+    const char* T = S.Text.Narrow();
     const int End = S.TextLen;
     if (T[P + N - 1] == ' ') {
       int E = P + N;
