@@ -24,13 +24,7 @@ void TCell::AddSection(std::unique_ptr<TSectionBase> Section) {
   if (!Section) return;
   if (LaidOut) LaidOut->Places.clear();  // the places hold again after the next layout
   TSectionBase* Added = Add(std::move(Section));
-  if (auto* Text = dynamic_cast<TSection*>(Added)) {
-    // An empty preformatted line still takes a line's height.
-    if (Text->TextLen == 0 && dynamic_cast<TPreFormated*>(Text)) Text->AppendText(" ");
-    // Finished: the text keeps its zero and gives back the room kept for growth.
-    Text->ShrinkText();
-    Text->FontMarks.ShrinkToFit();
-  }
+  Added->Finish();
   Added->AttachTo(*MasterList);
 }
 

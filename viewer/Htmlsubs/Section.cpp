@@ -148,15 +148,15 @@ void TSection::Reserve(int N) {
 
 // Most text is ASCII, copied as it is; other characters of the code page become its bytes, and
 // the first beyond it turns the section wide.
-void TSection::Store(std::string_view S) {
+void TSection::Store(std::string_view S, bool Ascii) {
   if (Wide) return StoreWide(S);
   // A character takes at least a byte: room for the bytes is room for the text.
   const int32_t Most = TextLen + static_cast<int32_t>(S.size());
   if (Most + 1 > TextCapacity()) Reserve(Most + TextGrowth);
-  const size_t Ascii = AsciiPrefix(S);
-  std::memcpy(Text.Narrow() + TextLen, S.data(), Ascii);
-  TextLen += static_cast<int32_t>(Ascii);
-  if (Ascii < S.size()) StoreBeyondAscii(S.substr(Ascii));
+  const size_t Copied = Ascii ? S.size() : AsciiPrefix(S);
+  std::memcpy(Text.Narrow() + TextLen, S.data(), Copied);
+  TextLen += static_cast<int32_t>(Copied);
+  if (Copied < S.size()) StoreBeyondAscii(S.substr(Copied));
 }
 
 void TSection::StoreBeyondAscii(std::string_view S) {
@@ -220,15 +220,25 @@ bool TSection::DropsLeadingSpace() const {
   return true;
 }
 
-void TSection::AppendText(std::string_view S) {
+void TSection::AppendText(std::string_view S, bool Ascii) {
   if (S.empty() || Full()) return;
   // The reader has already made every run of white space one space, so one is enough.
   if (S.front() == ' ' && DropsLeadingSpace()) S.remove_prefix(1);
-  Store(S);
+  Store(S, Ascii);
 }
 
-void TPreFormated::AppendText(std::string_view S) {
-  AppendKept(S);
+void TPreFormated::AppendText(std::string_view S, bool Ascii) {
+  AppendKept(S, Ascii);
+}
+
+void TSection::Finish() {
+  ShrinkText();
+  FontMarks.ShrinkToFit();
+}
+
+void TPreFormated::Finish() {
+  if (TextLen == 0) AppendText(" ");
+  TSection::Finish();
 }
 
 namespace {

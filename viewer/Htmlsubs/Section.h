@@ -110,6 +110,8 @@ class TSection : public TSectionBase {
   // copied from its start, ending with a line end. A continuation copied from before its start
   // joins its first line to the full section's last, without line end or indent.
   void CopySelection() override;
+  // The text keeps its zero and gives back the room kept for growth; so do the marks.
+  void Finish() override;
   // How many of the N characters from P fit in W, as the layout's fit count walks them: an
   // inline image or a control that takes the total beyond W is not counted and ends the
   // count; a floating image takes no room. Never more than N.
@@ -117,12 +119,12 @@ class TSection : public TSectionBase {
 
   // Appends a run of at most 255 characters of UTF-8. A leading space is dropped where it would
   // follow the start of the section, a space, or nothing but floating images. A full section takes
-  // nothing.
-  virtual void AppendText(std::string_view S);
+  // nothing. Ascii says the caller knows every byte of S to be ASCII, which spares a look.
+  virtual void AppendText(std::string_view S, bool Ascii = false);
   // Appends a run of UTF-8 with every space it holds (preformatted text). A full section takes
   // nothing.
-  void AppendKept(std::string_view S) {
-    if (!S.empty() && !Full()) Store(S);
+  void AppendKept(std::string_view S, bool Ascii = false) {
+    if (!S.empty() && !Full()) Store(S, Ascii);
   }
   bool Full() const { return TextLen > MaxSectionText; }
   // For a full section: takes from S (UTF-8) the end of the word the text stops in, up to and
@@ -229,8 +231,8 @@ class TSection : public TSectionBase {
   int CaretIn(TCanvas& Canvas, int P, int N, int Offset, int& Distance) const;
   // Where the character at Q on Line begins, from the line's left end, as it is shown.
   int PointInLine(TCanvas& Canvas, const LineRec& Line, int Q) const;
-  // Appends S, UTF-8.
-  void Store(std::string_view S);
+  // Appends S, UTF-8 (all ASCII when Ascii says so).
+  void Store(std::string_view S, bool Ascii = false);
   // What follows the ASCII that S begins with.
   void StoreBeyondAscii(std::string_view S);
   void StoreWide(std::string_view S);
@@ -253,7 +255,9 @@ class TPreFormated : public TSection {
   int Layout(TCanvas& Canvas, int Y, IndentManager& Indents, int& MaxWidth, int32_t& Pos) override;
   // Its natural width; at most 500 as a minimum, so a long line never forces a wide column.
   void WidthRange(TCanvas& Canvas, int& MinWidth, int& MaxWidth) override;
-  void AppendText(std::string_view S) override;
+  void AppendText(std::string_view S, bool Ascii = false) override;
+  // An empty preformatted line still takes a line's height: it gets a space.
+  void Finish() override;
   std::unique_ptr<TSection> Continuation() const override;
 
  protected:

@@ -170,12 +170,12 @@ class TLineBreaker {
         const TFontObj& Mark = *S.FontMarks.MarkAndRun(At, S.TextLen, FontRun, FitMark);
         const int Max =
             std::min({FontRun, S.Images().DistanceToNext(At), S.Controls().DistanceToNext(At)});
-        const TTextRun Run = S.RunAt(At);
-        const int Lo = FitInRun(Canvas, Mark, Run, Max, Avail - W);
+        int Width = 0;
+        const int Lo = FitInRun(Canvas, Mark, S.RunAt(At), Max, Avail - W, Width);
         if (Count + Lo >= MaxChars) return MaxChars;
         Count += Lo;
         if (Lo < Max) return Count;
-        W += Run.Extent(Canvas, Lo) - Mark.Overhang();
+        W += Width;
         AtLineStart = false;
         continue;
       }
