@@ -8,16 +8,21 @@
 namespace vellora {
 namespace {
 
-// Extents grow with the count, so the answer is found by halving.
+// Extents grow with the count, so the answer is found by halving. The count only grows to a
+// prefix that was measured to fit, so its extent is the last one that did.
 template <class TChar>
-int FitByHalving(TCanvas& Canvas, const TChar* Text, int Count, int Room) {
+int FitByHalving(TCanvas& Canvas, const TChar* Text, int Count, int Room, int& Extent) {
   int Lo = 0, Hi = Count - 1;
+  Extent = 0;
   while (Lo <= Hi) {
     const int Mid = (Lo + Hi) / 2;
-    if (Canvas.TextExtent(Text, Mid + 1) > Room)
+    const int Width = Canvas.TextExtent(Text, Mid + 1);
+    if (Width > Room) {
       Hi = Mid - 1;
-    else
+    } else {
       Lo = Mid + 1;
+      Extent = Width;
+    }
   }
   return Lo;
 }
@@ -67,12 +72,12 @@ void TCanvas::TextOutClippedUtf8(int X, int Y, const TRect& Clip, std::string_vi
     TextOutClipped(X, Y, Clip, T.Narrow.data(), T.Count());
 }
 
-int TCanvas::FitCount(const char* Text, int Count, int Room) {
-  return FitByHalving(*this, Text, Count, Room);
+int TCanvas::FitCount(const char* Text, int Count, int Room, int& Extent) {
+  return FitByHalving(*this, Text, Count, Room, Extent);
 }
 
-int TCanvas::FitCount(const char16_t* Text, int Count, int Room) {
-  return FitByHalving(*this, Text, Count, Room);
+int TCanvas::FitCount(const char16_t* Text, int Count, int Room, int& Extent) {
+  return FitByHalving(*this, Text, Count, Room, Extent);
 }
 
 }  // namespace vellora

@@ -45,7 +45,13 @@ class TCanvas {
   // Count with TextExtent(Text, N) <= Room. 0 when not even the first byte fits (or Count <=
   // 0); Count when all do. This one asks TextExtent; a canvas may count faster, to the same
   // answer.
-  virtual int FitCount(const char* Text, int Count, int Room);
+  int FitCount(const char* Text, int Count, int Room) {
+    int Extent;
+    return FitCount(Text, Count, Room, Extent);
+  }
+  // The same, with Extent set to TextExtent(Text, N) of the N bytes that fit, as the count
+  // found it: a line that takes a whole run need not measure it again.
+  virtual int FitCount(const char* Text, int Count, int Room, int& Extent);
   // Draws Count bytes (Windows-1252) at (X, Y) in the text colour, with the background mode.
   virtual void TextOut(int X, int Y, const char* Text, int Count) = 0;
   // The same, with nothing drawn outside Clip.
@@ -54,7 +60,11 @@ class TCanvas {
   // the font, or the fallback face that has it, gives it; a run in a script that needs shaping
   // is measured and drawn shaped, as one. Drawn text is as wide as measured text.
   virtual int TextExtent(const char16_t* Text, int Count) = 0;
-  virtual int FitCount(const char16_t* Text, int Count, int Room);
+  int FitCount(const char16_t* Text, int Count, int Room) {
+    int Extent;
+    return FitCount(Text, Count, Room, Extent);
+  }
+  virtual int FitCount(const char16_t* Text, int Count, int Room, int& Extent);
   virtual void TextOut(int X, int Y, const char16_t* Text, int Count) = 0;
   virtual void TextOutClipped(int X, int Y, const TRect& Clip, const char16_t* Text, int Count) = 0;
   // The same for one of the engine's strings (UTF-8): as its Windows-1252 bytes when the code

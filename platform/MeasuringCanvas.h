@@ -14,16 +14,17 @@ class TMeasuringCanvas : public TCanvasState {
   void SelectFont(const TFont& Font) override;
   TTextMetrics TextMetrics() override { return FMeasure.TextMetrics(); }
   int TextExtent(const char* Text, int Count) override { return FMeasure.TextExtent(Text, Count); }
-  int FitCount(const char* Text, int Count, int Room) override {
-    return FMeasure.FitCount(Text, Count, Room);
+  using TCanvas::FitCount;
+  int FitCount(const char* Text, int Count, int Room, int& Extent) override {
+    return FMeasure.FitCount(Text, Count, Room, Extent);
   }
   void TextOut(int X, int Y, const char* Text, int Count) override;
   void TextOutClipped(int X, int Y, const TRect& Clip, const char* Text, int Count) override;
   int TextExtent(const char16_t* Text, int Count) override {
     return FMeasure.TextExtent(Text, Count);
   }
-  int FitCount(const char16_t* Text, int Count, int Room) override {
-    return FMeasure.FitCount(Text, Count, Room);
+  int FitCount(const char16_t* Text, int Count, int Room, int& Extent) override {
+    return FMeasure.FitCount(Text, Count, Room, Extent);
   }
   void TextOut(int X, int Y, const char16_t* Text, int Count) override;
   void TextOutClipped(int X, int Y, const TRect& Clip, const char16_t* Text, int Count) override;

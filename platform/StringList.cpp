@@ -1,13 +1,13 @@
 #include "platform/StringList.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/Exceptions.h"
 #include "platform/Unicode.h"
 #include "platform/Win1252.h"
 
 namespace vellora {
-
 namespace {
 
 // The key CompareText orders a character by: a character of the code page keeps its old key
@@ -29,6 +29,21 @@ uint32_t NextKey(std::string_view S, size_t& I) {
   int Byte = UnicodeToWin1252(C);
   if (Byte < 0) Byte = UnicodeToWin1252(C = FoldCase(C));
   return Byte >= 0 ? Win1252UpperCase(static_cast<uint8_t>(Byte)) : 0x100 + C;
+}
+
+// The first eight bytes of a string, or all of a shorter one, as CompareText orders them, in
+// one number (a shorter string padded with zeros), while they are ASCII: two such keys that
+// differ compare as their strings do. A string with a byte beyond ASCII among them gets NoKey:
+// its characters are ordered by keys that need decoding, and some fold into ASCII.
+constexpr uint64_t NoKey = ~uint64_t{0};  // no ASCII bytes make it: they keep the top bits 0
+uint64_t SortKey(std::string_view S) {
+  uint64_t Key = 0;
+  for (size_t I = 0; I < sizeof Key; ++I) {
+    const uint8_t C = I < S.size() ? static_cast<uint8_t>(S[I]) : 0;
+    if (C >= 0x80) return NoKey;
+    Key = Key << 8 | Win1252UpperCase(C);
+  }
+  return Key;
 }
 
 }  // namespace
@@ -108,7 +123,7 @@ void TStringList::AddObjects(std::vector<std::pair<std::string, TObject*>> New) 
   const auto Less = [](const TItem& A, const TItem& B) { return CompareText(A.S, B.S) < 0; };
   const auto Same = [](const TItem& A, const TItem& B) { return CompareText(A.S, B.S) == 0; };
   const auto Added = Items.begin() + static_cast<std::ptrdiff_t>(Old);
-  std::stable_sort(Added, Items.end(), Less);
+  SortStable(Added, Items.end());
   if (Duplicates == TDuplicates::Ignore) {
     // One by one, a string already in the list, or added before it, would be left out.
     auto Kept = Added;
@@ -197,10 +212,32 @@ int TStringList::IndexOf(std::string_view S) const {
 }
 
 void TStringList::SetSorted(bool Value) {
-  if (Value && !FSorted)
-    std::stable_sort(Items.begin(), Items.end(),
-                     [](const TItem& A, const TItem& B) { return CompareText(A.S, B.S) < 0; });
+  if (Value && !FSorted) SortStable(Items.begin(), Items.end());
   FSorted = Value;
+}
+
+// Sorted as keys and places, which are cheap to move and mostly decide by their keys alone;
+// the items then move once, each to its place.
+void TStringList::SortStable(std::vector<TItem>::iterator First,
+                             std::vector<TItem>::iterator Last) {
+  struct TKeyed {
+    uint64_t Key;
+    size_t Index;
+  };
+  std::vector<TKeyed> Keyed;
+  Keyed.reserve(static_cast<size_t>(Last - First));
+  for (auto It = First; It != Last; ++It)
+    Keyed.push_back({SortKey(It->S), static_cast<size_t>(It - First)});
+  std::stable_sort(Keyed.begin(), Keyed.end(), [First](const TKeyed& A, const TKeyed& B) {
+    if (A.Key != B.Key && A.Key != NoKey && B.Key != NoKey) return A.Key < B.Key;
+    return CompareText(First[static_cast<std::ptrdiff_t>(A.Index)].S,
+                       First[static_cast<std::ptrdiff_t>(B.Index)].S) < 0;
+  });
+  std::vector<TItem> Sorted;
+  Sorted.reserve(Keyed.size());
+  for (const TKeyed& K : Keyed)
+    Sorted.push_back(std::move(First[static_cast<std::ptrdiff_t>(K.Index)]));
+  std::move(Sorted.begin(), Sorted.end(), First);
 }
 
 }  // namespace vellora

@@ -73,6 +73,9 @@ class TStringList {
     TObject* Object = nullptr;
   };
 
+  // Sorts the items from First to Last in CompareText's order, equal strings in the order they
+  // had.
+  static void SortStable(std::vector<TItem>::iterator First, std::vector<TItem>::iterator Last);
   // The binary search of Find, over the first Count items.
   bool FindSorted(std::string_view S, size_t Count, int& Index) const;
   void CheckIndex(int Index) const;

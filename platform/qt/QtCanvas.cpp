@@ -78,14 +78,22 @@ int QtCanvas::TextExtent(const char* Text, int Count) {
 }
 
 // One pass: a byte fits while the rounded sum up to it stays within Room.
-int QtCanvas::FitCount(const char* Text, int Count, int Room) {
+int QtCanvas::FitCount(const char* Text, int Count, int Room, int& Extent) {
+  Extent = 0;
   if (!Text || Count <= 0) return 0;
   const int64_t Limit = int64_t{Room} * 64 + 31;  // the largest sum that still rounds to Room
   const int32_t* Advances = FFont->Advances;
+  const auto Advance = [&](int J) -> int64_t { return Advances[static_cast<uint8_t>(Text[J])]; };
   int64_t Width = 0;
   int I = 0;
+  // Four bytes a step while they fit, then byte by byte to the one that does not.
+  for (; I + 4 <= Count; I += 4) {
+    const int64_t Four = Advance(I) + Advance(I + 1) + Advance(I + 2) + Advance(I + 3);
+    if (Width + Four > Limit) break;
+    Width += Four;
+  }
   for (; I < Count; ++I) {
-    Width += Advances[static_cast<uint8_t>(Text[I])];
+    Width += Advance(I);
     if (Width > Limit) break;
   }
   // A byte not measured yet stops any line, and makes a sum too large: measured, the count
@@ -93,7 +101,9 @@ int QtCanvas::FitCount(const char* Text, int Count, int Room) {
   const bool Unmeasured = I < Count ? Advances[static_cast<uint8_t>(Text[I])] == TQtFont::Unmeasured
                                     : Width >= TQtFont::Unmeasured;
   if (Unmeasured && MeasureUnmeasured(*FFont, FFontDevice, Text, Count))
-    return FitCount(Text, Count, Room);
+    return FitCount(Text, Count, Room, Extent);
+  if (I < Count) Width -= Advances[static_cast<uint8_t>(Text[I])];
+  Extent = static_cast<int>((Width + 32) / 64);
   return I;
 }
 
@@ -160,7 +170,8 @@ int QtCanvas::TextExtent(const char16_t* Text, int Count) {
 }
 
 // Whole words while they fit; in the word that does not, its longest part that does.
-int QtCanvas::FitCount(const char16_t* Text, int Count, int Room) {
+int QtCanvas::FitCount(const char16_t* Text, int Count, int Room, int& Extent) {
+  Extent = 0;
   if (!Text || Count <= 0) return 0;
   const int64_t Limit = int64_t{Room} * 64 + 31;  // the largest sum that still rounds to Room
   int64_t Width = 0;
@@ -173,17 +184,25 @@ int QtCanvas::FitCount(const char16_t* Text, int Count, int Room) {
     Width += Word;
     I = End;
   }
-  if (I == Count) return Count;
-  int End = I + 1;
-  while (End < Count && Text[End] != u' ' && Text[I] != u' ') ++End;
-  int Lo = 0, Hi = End - I - 1;
-  while (Lo <= Hi) {
-    const int Mid = (Lo + Hi) / 2;
-    if (Width + WordWidth(Text + I, Mid + 1, false) > Limit)
-      Hi = Mid - 1;
-    else
-      Lo = Mid + 1;
+  int Lo = 0;
+  if (I < Count) {
+    int End = I + 1;
+    while (End < Count && Text[End] != u' ' && Text[I] != u' ') ++End;
+    // The count only grows to a prefix measured to fit: its width is the last that did.
+    int64_t PartWidth = 0;
+    for (int Hi = End - I - 1; Lo <= Hi;) {
+      const int Mid = (Lo + Hi) / 2;
+      const int64_t Part = WordWidth(Text + I, Mid + 1, false);
+      if (Width + Part > Limit) {
+        Hi = Mid - 1;
+      } else {
+        Lo = Mid + 1;
+        PartWidth = Part;
+      }
+    }
+    Width += PartWidth;
   }
+  Extent = static_cast<int>((Width + 32) / 64);
   return I + Lo;
 }
 

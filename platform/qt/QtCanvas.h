@@ -45,11 +45,12 @@ class QtCanvas : public TCanvasState {
   void SelectFont(const TFont& Font) override;
   TTextMetrics TextMetrics() override;
   int TextExtent(const char* Text, int Count) override;
-  int FitCount(const char* Text, int Count, int Room) override;
+  using TCanvas::FitCount;
+  int FitCount(const char* Text, int Count, int Room, int& Extent) override;
   void TextOut(int X, int Y, const char* Text, int Count) override;
   void TextOutClipped(int X, int Y, const TRect& Clip, const char* Text, int Count) override;
   int TextExtent(const char16_t* Text, int Count) override;
-  int FitCount(const char16_t* Text, int Count, int Room) override;
+  int FitCount(const char16_t* Text, int Count, int Room, int& Extent) override;
   void TextOut(int X, int Y, const char16_t* Text, int Count) override;
   void TextOutClipped(int X, int Y, const TRect& Clip, const char16_t* Text, int Count) override;
 
@@ -98,12 +99,13 @@ class QtCanvas : public TCanvasState {
   QPaintDevice& FFontDevice;
   QPainter FPainter;
   const TQtFont* FFont;
-  // The fonts selected last, by stamp: layout switches between a few fonts run by run.
+  // The fonts selected last, by stamp: layout switches between a few fonts run by run. Room
+  // for more than a document's usual dozen, so that two of them seldom take one place.
   struct TSelected {
     uint64_t Stamp = 0;
     const TQtFont* Font = nullptr;
   };
-  std::array<TSelected, 8> FRecentFonts;
+  std::array<TSelected, 64> FRecentFonts;
   // Kept between runs so that drawing a run allocates nothing.
   std::vector<quint32> FGlyphs;
   std::vector<QPointF> FGlyphPositions;

@@ -124,10 +124,18 @@ TEST(StringListTest, SortingAnUnsortedListIsStable) {
 // strings the first added is the one Find gives on an Ignore list.
 TEST(StringListTest, AddingManyAtOnceEndsAsAddingThemOneByOne) {
   std::vector<int> Log;
+  const std::vector<std::string> Before = {"m", "B", "x", "Chapter-two"};
+  // Strings alike in their first eight bytes, accented, one with a zero byte among them, and
+  // characters beyond ASCII that fold into it (the Kelvin sign is a k).
+  const std::vector<std::string> Added = {
+      "b",           "a",           "M",           "z",       "A",
+      "b",           "_",           "C",           "m",       "chapter-one",
+      "CHAPTER-TWO", "chapter-One", "chapter-",    "chapter", std::string("b\0", 2),
+      "\xE9t\xE9",   "\xC9T\xC9",   "chapter-onf", "ChApTeR", "\u212Aelvin",
+      "kelvin",      "KELVIN",      "\u212A",      "j\u00e9"};
   std::deque<TTracked> Objects;
-  for (int I = 0; I < 12; ++I) Objects.emplace_back(Log, I);
-  const std::vector<std::string> Before = {"m", "B", "x"};
-  const std::vector<std::string> Added = {"b", "a", "M", "z", "A", "b", "_", "C", "m"};
+  for (size_t I = 0; I < Before.size() + Added.size(); ++I)
+    Objects.emplace_back(Log, static_cast<int>(I));
   for (const bool Sorted : {false, true})
     for (const TDuplicates Duplicates : {TDuplicates::Ignore, TDuplicates::Accept}) {
       SCOPED_TRACE(std::string(Sorted ? "sorted" : "unsorted") +

@@ -62,7 +62,7 @@ void DumpTable(const ThtmlTable& T, std::ostream& Out, const TSectionExtras& Ext
   if (T.CaptionOnTop) DumpCaption();
   for (int R = 0; R < T.Rows.Count(); ++R) {
     const TCellList& Row = *T.Rows[R];
-    Out << In1 << "row " << R << " height=" << Row.RowHeight << '\n';
+    Out << In1 << "row " << R << " height=" << T.RowHeight(R) << '\n';
     for (int J = 0; J < Row.Count(); ++J) {
       const TCellObj& Obj = *Row[J];
       Out << In2 << "cell " << J;
@@ -70,9 +70,9 @@ void DumpTable(const ThtmlTable& T, std::ostream& Out, const TSectionExtras& Ext
         Out << " placeholder rowspan=" << Obj.RowSpan << '\n';
         continue;
       }
-      Out << " span=" << Obj.ColSpan << 'x' << Obj.RowSpan << " width=" << Obj.SpanWidth
+      Out << " span=" << Obj.ColSpan << 'x' << Obj.RowSpan << " width=" << T.SpanWidth(Obj, J)
           << " height=" << Obj.SpanHeight << " content=" << Obj.ContentHeight
-          << " voffset=" << Obj.VOffset << " valign=" << int{Obj.VAlign}
+          << " voffset=" << T.VOffset(Obj) << " valign=" << int{Obj.VAlign}
           << " bg=" << (Obj.HasBgColor ? ColorText(Obj.BgColor) : "none");
       if (Obj.WidthPixels > 0) Out << " pixels=" << Obj.WidthPixels;
       Out << '\n';

@@ -54,22 +54,19 @@ void BuildInto(TSectionList& Cell, TStringList& NameList,
 // The elements that the body loop and the list loop hand to BuildCommon.
 const TTokenSet CommonSet = [] {
   using enum HtmlSymbol;
-  return TTokenSet{Text,       ImgTag,     InputTag,     SelectTag,   TextAreaTag, TextAreaEndTag,
-                   FormTag,    FormEndTag, PTag,         PEndTag,     CenterTag,   CenterEndTag,
-                   BRTag,      BTag,       BEndTag,      ITag,        IEndTag,     EmTag,
-                   EmEndTag,   StrongTag,  StrongEndTag, UTag,        UEndTag,     CiteTag,
-                   CiteEndTag, VarTag,     VarEndTag,    SubTag,      SubEndTag,   SupTag,
-                   SupEndTag,  TTTag,      TTEndTag,     CodeTag,     CodeEndTag,  KbdTag,
-                   KbdEndTag,  SampTag,    SampEndTag,   FontTag,     FontEndTag,  BaseFontTag,
-                   BigTag,     BigEndTag,  SmallTag,     SmallEndTag, AddressTag,  AddressEndTag,
-                   ATag,       AEndTag,    HTag,         HEndTag,     PreTag,      TableTag,
-                   // of later HTML
-                   DivTag, SectionTag, ArticleTag, NavTag, HeaderTag, FooterTag, MainTag, AsideTag,
-                   FigureTag, FigCaptionTag, DetailsTag, SummaryTag, HGroupTag, DivEndTag,
-                   SectionEndTag, ArticleEndTag, NavEndTag, HeaderEndTag, FooterEndTag, MainEndTag,
-                   AsideEndTag, FigureEndTag, FigCaptionEndTag, DetailsEndTag, SummaryEndTag,
-                   HGroupEndTag, STag, SEndTag, StrikeTag, StrikeEndTag, DelTag, DelEndTag, InsTag,
-                   InsEndTag, QTag, QEndTag};
+  return TTokenSet{
+      Text, ImgTag, InputTag, SelectTag, TextAreaTag, TextAreaEndTag, FormTag, FormEndTag, PTag,
+      PEndTag, CenterTag, CenterEndTag, BRTag, BTag, BEndTag, ITag, IEndTag, EmTag, EmEndTag,
+      StrongTag, StrongEndTag, UTag, UEndTag, CiteTag, CiteEndTag, VarTag, VarEndTag, SubTag,
+      SubEndTag, SupTag, SupEndTag, TTTag, TTEndTag, CodeTag, CodeEndTag, KbdTag, KbdEndTag,
+      SampTag, SampEndTag, FontTag, FontEndTag, BaseFontTag, BigTag, BigEndTag, SmallTag,
+      SmallEndTag, AddressTag, AddressEndTag, ATag, AEndTag, HTag, HEndTag, PreTag, TableTag,
+      // of later HTML
+      DivTag, SectionTag, ArticleTag, NavTag, HeaderTag, FooterTag, MainTag, AsideTag, FigureTag,
+      FigCaptionTag, DetailsTag, SummaryTag, HGroupTag, DivEndTag, SectionEndTag, ArticleEndTag,
+      NavEndTag, HeaderEndTag, FooterEndTag, MainEndTag, AsideEndTag, FigureEndTag,
+      FigCaptionEndTag, DetailsEndTag, SummaryEndTag, HGroupEndTag, STag, SEndTag, StrikeTag,
+      StrikeEndTag, DelTag, DelEndTag, InsTag, InsEndTag, QTag, QEndTag};
 }();
 
 }  // namespace
@@ -234,7 +231,7 @@ void TDocumentBuilder::BuildCommon(int Level) {
       if (Styles && Reader.InPreformatted)  // a style sheet keeps its white space
         AddPreservedText(Level, Reader.TokenText);
       else
-        AddText(Level, Reader.TokenText);
+        AddText(Level, Reader.TokenText, /*KeepSpaces=*/false, Reader.TokenAscii);
       break;
     case ImgTag:
     case InputTag:
@@ -487,7 +484,12 @@ void TDocumentBuilder::EndHeading() {
   PopFont();
 }
 
+// Most text goes on in the open section: only the rest takes a call.
 void TDocumentBuilder::EnsureSection(int Level) {
+  if (!CurrentSection || CurrentSection->Full() || !PendingIds.empty()) OpenSection(Level);
+}
+
+void TDocumentBuilder::OpenSection(int Level) {
   if (!CurrentSection) {
     CurrentSection = NewSection(Level, Justification);
   } else if (CurrentSection->Full()) {
@@ -505,7 +507,7 @@ TSection* TDocumentBuilder::EmptyMarkedSection() const {
   return Marked ? CurrentSection.get() : nullptr;
 }
 
-void TDocumentBuilder::AddText(int Level, std::string_view S, bool KeepSpaces) {
+void TDocumentBuilder::AddText(int Level, std::string_view S, bool KeepSpaces, bool Ascii) {
   // A full section first takes the end of its last word, so the continuation starts with one.
   if (CurrentSection && CurrentSection->Full()) S = CurrentSection->TakeWordEnd(S);
   if (S.empty()) return;
@@ -513,9 +515,9 @@ void TDocumentBuilder::AddText(int Level, std::string_view S, bool KeepSpaces) {
   // Where a style sheet lets text wrap or not, a mark begins.
   if (Styles && CurrentSection->FontMarks.Last()->NoWrap != Styles->NoWrap) RecordFont();
   if (KeepSpaces)
-    CurrentSection->AppendKept(S);
+    CurrentSection->AppendKept(S, Ascii);
   else
-    CurrentSection->AppendText(S);
+    CurrentSection->AppendText(S, Ascii);
 }
 
 std::unique_ptr<TSection> TDocumentBuilder::NewSection(int Level, uint8_t Align) {

@@ -70,11 +70,18 @@ void TDocumentBuilder::BuildTable() {
     CurrentCell = nullptr;
   };
 
+  // A row is complete when the next begins or the table ends.
+  const auto AddRow = [&] {
+    Row->ShrinkToFit();
+    Table->Rows.Add(std::move(Row));
+  };
+
   // The table ends where the reading stands, also when the reading fails part way (an open
   // comment): what it read so far shows, and the flow goes on in the cell around it.
   const auto FinishTable = [&] {
     CloseCell();
-    Table->Rows.Add(std::move(Row));
+    AddRow();
+    Table->Rows.ShrinkToFit();
     CurrentCell = SavedCell;
     --TableDepth;
     AddSection(std::move(Table));
@@ -120,7 +127,7 @@ void TDocumentBuilder::BuildTable() {
             NoRowYet = false;
           } else {
             CloseCell();
-            Table->Rows.Add(std::move(Row));
+            AddRow();
             Row = std::make_unique<TCellList>();
           }
           RowAlign = AlignAttribute(0);

@@ -107,12 +107,14 @@ class TDocumentBuilder {
   // An open section with room: a new one when none is open, the continuation of the open one
   // when that is full, so that no text is lost however long a block runs.
   void EnsureSection(int Level);
+  // The same when a section is to be made or continued, or anchors wait for one.
+  void OpenSection(int Level);
   // The open section when it is empty and carries a list marker: a block that starts there
   // (a paragraph, a heading, PRE) takes the marker to its first line, without space above it.
   TSection* EmptyMarkedSection() const;
   // Text for the open section (EnsureSection), nothing when S is empty; KeepSpaces keeps a
-  // leading space the section would drop.
-  void AddText(int Level, std::string_view S, bool KeepSpaces = false);
+  // leading space the section would drop; Ascii says S is known to be all ASCII.
+  void AddText(int Level, std::string_view S, bool KeepSpaces = false, bool Ascii = false);
   std::unique_ptr<TSection> NewSection(int Level, uint8_t Align);
   void AddCurrentSection();
   void AddSection(std::unique_ptr<TSectionBase> Section);

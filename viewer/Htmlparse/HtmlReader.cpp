@@ -332,6 +332,7 @@ void THtmlReader::NextToken() {
     throw EParseError(OpenCommentMessage);
   }
   TokenText.clear();
+  TokenAscii = false;
   HeadingLevel = 0;
   if (CurrentChar == EndOfInputChar) {
     Token = HtmlSymbol::EndOfInput;
@@ -693,11 +694,13 @@ void THtmlReader::ReadTextRun() {
   char Run[MaxTextRunBytes];
   size_t Length = 0;
   size_t Room = MaxTextRun;  // characters the run may still take
+  bool Ascii = true;         // the plain text copied is ASCII: only the character step brings more
   try {
     while (Room > 0 && TextCharTable[CurrentChar]) {
       if (InPreformatted || !IsBlank(CurrentChar)) {
         const size_t Before = Length;
         Run[Length++] = static_cast<char>(CurrentChar);
+        Ascii = Ascii && CurrentChar < 0x80;
         if (CurrentChar >= 0xC0) {
           // A character beyond ASCII: its bytes come through the character step, and the run
           // takes them all.
@@ -731,6 +734,7 @@ void THtmlReader::ReadTextRun() {
   }
   Token = HtmlSymbol::Text;
   TokenText.append(Run, Length);
+  TokenAscii = Ascii;
 }
 
 // Copies straight from the buffer the ASCII bytes that the character step would hand over
@@ -776,6 +780,7 @@ bool THtmlReader::IsTextAreaEnd(std::string_view S) {
 
 void THtmlReader::NextTextAreaToken() {
   TokenText.clear();
+  TokenAscii = false;
   HeadingLevel = 0;
   if (CurrentChar == EndOfInputChar) {
     Token = HtmlSymbol::EndOfInput;

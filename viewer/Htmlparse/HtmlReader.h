@@ -91,7 +91,8 @@ class THtmlReader {
   uint8_t CurrentChar = EndOfInputChar;
   uint8_t CurrentUpper = EndOfInputChar;
   HtmlSymbol Token = HtmlSymbol::EndOfInput;
-  std::string TokenText;  // at most MaxTokenText characters
+  std::string TokenText;    // at most MaxTokenText characters
+  bool TokenAscii = false;  // a text run's bytes are all ASCII, as reading it found
   int HeadingLevel = 0;
   TAttributeList Attributes;
   bool InPreformatted = false;  // set by the builder inside PRE: no white-space collapsing

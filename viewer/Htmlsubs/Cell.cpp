@@ -17,22 +17,14 @@ TCell::TCell(TSectionList* Master, const TCell& Source) : TCell(Master) {
 }
 
 void TCell::AddDuplicates(const TCell& Source) {
-  BaseSize = Source.BaseSize;
   for (const auto& Section : Source) AddSection(Section->Duplicate(*MasterList));
 }
 
 void TCell::AddSection(std::unique_ptr<TSectionBase> Section) {
   if (!Section) return;
-  LaidOutCount = 0;  // the places hold again after the next layout
-  LaidOutPlaces.reset();
+  if (LaidOut) LaidOut->Places.clear();  // the places hold again after the next layout
   TSectionBase* Added = Add(std::move(Section));
-  if (auto* Text = dynamic_cast<TSection*>(Added)) {
-    // An empty preformatted line still takes a line's height.
-    if (Text->TextLen == 0 && dynamic_cast<TPreFormated*>(Text)) Text->AppendText(" ");
-    // Finished: the text keeps its zero and gives back the room kept for growth.
-    Text->ShrinkText();
-    Text->FontMarks.ShrinkToFit();
-  }
+  Added->Finish();
   Added->AttachTo(*MasterList);
 }
 
@@ -55,7 +47,7 @@ TSectionBase* TCell::SectionAtY(int Y, int& Top, int& Index) const {
 
 int TCell::Layout(TCanvas& Canvas, int Y, int AWidth, int& MaxWidth, int32_t& Pos) {
   IndentManager Laying;
-  if (Indents) Laying = std::move(*Indents);  // keeps what its lists had room for
+  if (IndentManager* Kept = Indents()) Laying = std::move(*Kept);  // keeps its lists' room
   Laying.Clear();
   Laying.Reset(0, AWidth);
   Laying.Width = Width = AWidth;
@@ -78,34 +70,43 @@ int TCell::Layout(TCanvas& Canvas, int Y, int AWidth, int& MaxWidth, int32_t& Po
   PosCount = Pos - FirstPos;
   RecordPlaces();
   const int Height = std::max(H, Laying.FloatBottom() - TopY);
-  if (Laying.LeftRecs.empty() && Laying.RightRecs.empty())
-    Indents.reset();
-  else if (Indents)
-    *Indents = std::move(Laying);
-  else
-    Indents = std::make_unique<IndentManager>(std::move(Laying));
+  if (!Laying.LeftRecs.empty() || !Laying.RightRecs.empty())
+    MadeLaidOut().Indents = std::move(Laying);
+  else if (LaidOut)
+    LaidOut->Indents.reset();
+  if (LaidOut && !LaidOut->Indents && LaidOut->Places.empty()) LaidOut.reset();
   return Height;
+}
+
+TCell::TLaidOut& TCell::MadeLaidOut() {
+  if (!LaidOut) LaidOut = std::make_unique<TLaidOut>();
+  return *LaidOut;
 }
 
 void TCell::RecordPlaces() {
   ShrinkToFit();  // a laid-out document is complete: no room for more sections is needed
-  LaidOutCount = Count() > 1 ? Count() : 0;
-  LaidOutPlaces.reset(LaidOutCount ? new TPlace[static_cast<size_t>(LaidOutCount)] : nullptr);
+  if (Count() <= 1) {
+    if (LaidOut) std::vector<TPlace>().swap(LaidOut->Places);
+    return;
+  }
+  TLaidOut& Laid = MadeLaidOut();
+  Laid.Places.resize(static_cast<size_t>(Count()));
+  Laid.Places.shrink_to_fit();
   int Top = 0;
   int Bottom = 0;
   for (int I = 0; I < Count(); ++I) {
     const TSectionBase& Section = *Get(I);
     Bottom = std::max(Bottom, Top + Section.PaintHeight);
-    if (LaidOutCount) LaidOutPlaces[static_cast<size_t>(I)] = {Top, Bottom};
+    Laid.Places[static_cast<size_t>(I)] = {Top, Bottom};
     Top += Section.BlockHeight;
   }
-  LaidOutHeight = Top;
+  Laid.Height = Top;
 }
 
 void TCell::ShiftLayout(int DY, int32_t DPos) {
   TopY += DY;
   FirstPos += DPos;
-  if (Indents) Indents->Shift(DY);
+  if (IndentManager* Kept = Indents()) Kept->Shift(DY);
   for (const auto& Section : *this) Section->ShiftLayout(DY, DPos);
 }
 
@@ -122,18 +123,19 @@ void TCell::WidthRange(TCanvas& Canvas, int& MinWidth, int& MaxWidth) {
 
 int TCell::Paint(TCanvas& Canvas, const TRect& ARect, int ClipWidth, int X, int Y) {
   IndentManager None;  // for a cell whose layout left no boundaries
-  IndentManager& Painting = Indents ? *Indents : None;
+  IndentManager& Painting = Indents() ? *Indents() : None;
   Painting.Reset(X, X + Width);
   Painting.ClipWidth = ClipWidth;
   MasterList->PageBottom = ARect.Bottom;
-  if (LaidOutCount == 0 || LaidOutCount != Count()) {
+  if (!LaidOut || LaidOut->Places.empty() ||
+      LaidOut->Places.size() != static_cast<size_t>(Count())) {
     for (const auto& Section : *this) Y = Section->Paint(Canvas, ARect, Painting, X, Y);
     return Y;
   }
   // Sections before the first whose painted area reaches ARect, and from the first that starts
   // below it, would draw nothing.
-  const TPlace* const Begin = LaidOutPlaces.get();
-  const TPlace* const End = Begin + LaidOutCount;
+  const TPlace* const Begin = LaidOut->Places.data();
+  const TPlace* const End = Begin + LaidOut->Places.size();
   const TPlace* First =
       std::lower_bound(Begin, End, ARect.Top - Y,
                        [](const TPlace& Place, int Value) { return Place.Bottom < Value; });
@@ -141,7 +143,7 @@ int TCell::Paint(TCanvas& Canvas, const TRect& ARect, int ClipWidth, int X, int 
     if (Y + It->Top >= ARect.Bottom) break;
     Get(static_cast<int>(It - Begin))->Paint(Canvas, ARect, Painting, X, Y + It->Top);
   }
-  return Y + LaidOutHeight;
+  return Y + LaidOut->Height;
 }
 
 bool TCell::LinkAt(TCanvas& Canvas, int X, int Y, std::string& URL) {

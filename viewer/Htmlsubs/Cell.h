@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,17 +56,18 @@ class TCell : public TFreeList<TSectionBase> {
   void CopySelection();
 
   TSectionList* MasterList;
-  int BaseSize = 0;
   int TopY = 0;
   int32_t FirstPos = 0;
   int32_t PosCount = 0;
   int Width = 0;  // of the last layout
   // The boundaries the last layout left (floats, list levels), which painting reads again;
   // null when it left none, as in most table cells, which then need no manager of their own.
-  std::unique_ptr<IndentManager> Indents;
+  IndentManager* Indents() const {
+    return LaidOut && LaidOut->Indents ? &*LaidOut->Indents : nullptr;
+  }
 
  protected:
-  // Takes Source's base size and a duplicate of each of its sections.
+  // Takes a duplicate of each of Source's sections.
   void AddDuplicates(const TCell& Source);
 
  private:
@@ -75,10 +77,19 @@ class TCell : public TFreeList<TSectionBase> {
     int Top;
     int Bottom;
   };
-  std::unique_ptr<TPlace[]> LaidOutPlaces;  // LaidOutCount of them
-  int LaidOutCount = 0;
-  int LaidOutHeight = 0;
+  // What the last layout left beyond the sections' own results, made only when it left
+  // boundaries or laid out more than one section: most table cells keep none of it.
+  struct TLaidOut {
+    std::optional<IndentManager> Indents;
+    std::vector<TPlace> Places;  // one a section, after more than one
+    int Height = 0;              // of all sections together
+  };
+  std::unique_ptr<TLaidOut> LaidOut;
+  TLaidOut& MadeLaidOut();
   void RecordPlaces();
 };
+
+// A table holds a cell for each of its cells: keep it this small.
+static_assert(sizeof(TCell) <= 56);
 
 }  // namespace vellora

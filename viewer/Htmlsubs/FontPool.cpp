@@ -85,6 +85,21 @@ const TMeasuredFont* TFontPool::Intern(const TMyFont& Font) {
 const TMeasuredFont* TFontPool::Intern(const TMyFont& Font, TFontStyles Style, int RelSize,
                                        int Size) {
   const TCanvas* Screen = &ScreenCanvas();
+  const uint64_t Stamp = Font.Stamp();
+  TAnswer& Answer =
+      Answers[(Stamp ^ uint64_t{Style} << 2 ^ static_cast<uint64_t>(RelSize)) % Answers.size()];
+  if (Answer.Font == &Font && Answer.Stamp == Stamp && Answer.Screen == Screen &&
+      Answer.Fixed == Font.Fixed && Answer.Style == Style && Answer.RelSize == RelSize &&
+      Answer.Size == Size)
+    return LastAsked = Answer.Pooled;
+  bool Exact = true;
+  LastAsked = Find(Font, Style, RelSize, Size, Screen, Exact);
+  if (Exact) Answer = {&Font, Stamp, Screen, RelSize, Size, Font.Fixed, Style, LastAsked};
+  return LastAsked;
+}
+
+const TMeasuredFont* TFontPool::Find(const TMyFont& Font, TFontStyles Style, int RelSize, int Size,
+                                     const TCanvas* Screen, bool& Exact) {
   for (size_t I = 0; I < Recent.size() && Recent[I]; ++I)
     if (const TEntry* Hit = Recent[I];
         Hit->Screen == Screen && Hit->Font->SameAs(Font, Style, RelSize, Size)) {
@@ -93,16 +108,17 @@ const TMeasuredFont* TFontPool::Intern(const TMyFont& Font, TFontStyles Style, i
       return Hit->Font.get();
     }
   if (Style == Font.Style() && RelSize == Font.RelSize && Size == Font.Size())
-    return FindOrMake(Font, Screen);
+    return FindOrMake(Font, Screen, Exact);
   TMyFont Wanted;
   Wanted.Assign(Font);
   Wanted.SetStyle(Style);
   Wanted.RelSize = RelSize;
   Wanted.SetSize(Size);
-  return FindOrMake(Wanted, Screen);
+  return FindOrMake(Wanted, Screen, Exact);
 }
 
-const TMeasuredFont* TFontPool::FindOrMake(const TMyFont& Font, const TCanvas* Screen) {
+const TMeasuredFont* TFontPool::FindOrMake(const TMyFont& Font, const TCanvas* Screen,
+                                           bool& Exact) {
   const size_t Hash = HashOf(Font, Screen);
   const TEntry* Found = nullptr;
   for (auto [It, End] = Fonts.equal_range(Hash); It != End && !Found; ++It)
@@ -112,7 +128,10 @@ const TMeasuredFont* TFontPool::FindOrMake(const TMyFont& Font, const TCanvas* S
     Made->Id = FontNumbers().Take(Made.get());
     // With every number taken (a document of absurdly many fonts) the text goes on in the
     // font asked for last.
-    if (Made->Id == 0) return Recent[0] ? Recent[0]->Font.get() : FontNumbers().Unnumbered();
+    if (Made->Id == 0) {
+      Exact = false;
+      return LastAsked ? LastAsked : FontNumbers().Unnumbered();
+    }
     Found = &Fonts.emplace(Hash, TEntry{Screen, std::move(Made)})->second;
   }
   std::rotate(Recent.begin(), Recent.end() - 1, Recent.end());
@@ -155,6 +174,8 @@ TLinkId TFontPool::InternLink(const std::string& Link) {
 
 void TFontPool::Clear() {
   Recent = {};
+  Answers = {};
+  LastAsked = nullptr;
   RefreshMemo.clear();
   MemoSettings = {};
   for (const auto& [Hash, Entry] : Fonts) FontNumbers().GiveBack(Entry.Font->Id);

@@ -65,8 +65,28 @@ class TFontPool {
   // The fonts asked for last, newest first: text switches back and forth between a few fonts,
   // which are found here without hashing their description again.
   std::array<const TEntry*, 8> Recent{};
+  // Intern's answers by the font that asked and what it asked for. A font's stamp changes with
+  // its face, size, colour, style or pitch (its Fixed, unstamped, is kept with the answer), so
+  // a font unchanged since, asking again with the same style and size (text going back to its
+  // font after a bold word), is answered without comparing descriptions. Only answers of the
+  // wanted description are kept.
+  struct TAnswer {
+    const TMyFont* Font = nullptr;
+    uint64_t Stamp = 0;
+    const TCanvas* Screen = nullptr;
+    int RelSize = 0, Size = 0;
+    bool Fixed = false;
+    TFontStyles Style = 0;
+    const TMeasuredFont* Pooled = nullptr;
+  };
+  std::array<TAnswer, 16> Answers{};
+  const TMeasuredFont* LastAsked = nullptr;  // the font Intern gave last
+  // Intern without the answers: found among Recent, else by its description. Exact is false
+  // when every font number is taken and the font asked for last stands in.
+  const TMeasuredFont* Find(const TMyFont& Font, TFontStyles Style, int RelSize, int Size,
+                            const TCanvas* Screen, bool& Exact);
   // The pooled font described as Wanted, made if need be, now the newest of Recent.
-  const TMeasuredFont* FindOrMake(const TMyFont& Wanted, const TCanvas* Screen);
+  const TMeasuredFont* FindOrMake(const TMyFont& Wanted, const TCanvas* Screen, bool& Exact);
   std::unordered_map<std::string, TLinkId> LinkIds;  // node-based: the keys stay put
   std::vector<const std::string*> LinkTexts;         // the keys of LinkIds, by id - 1
 

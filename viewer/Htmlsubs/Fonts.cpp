@@ -102,19 +102,14 @@ void TFontList::Reallocate(int Capacity) {
   delete[] reinterpret_cast<std::byte*>(Old);
 }
 
-void TFontList::Append(const TFontObj& Mark) {
-  if (FCount == FCapacity) Reallocate(FCapacity * 2);
-  new (Data() + FCount) TFontObj(Mark);
-  ++FCount;
+void TFontList::Grow() {
+  // A section that outgrows the marks in place mostly takes many more: the heap starts at
+  // sixteen (the room beyond its marks goes back when the section is finished).
+  Reallocate(FCapacity == InPlace ? 16 : FCapacity * 2);
 }
 
 TFontObj* TFontList::Add(const TMyFont& Font, int APos) {
   return Add(FPool->Intern(Font), APos);
-}
-
-TFontObj* TFontList::Add(const TMeasuredFont* Font, int APos) {
-  Append(TFontObj(Font, APos));
-  return Last();
 }
 
 const std::string* TFontList::LinkOf(const TFontObj& Mark) const {
@@ -134,25 +129,6 @@ const TFontObj* TFontList::MarkAndRun(int P, int Len, int& Run) const {
   Run = After != end() ? After->Pos - P : Len - P;
   if (Empty()) return nullptr;
   return (*this)[std::max(0, static_cast<int>(After - begin()) - 1)];
-}
-
-const TFontObj* TFontList::MarkAndRun(int P, int Len, int& Run, int& Hint) const {
-  const TFontObj* Marks = Data();
-  const int Count = FCount;
-  const auto Beyond = [&](int I) { return I == Count || static_cast<int>(Marks[I].Pos) > P; };
-  // For the runs of a line, and the next line, the hinted mark or the one after it applies.
-  int I = Hint;
-  if (I >= 0 && I < Count && !Beyond(I)) {
-    if (!Beyond(I + 1)) ++I;
-    if (Beyond(I + 1)) {
-      Hint = I;
-      Run = (I + 1 < Count ? static_cast<int>(Marks[I + 1].Pos) : Len) - P;
-      return &Marks[I];
-    }
-  }
-  const TFontObj* Mark = MarkAndRun(P, Len, Run);
-  if (Mark) Hint = static_cast<int>(Mark - Marks);
-  return Mark;
 }
 
 const TFontObj* TFontList::FirstBeyond(int P) const {
@@ -187,11 +163,6 @@ TFontList TFontList::Duplicate(TFontPool& APool) const {
 int RunWidth(TCanvas& Canvas, const TFontObj& Mark, TTextRun Text, int N) {
   Canvas.SelectFont(*Mark.Font());
   return Text.Extent(Canvas, N) - Mark.Overhang();
-}
-
-int FitInRun(TCanvas& Canvas, const TFontObj& Mark, TTextRun Run, int Max, int Room) {
-  Canvas.SelectFont(*Mark.Font());
-  return Run.Fit(Canvas, Max, Room + Mark.Overhang());
 }
 
 int HeadingRelSize(int Level) {

@@ -14,6 +14,8 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -159,8 +161,11 @@ class TFontList {
 
   // Appends a mark at APos in the pool's font described as Font.
   TFontObj* Add(const TMyFont& Font, int APos);
-  // The same in one of the pool's fonts.
-  TFontObj* Add(const TMeasuredFont* Font, int APos);
+  // The same in one of the pool's fonts. Inline: the builder adds one for every font change.
+  TFontObj* Add(const TMeasuredFont* Font, int APos) {
+    Append(TFontObj(Font, APos));
+    return Last();
+  }
   // The link target of the text under Mark, or none.
   const std::string* LinkOf(const TFontObj& Mark) const;
   // Gives back the room kept for more marks, once no more come.
@@ -196,20 +201,57 @@ class TFontList {
   const TFontObj* Data() const { return FCapacity > InPlace ? FMany : FFew; }
   // The first mark whose Pos is greater than P, or end().
   const TFontObj* FirstBeyond(int P) const;
-  void Append(const TFontObj& Mark);
+  void Append(const TFontObj& Mark) {
+    if (FCount == FCapacity) Grow();
+    new (Data() + FCount) TFontObj(Mark);
+    ++FCount;
+  }
+  // Room for more marks than there are.
+  void Grow();
   // Moves the marks to room for Capacity of them (at least Count), in place for InPlace.
   void Reallocate(int Capacity);
 };
 
 static_assert(sizeof(TFontList) == 32);
 
+// Inline: layout asks it for every run of every line.
+inline const TFontObj* TFontList::MarkAndRun(int P, int Len, int& Run, int& Hint) const {
+  const TFontObj* Marks = Data();
+  const int Count = FCount;
+  // Where the run of mark J ends: the next mark, or past any position after the last.
+  const auto RunEnd = [&](int J) {
+    return J + 1 < Count ? static_cast<int>(Marks[J + 1].Pos) : std::numeric_limits<int>::max();
+  };
+  // For the runs of a line, and the next line, the hinted mark or the one after it applies.
+  int I = Hint;
+  if (I >= 0 && I < Count && static_cast<int>(Marks[I].Pos) <= P) {
+    int End = RunEnd(I);
+    if (End <= P) End = RunEnd(++I);
+    if (End > P) {
+      Hint = I;
+      Run = (I + 1 < Count ? End : Len) - P;
+      return &Marks[I];
+    }
+  }
+  const TFontObj* Mark = MarkAndRun(P, Len, Run);
+  if (Mark) Hint = static_cast<int>(Mark - Marks);
+  return Mark;
+}
+
 // The width of N characters in a run's font as layout, painting and the queries use it: the
 // text extent minus the font's overhang. The run's font is selected into Canvas first.
 int RunWidth(TCanvas& Canvas, const TFontObj& Mark, TTextRun Text, int N);
 // How many of the first Max characters of a run fit in Room pixels, its overhang taken off:
 // the canvas's fit count in the run's font (selected into Canvas first). 0 when not even the
-// first character fits.
-int FitInRun(TCanvas& Canvas, const TFontObj& Mark, TTextRun Run, int Max, int Room);
+// first character fits. Width is the RunWidth of the characters that fit. Inline: layout asks
+// it for every run of every line.
+inline int FitInRun(TCanvas& Canvas, const TFontObj& Mark, TTextRun Run, int Max, int Room,
+                    int& Width) {
+  Canvas.SelectFont(*Mark.Font());
+  const int Count = Run.Fit(Canvas, Max, Room + Mark.Overhang(), Width);
+  Width -= Mark.Overhang();
+  return Count;
+}
 
 // The size model the builder applies.
 constexpr int NormalFontSize = 12;

@@ -61,8 +61,9 @@ TSection::TSection(const TSection& Source, TSectionList& Master)
       Align(Source.Align),
       ClearMode(Source.ClearMode),
       Continues(Source.Continues),
+      Wide(Source.Wide),
       PreWraps(Source.PreWraps),
-      Text(Source.Wide ? std::vector<char>() : Source.Text),
+      Text(Source.Text),
       FontMarks(Source.FontMarks.Duplicate(Master.FontPool)),
 
       StartFont(Master.FontPool.Intern(*Source.StartFont)),
@@ -75,21 +76,9 @@ TSection::TSection(const TSection& Source, TSectionList& Master)
     Objects->CopiedControls.back()->TextPos = Control->TextPos;
     Objects->Controls.Add(Objects->CopiedControls.back().get());
   }
-  if (Source.Wide) TakeWideText(std::vector<char16_t>(Source.WideText));
 }
 
-TSection::~TSection() {
-  if (Wide)
-    WideText.~vector();
-  else
-    Text.~vector();
-}
-
-void TSection::TakeWideText(std::vector<char16_t>&& Units) {
-  Text.~vector();
-  new (&WideText) std::vector<char16_t>(std::move(Units));
-  Wide = 1;
-}
+TSection::~TSection() = default;
 
 TSection::TObjects& TSection::MadeObjects() {
   if (!Objects) Objects = std::make_unique<TObjects>();
@@ -154,24 +143,20 @@ void TSection::RefreshFonts() {
 }
 
 void TSection::Reserve(int N) {
-  if (TextCapacity() >= N) return;
-  if (Wide)
-    WideText.resize(static_cast<size_t>(N));
-  else
-    Text.resize(static_cast<size_t>(N));
+  if (TextCapacity() < N) Text.Resize(static_cast<uint32_t>(N) * UnitBytes());
 }
 
 // Most text is ASCII, copied as it is; other characters of the code page become its bytes, and
 // the first beyond it turns the section wide.
-void TSection::Store(std::string_view S) {
+void TSection::Store(std::string_view S, bool Ascii) {
   if (Wide) return StoreWide(S);
   // A character takes at least a byte: room for the bytes is room for the text.
   const int32_t Most = TextLen + static_cast<int32_t>(S.size());
   if (Most + 1 > TextCapacity()) Reserve(Most + TextGrowth);
-  const size_t Ascii = AsciiPrefix(S);
-  std::memcpy(Text.data() + TextLen, S.data(), Ascii);
-  TextLen += static_cast<int32_t>(Ascii);
-  if (Ascii < S.size()) StoreBeyondAscii(S.substr(Ascii));
+  const size_t Copied = Ascii ? S.size() : AsciiPrefix(S);
+  std::memcpy(Text.Narrow() + TextLen, S.data(), Copied);
+  TextLen += static_cast<int32_t>(Copied);
+  if (Copied < S.size()) StoreBeyondAscii(S.substr(Copied));
 }
 
 void TSection::StoreBeyondAscii(std::string_view S) {
@@ -183,9 +168,9 @@ void TSection::StoreBeyondAscii(std::string_view S) {
       Widen();
       return StoreWide(S.substr(From));
     }
-    Text[static_cast<size_t>(TextLen++)] = static_cast<char>(Byte);
+    Text.Narrow()[TextLen++] = static_cast<char>(Byte);
     const size_t Ascii = AsciiPrefix(S.substr(I));
-    std::memcpy(Text.data() + TextLen, S.data() + I, Ascii);
+    std::memcpy(Text.Narrow() + TextLen, S.data() + I, Ascii);
     TextLen += static_cast<int32_t>(Ascii);
     I += Ascii;
   }
@@ -195,33 +180,32 @@ void TSection::StoreWide(std::string_view S) {
   const std::u16string Units = Utf8ToUtf16(S);
   const int32_t N = TextLen + static_cast<int32_t>(Units.size());
   if (N + 1 > TextCapacity()) Reserve(N + TextGrowth);
-  std::copy(Units.begin(), Units.end(), WideText.begin() + TextLen);
+  std::copy(Units.begin(), Units.end(), Text.Wide() + TextLen);
   TextLen = N;
 }
 
 void TSection::Widen() {
-  std::vector<char16_t> Units(Text.size());
+  TTextRoom Units;
+  Units.Resize(Text.Bytes() * sizeof(char16_t));
   for (int32_t I = 0; I < TextLen; ++I)
-    Units[static_cast<size_t>(I)] =
-        static_cast<char16_t>(Win1252ToUnicode(static_cast<uint8_t>(Text[static_cast<size_t>(I)])));
-  TakeWideText(std::move(Units));
+    Units.Wide()[I] =
+        static_cast<char16_t>(Win1252ToUnicode(static_cast<uint8_t>(Text.Narrow()[I])));
+  Text.Take(Units);
+  Wide = 1;
 }
 
 std::string TSection::Utf8Text(int Q, int N) const {
-  if (Wide) return Utf16ToUtf8(std::u16string_view(WideText.data() + Q, static_cast<size_t>(N)));
-  return Win1252ToUtf8(std::string_view(Text.data() + Q, static_cast<size_t>(N)));
+  if (Wide) return Utf16ToUtf8(std::u16string_view(Text.Wide() + Q, static_cast<size_t>(N)));
+  return Win1252ToUtf8(std::string_view(Text.Narrow() + Q, static_cast<size_t>(N)));
 }
 
 void TSection::ShrinkText() {
-  const auto Finish = [this](auto& Buffer) {
-    Buffer.resize(TextLen > 0 ? static_cast<size_t>(TextLen) + 1 : 0);
-    if (TextLen > 0) Buffer[static_cast<size_t>(TextLen)] = 0;
-    Buffer.shrink_to_fit();
-  };
+  if (TextLen == 0) return Text.Resize(0);
+  Text.Resize((static_cast<uint32_t>(TextLen) + 1) * UnitBytes());
   if (Wide)
-    Finish(WideText);
+    Text.Wide()[TextLen] = 0;
   else
-    Finish(Text);
+    Text.Narrow()[TextLen] = 0;
 }
 
 bool TSection::DropsLeadingSpace() const {
@@ -236,15 +220,25 @@ bool TSection::DropsLeadingSpace() const {
   return true;
 }
 
-void TSection::AppendText(std::string_view S) {
+void TSection::AppendText(std::string_view S, bool Ascii) {
   if (S.empty() || Full()) return;
   // The reader has already made every run of white space one space, so one is enough.
   if (S.front() == ' ' && DropsLeadingSpace()) S.remove_prefix(1);
-  Store(S);
+  Store(S, Ascii);
 }
 
-void TPreFormated::AppendText(std::string_view S) {
-  AppendKept(S);
+void TPreFormated::AppendText(std::string_view S, bool Ascii) {
+  AppendKept(S, Ascii);
+}
+
+void TSection::Finish() {
+  ShrinkText();
+  FontMarks.ShrinkToFit();
+}
+
+void TPreFormated::Finish() {
+  if (TextLen == 0) AppendText(" ");
+  TSection::Finish();
 }
 
 namespace {

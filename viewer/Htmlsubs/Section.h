@@ -28,6 +28,7 @@
 #include "viewer/Htmlsubs/ImageBox.h"
 #include "viewer/Htmlsubs/LineList.h"
 #include "viewer/Htmlsubs/SectionBase.h"
+#include "viewer/Htmlsubs/TextRoom.h"
 
 namespace vellora {
 
@@ -109,6 +110,8 @@ class TSection : public TSectionBase {
   // copied from its start, ending with a line end. A continuation copied from before its start
   // joins its first line to the full section's last, without line end or indent.
   void CopySelection() override;
+  // The text keeps its zero and gives back the room kept for growth; so do the marks.
+  void Finish() override;
   // How many of the N characters from P fit in W, as the layout's fit count walks them: an
   // inline image or a control that takes the total beyond W is not counted and ends the
   // count; a floating image takes no room. Never more than N.
@@ -116,12 +119,12 @@ class TSection : public TSectionBase {
 
   // Appends a run of at most 255 characters of UTF-8. A leading space is dropped where it would
   // follow the start of the section, a space, or nothing but floating images. A full section takes
-  // nothing.
-  virtual void AppendText(std::string_view S);
+  // nothing. Ascii says the caller knows every byte of S to be ASCII, which spares a look.
+  virtual void AppendText(std::string_view S, bool Ascii = false);
   // Appends a run of UTF-8 with every space it holds (preformatted text). A full section takes
   // nothing.
-  void AppendKept(std::string_view S) {
-    if (!S.empty() && !Full()) Store(S);
+  void AppendKept(std::string_view S, bool Ascii = false) {
+    if (!S.empty() && !Full()) Store(S, Ascii);
   }
   bool Full() const { return TextLen > MaxSectionText; }
   // For a full section: takes from S (UTF-8) the end of the word the text stops in, up to and
@@ -140,19 +143,18 @@ class TSection : public TSectionBase {
   // How far the list level moves the section's text in.
   int ListIndent() const;
 
-  int TextCapacity() const { return static_cast<int>(Wide ? WideText.size() : Text.size()); }
+  int TextCapacity() const { return static_cast<int>(Text.Bytes() / UnitBytes()); }
   // Makes room for N characters, keeping the text.
   void Reserve(int N);
   // The character at Q: its Windows-1252 byte, or its UTF-16 unit in a wide section (spaces and
   // marks are the same in both).
   char16_t Unit(int Q) const {
-    return Wide ? WideText[static_cast<size_t>(Q)]
-                : static_cast<uint8_t>(Text[static_cast<size_t>(Q)]);
+    return Wide ? Text.Wide()[Q] : static_cast<uint8_t>(Text.Narrow()[Q]);
   }
   // The text from Q on.
   TTextRun RunAt(int Q) const {
-    if (Wide) return WideText.data() + Q;
-    return Text.data() + Q;
+    if (Wide) return Text.Wide() + Q;
+    return Text.Narrow() + Q;
   }
   // N characters from Q in UTF-8.
   std::string Utf8Text(int Q, int N) const;
@@ -192,16 +194,12 @@ class TSection : public TSectionBase {
   uint8_t Align = alLeft;
   uint8_t ClearMode : 2 = cmNone;  // a TClearMode; it shares its byte with the three below
   uint8_t Continues : 2 = ctNone;  // a TContinues
-  uint8_t Wide : 1 = 0;            // the text is UTF-16, in WideText
+  uint8_t Wide : 1 = 0;            // the text is UTF-16 units, not bytes
   uint8_t RightToLeft : 1 = 0;     // its first strong character is, as the last layout found
   uint8_t PreWraps : 1 = 0;        // preformatted text that wraps at its spaces (pre-wrap)
   // TextLen characters (TSectionBase), then a zero once finished: Windows-1252 bytes, or UTF-16
-  // units in a wide section. Wide tells which of the two the section holds; sharing their room
-  // spares a wide section a block of its own.
-  union {
-    std::vector<char> Text{};
-    std::vector<char16_t> WideText;
-  };
+  // units in a wide section (Wide tells which).
+  TTextRoom Text;
 
   TFontList FontMarks;  // fonts and links in the pool the section was made with
   struct TObjects {
@@ -233,15 +231,14 @@ class TSection : public TSectionBase {
   int CaretIn(TCanvas& Canvas, int P, int N, int Offset, int& Distance) const;
   // Where the character at Q on Line begins, from the line's left end, as it is shown.
   int PointInLine(TCanvas& Canvas, const LineRec& Line, int Q) const;
-  // Appends S, UTF-8.
-  void Store(std::string_view S);
+  // Appends S, UTF-8 (all ASCII when Ascii says so).
+  void Store(std::string_view S, bool Ascii = false);
   // What follows the ASCII that S begins with.
   void StoreBeyondAscii(std::string_view S);
   void StoreWide(std::string_view S);
   // Turns the text into UTF-16.
   void Widen();
-  // Holds Units as the section's text from now on, in place of its bytes.
-  void TakeWideText(std::vector<char16_t>&& Units);
+  uint32_t UnitBytes() const { return Wide ? sizeof(char16_t) : 1; }
   TObjects& MadeObjects();
 };
 
@@ -258,7 +255,9 @@ class TPreFormated : public TSection {
   int Layout(TCanvas& Canvas, int Y, IndentManager& Indents, int& MaxWidth, int32_t& Pos) override;
   // Its natural width; at most 500 as a minimum, so a long line never forces a wide column.
   void WidthRange(TCanvas& Canvas, int& MinWidth, int& MaxWidth) override;
-  void AppendText(std::string_view S) override;
+  void AppendText(std::string_view S, bool Ascii = false) override;
+  // An empty preformatted line still takes a line's height: it gets a space.
+  void Finish() override;
   std::unique_ptr<TSection> Continuation() const override;
 
  protected:

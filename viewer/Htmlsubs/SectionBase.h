@@ -48,6 +48,8 @@ class TSectionBase : public TObject {
   virtual void Rescale();
   // The narrowest width without a word overflowing, and the width unbroken.
   virtual void WidthRange(TCanvas& Canvas, int& MinWidth, int& MaxWidth);
+  // A container has taken the section, and nothing more is appended to it.
+  virtual void Finish() {}
 
   // Joins a document: sizes that depend on the base size are computed from now on.
   void AttachTo(TSectionList& Master);

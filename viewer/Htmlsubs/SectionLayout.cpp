@@ -170,12 +170,12 @@ class TLineBreaker {
         const TFontObj& Mark = *S.FontMarks.MarkAndRun(At, S.TextLen, FontRun, FitMark);
         const int Max =
             std::min({FontRun, S.Images().DistanceToNext(At), S.Controls().DistanceToNext(At)});
-        const TTextRun Run = S.RunAt(At);
-        const int Lo = FitInRun(Canvas, Mark, Run, Max, Avail - W);
+        int Width = 0;
+        const int Lo = FitInRun(Canvas, Mark, S.RunAt(At), Max, Avail - W, Width);
         if (Count + Lo >= MaxChars) return MaxChars;
         Count += Lo;
         if (Lo < Max) return Count;
-        W += Run.Extent(Canvas, Lo) - Mark.Overhang();
+        W += Width;
         AtLineStart = false;
         continue;
       }
@@ -190,7 +190,7 @@ class TLineBreaker {
   int ChooseBreak(int N, int Remaining) const {
     if (N >= Remaining) return Remaining;
     if (S.Wide) return ChooseWideBreak(N);
-    const char* T = S.Text.data();
+    const char* T = S.Text.Narrow();
     const int End = S.TextLen;
     if (T[P + N - 1] == ' ') {
       int E = P + N;

@@ -28,7 +28,8 @@ TSectionList::TSectionList(const TSectionList& Source)
       PreFontName(Source.PreFontName),
       FontColor(Source.FontColor),
       LinkColor(Source.LinkColor),
-      Background(Source.Background) {
+      Background(Source.Background),
+      BaseSize(Source.BaseSize) {
   AddDuplicates(Source);
 }
 

@@ -75,6 +75,7 @@ class TSectionList : public TCell {
   TColor FontColor = 0;
   TColor LinkColor = 0;
   TColor Background = 0;
+  int BaseSize = 0;  // the document's size in points, which relative font sizes scale
   std::function<void(TSectionList& Sender)> OnBackgroundChange;
   const TBitmap* BackgroundBitmap = nullptr;  // owned by the image cache
   std::optional<std::string> BackgroundName;  // until the background has been fetched

@@ -115,11 +115,11 @@ int TSection::CountUpTo(TCanvas& Canvas, int W, int P, int N) const {
       const TFontObj& Mark = *FontMarks.MarkAt(At);
       const int Max = std::min({FontMarks.RunLength(At, TextLen), Images().DistanceToNext(At),
                                 Controls().DistanceToNext(At), N - Count});
-      const TTextRun Run = RunAt(At);
-      const int Lo = FitInRun(Canvas, Mark, Run, Max, W - Used);
+      int Width = 0;
+      const int Lo = FitInRun(Canvas, Mark, RunAt(At), Max, W - Used, Width);
       Count += Lo;
       if (Lo < Max) break;
-      Used += Run.Extent(Canvas, Lo) - Mark.Overhang();
+      Used += Width;
     }
   }
   return Count;

@@ -24,16 +24,9 @@ template <class F>
 bool AnyCellInOrder(const ThtmlTable& Table, F&& Visit) {
   if (Table.CaptionOnTop && Visit(*Table.Caption->Cell)) return true;
   for (const auto& Row : Table.Rows)
-    for (const auto& Obj : *Row)
-      if (Obj->Cell && Visit(*Obj->Cell)) return true;
+    for (const TCellObj& Obj : *Row)
+      if (Obj.Cell && Visit(*Obj.Cell)) return true;
   return !Table.CaptionOnTop && Visit(*Table.Caption->Cell);
-}
-
-// Takes every cell object out of Row, in order.
-std::vector<std::unique_ptr<TCellObj>> TakeCells(TCellList& Row) {
-  std::vector<std::unique_ptr<TCellObj>> Cells(static_cast<size_t>(Row.Count()));
-  for (int I = Row.Count() - 1; I >= 0; --I) Cells[static_cast<size_t>(I)] = Row.Delete(I);
-  return Cells;
 }
 
 // WIDTH: the design reads a number from 1 to MaxPercent as a percentage, written with "%" or
@@ -61,9 +54,12 @@ TCellObj::TCellObj(TSectionList* Master, uint8_t AVAlign, const TAttributeList* 
       case HtmlSymbol::RowSpanAttr:
         if (A->Number > 1) RowSpan = A->Number;
         break;
-      case HtmlSymbol::WidthAttr:
-        ReadWidth(*A, Today, 99, WidthPercent, WidthPixels);
-        break;
+      case HtmlSymbol::WidthAttr: {
+        int Percent = WidthPercent, Pixels = WidthPixels;
+        ReadWidth(*A, Today, 99, Percent, Pixels);
+        WidthPercent = static_cast<uint8_t>(Percent);
+        WidthPixels = static_cast<int16_t>(Pixels);
+      } break;
       case HtmlSymbol::BgColorAttr:
         if (ReadColor) {
           const auto Color = ReadColor(A->Text);
@@ -83,24 +79,22 @@ std::unique_ptr<TCellObj> TCellObj::Duplicate(TSectionList& Master) const {
   Copy->ColSpan = ColSpan;
   Copy->RowSpan = RowSpan;
   Copy->SpanHeight = SpanHeight;
-  Copy->SpanWidth = SpanWidth;
   Copy->ContentHeight = ContentHeight;
-  Copy->VOffset = VOffset;
   Copy->WidthPercent = WidthPercent;
   Copy->WidthPixels = WidthPixels;
   return Copy;
 }
 
-std::unique_ptr<TCellObj> PlaceholderCell(int RowSpan) {
-  auto Placeholder = std::make_unique<TCellObj>(nullptr, 0, nullptr);
-  Placeholder->ColSpan = 0;
-  Placeholder->RowSpan = RowSpan;
+TCellObj PlaceholderCell(int RowSpan) {
+  TCellObj Placeholder(nullptr, 0, nullptr);
+  Placeholder.ColSpan = 0;
+  Placeholder.RowSpan = RowSpan;
   return Placeholder;
 }
 
 std::unique_ptr<TCellList> TCellList::Duplicate(TSectionList& Master) const {
   auto Copy = std::make_unique<TCellList>();
-  for (const auto& Obj : *this) Copy->Add(Obj->Duplicate(Master));
+  for (const TCellObj& Obj : *this) Copy->Add(Obj.Duplicate(Master));
   return Copy;
 }
 
@@ -176,9 +170,9 @@ void ThtmlTable::ExpandSpans() {
   std::vector<bool> SpansColumns(static_cast<size_t>(Rows.Count()));
   for (int I = 0; I < Rows.Count(); ++I) {
     int64_t Width = 0;
-    for (const auto& Obj : *Rows[I]) {
-      Width += std::max(Obj->ColSpan, 1);
-      AnyRowSpan = AnyRowSpan || Obj->RowSpan > 1;
+    for (const TCellObj& Obj : *Rows[I]) {
+      Width += std::max(Obj.ColSpan, 1);
+      AnyRowSpan = AnyRowSpan || Obj.RowSpan > 1;
     }
     Positions += Width;
     if (Width > MaxTableColumns || Positions > MaxTableGridPositions) TooManyColumns();
@@ -188,10 +182,10 @@ void ThtmlTable::ExpandSpans() {
   for (int I = 0; I < Rows.Count(); ++I) {
     if (!SpansColumns[static_cast<size_t>(I)]) continue;  // nothing to fill in
     TCellList* Row = Rows[I];
-    auto Cells = TakeCells(*Row);
-    for (auto& Obj : Cells) {
-      const int Span = Obj->ColSpan;
-      const int RowSpan = Obj->RowSpan;
+    std::vector<TCellObj> Cells = Row->TakeAll();
+    for (TCellObj& Obj : Cells) {
+      const int Span = Obj.ColSpan;
+      const int RowSpan = Obj.RowSpan;
       Row->Add(std::move(Obj));
       // A cell spanning columns and rows reserves a whole block: its placeholders span too.
       for (int K = 1; K < Span; ++K) Row->Add(PlaceholderCell(RowSpan));
@@ -214,7 +208,7 @@ void ThtmlTable::ExpandSpans() {
     auto& Below = Covered[static_cast<size_t>(I)];
     if (!Below.empty()) {
       std::sort(Below.begin(), Below.end());
-      auto Cells = TakeCells(Row);
+      std::vector<TCellObj> Cells = Row.TakeAll();
       size_t Next = 0;
       for (const int J : Below) {
         while (Row.Count() < J)

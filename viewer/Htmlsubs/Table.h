@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Color.h"
@@ -49,30 +50,60 @@ class TCellObj {
 
   bool HasSections() const { return Cell && Cell->Count() > 0; }
 
+  // A table holds one for every position of its grid: the small fields share their bytes.
+  std::unique_ptr<TCell> Cell;  // null in placeholders
   int ColSpan = 1;              // columns spanned; 0 in placeholders
   int RowSpan = 1;              // rows spanned; 0 in placeholders that fill row spans
   int SpanHeight = 0;           // total height of the rows it spans (layout)
-  int SpanWidth = 0;            // total width of the columns it spans (layout)
   int ContentHeight = 0;        // height of its laid-out content (layout)
-  int VOffset = 0;              // vertical offset of the content for its alignment (layout)
-  uint8_t VAlign = 0;           // 0 top, 1 middle, 2 bottom
-  int WidthPercent = 0;         // WIDTH as a percentage, 0 when absent
-  int WidthPixels = 0;          // WIDTH of its frame in pixels (documents of today), 0 when absent
-  std::unique_ptr<TCell> Cell;  // null in placeholders
-  bool HasBgColor = false;
-  bool Measured = false;  // laid out at its span width by the layout under way (layout)
   TColor BgColor = 0;
+  // WIDTH of its frame in pixels (documents of today, at most MaxPixelLength), 0 when absent.
+  int16_t WidthPixels = 0;
+  uint8_t WidthPercent = 0;  // WIDTH as a percentage (below 100), 0 when absent
+  uint8_t VAlign : 2 = 0;    // 0 top, 1 middle, 2 bottom
+  bool HasBgColor : 1 = false;
+  bool Measured : 1 = false;  // laid out at its span width by the layout under way (layout)
 };
 
-// A cell object that fills a position covered by a span: no content, ColSpan 0.
-std::unique_ptr<TCellObj> PlaceholderCell(int RowSpan);
+static_assert(sizeof(TCellObj) <= 32);
 
-// One row: its cell objects in column order.
-class TCellList : public TFreeList<TCellObj> {
+// A cell object that fills a position covered by a span: no content, ColSpan 0.
+TCellObj PlaceholderCell(int RowSpan);
+
+// One row: its cell objects in column order, held in one block (a long table has thousands of
+// rows of a few cells: a block for each cell object and a list of pointers to them would cost
+// more than the cell objects themselves). Pointers to a row's cell objects hold until the row
+// changes; destroying the row destroys them in column order.
+class TCellList {
  public:
+  TCellList() = default;
+  TCellList(const TCellList&) = delete;
+  TCellList& operator=(const TCellList&) = delete;
+
   std::unique_ptr<TCellList> Duplicate(TSectionList& Master) const;
 
-  int RowHeight = 0;  // (layout)
+  int Count() const { return static_cast<int>(Cells.size()); }
+  bool Empty() const { return Cells.empty(); }
+  TCellObj* operator[](int Index) { return &Cells[static_cast<size_t>(Index)]; }
+  const TCellObj* operator[](int Index) const { return &Cells[static_cast<size_t>(Index)]; }
+  TCellObj* Get(int Index) { return (*this)[Index]; }
+  const TCellObj* Get(int Index) const { return (*this)[Index]; }
+  TCellObj* Last() { return Cells.empty() ? nullptr : &Cells.back(); }
+  TCellObj* begin() { return Cells.data(); }
+  TCellObj* end() { return Cells.data() + Cells.size(); }
+  const TCellObj* begin() const { return Cells.data(); }
+  const TCellObj* end() const { return Cells.data() + Cells.size(); }
+
+  // Moves the cell object to the end of the row.
+  TCellObj* Add(TCellObj&& Obj) { return &Cells.emplace_back(std::move(Obj)); }
+  TCellObj* Add(std::unique_ptr<TCellObj> Obj) { return Add(std::move(*Obj)); }
+  // Takes every cell object out of the row, in order.
+  std::vector<TCellObj> TakeAll() { return std::exchange(Cells, {}); }
+  // Gives back the room kept for more cells, once the row is complete.
+  void ShrinkToFit() { Cells.shrink_to_fit(); }
+
+ private:
+  std::vector<TCellObj> Cells;
 };
 
 class ThtmlTable : public TSectionBase {
@@ -113,6 +144,13 @@ class ThtmlTable : public TSectionBase {
   // first row), with its top there; rows above it are passed over by painting and hit testing,
   // so that both cost the same in a table of any length. Row 0 before a layout.
   int FirstRowReaching(int Y, int& RowTop) const;
+  // What the last layout gives a cell object C in column Column: the total width of the
+  // columns it spans, and the vertical offset of its content for its alignment (0 without
+  // sections). Worked out where they are needed, so that cell objects stay small.
+  int SpanWidth(const TCellObj& C, int Column) const;
+  int VOffset(const TCellObj& C) const;
+  // The height of row Row in the last layout (0 before one), from the rows' tops.
+  int RowHeight(int Row) const;
   // The 3-D frame line pair of the body (raised) and of each cell (sunken).
   static void DrawFrame(const TSectionList* Master, TCanvas& Canvas, int X1, int Y1, int X2, int Y2,
                         bool Raised);

@@ -6,7 +6,7 @@
 //
 // Geometry of a cell: each column width and row height includes a gap of CellSpacing (S) on
 // its left or top; the frame and background start after it, the content CellPadding (P)
-// further in, SpanWidth - 2P - S wide. The body ends with one more gap on the right and
+// further in, its span's width - 2P - S wide. The body ends with one more gap on the right and
 // below.
 
 #include <algorithm>
@@ -64,7 +64,7 @@ template <class TSpans, class TVisit>
 void ForEachBySpan(const TFreeList<TCellList>& Rows, TSpans Spans, TVisit Visit) {
   std::vector<TPlacedCell> Wider;
   for (int I = 0; I < Rows.Count(); ++I) {
-    const TCellList& Row = *Rows[I];
+    TCellList& Row = *Rows[I];
     for (int J = 0; J < Row.Count(); ++J) {
       if (Row[J]->ColSpan <= 0) continue;
       const TPlacedCell Cell{Spans(*Row[J]), I, J, Row[J]};
@@ -304,7 +304,7 @@ void ThtmlTable::ColumnBounds(TCanvas& Canvas, std::vector<int>& MinWidths,
     if (P.Span == 1) {
       MinWidths[J] = std::max(MinWidths[J], Mn);
       MaxWidths[J] = std::max(MaxWidths[J], Mx);
-      ColumnPercents[J] = std::max(ColumnPercents[J], P.Cell->WidthPercent);
+      ColumnPercents[J] = std::max(ColumnPercents[J], int{P.Cell->WidthPercent});
       ColumnPixels[J] = std::max(ColumnPixels[J], Pixels);
     } else {
       SpreadSpan(MinWidths, MaxWidths, ColumnPercents, J, static_cast<size_t>(P.Span), Mn, Mx,
@@ -340,14 +340,6 @@ namespace {
 std::vector<int> RowHeights(ThtmlTable& T, TCanvas& Canvas) {
   const int P = T.CellPadding, S = T.CellSpacing;
   const int R = T.Rows.Count();
-  for (const auto& Row : T.Rows)
-    for (int J = 0; J < Row->Count(); ++J) {
-      TCellObj& C = *Row->Get(J);
-      C.Measured = false;
-      if (C.ColSpan > 0)
-        C.SpanWidth = Sum(T.ColumnWidths, static_cast<size_t>(J),
-                          static_cast<size_t>(J) + static_cast<size_t>(C.ColSpan));
-    }
   std::vector<int> Heights(static_cast<size_t>(R), 2 * P + S);
   int32_t ScratchPos = 0;  // measuring gives no positions: they are handed out in place
   // The cells of one span starting in one row make one group: the rows they span grow once
@@ -367,7 +359,11 @@ std::vector<int> RowHeights(ThtmlTable& T, TCanvas& Canvas) {
         Heights[static_cast<size_t>(Row)] += (Needed - Spanned) / K + 1;
   };
   const auto RowSpan = [](const TCellObj& C) { return C.RowSpan; };
+  // Every cell is visited once: it takes its span's width here, in the same pass over a long
+  // table's cells as its measuring.
   ForEachBySpan(T.Rows, RowSpan, [&](const TPlacedCell& Placed) {
+    TCellObj& C = *Placed.Cell;
+    C.Measured = false;
     if (Placed.Span != K || Placed.Row != I) {
       FinishGroup();
       K = Placed.Span;
@@ -375,9 +371,9 @@ std::vector<int> RowHeights(ThtmlTable& T, TCanvas& Canvas) {
       H = 0;
     }
     if (!Counts()) return;
-    TCellObj& C = *Placed.Cell;
     int Width = 0;
-    C.ContentHeight = C.Cell->Layout(Canvas, 0, C.SpanWidth - 2 * P - S, Width, ScratchPos);
+    const int SpanWidth = T.SpanWidth(C, Placed.Column);
+    C.ContentHeight = C.Cell->Layout(Canvas, 0, SpanWidth - 2 * P - S, Width, ScratchPos);
     C.Measured = true;
     H = std::max(H, C.ContentHeight);
   });
@@ -428,27 +424,25 @@ int ThtmlTable::Layout(TCanvas& Canvas, int Y, IndentManager& Indents, int& MaxW
   int RowTop = 0, Reach = 0;
   for (int I = 0; I < Rows.Count(); ++I) {
     TCellList& Row = *Rows[I];
-    Row.RowHeight = Heights[static_cast<size_t>(I)];
-    BlockHeight += Row.RowHeight;
+    const int Height = Heights[static_cast<size_t>(I)];
+    BlockHeight += Height;
     for (int J = 0; J < Row.Count(); ++J) {
       TCellObj& C = *Row[J];
       C.SpanHeight = Sum(Heights, static_cast<size_t>(I), static_cast<size_t>(I + C.RowSpan));
       if (C.Cell) Reach = std::max(Reach, RowTop + C.SpanHeight);
       if (!C.HasSections()) continue;
-      const int Free = C.SpanHeight - C.ContentHeight - (2 * P + S);
-      C.VOffset = C.VAlign == 1 ? Free / 2 : C.VAlign == 2 ? Free : 0;
-      const int CellY = Y + P + S + C.VOffset;
+      const int CellY = Y + P + S + VOffset(C);
       if (MeasuringPass != 0 && MeasuringPass == CurrentLayoutPass() && CellY >= 0 && C.Measured) {
         C.Cell->ShiftLayout(CellY - C.Cell->TopY, Pos - C.Cell->FirstPos);
         Pos += C.Cell->PosCount;
       } else {
-        C.Cell->Layout(Canvas, CellY, C.SpanWidth - 2 * P - S, Width, Pos);
+        C.Cell->Layout(Canvas, CellY, SpanWidth(C, J) - 2 * P - S, Width, Pos);
       }
     }
     RowTops[static_cast<size_t>(I)] = RowTop;
     RowReaches[static_cast<size_t>(I)] = Reach;
-    RowTop += Row.RowHeight;
-    Y += Row.RowHeight;
+    RowTop += Height;
+    Y += Height;
   }
   BlockHeight += S;
   BodyHeight = BlockHeight - B0;
@@ -470,14 +464,33 @@ int ThtmlTable::Layout(TCanvas& Canvas, int Y, IndentManager& Indents, int& MaxW
   return BlockHeight;
 }
 
+int ThtmlTable::SpanWidth(const TCellObj& C, int Column) const {
+  const auto J = static_cast<size_t>(Column);
+  return C.ColSpan > 0 ? Sum(ColumnWidths, J, J + static_cast<size_t>(C.ColSpan)) : 0;
+}
+
+int ThtmlTable::RowHeight(int Row) const {
+  const auto I = static_cast<size_t>(Row);
+  if (I >= RowTops.size()) return 0;
+  // The body holds the rows between its two outer spacings.
+  const int Bottom = I + 1 < RowTops.size() ? RowTops[I + 1] : BodyHeight - 2 * CellSpacing;
+  return Bottom - RowTops[I];
+}
+
+int ThtmlTable::VOffset(const TCellObj& C) const {
+  if (!C.HasSections()) return 0;
+  const int Free = C.SpanHeight - C.ContentHeight - (2 * CellPadding + CellSpacing);
+  return C.VAlign == 1 ? Free / 2 : C.VAlign == 2 ? Free : 0;
+}
+
 void ThtmlTable::ShiftLayout(int DY, int32_t DPos) {
   TopY += DY;
   FirstPos += DPos;
   Caption->Cell->ShiftLayout(DY, DPos);
   // A cell without sections keeps its measuring layout: at Y 0, on positions of its own.
   for (const auto& Row : Rows)
-    for (const auto& C : *Row)
-      if (C->HasSections()) C->Cell->ShiftLayout(DY, DPos);
+    for (TCellObj& C : *Row)
+      if (C.HasSections()) C.Cell->ShiftLayout(DY, DPos);
 }
 
 }  // namespace vellora

@@ -80,21 +80,21 @@ int ThtmlTable::Paint(TCanvas& Canvas, const TRect& ARect, IndentManager& Indent
     if (Y >= ARect.Bottom) break;  // no cell of this row or below shows
     int CX = X;
     for (int J = 0; J < Row->Count(); ++J) {
-      TCellObj& C = *Row->Get(J);
+      const TCellObj& C = *Row->Get(J);
       if (C.HasSections() && Y + C.SpanHeight >= ARect.Top) {
+        const int W = SpanWidth(C, J);
         if (C.HasBgColor) {
           Canvas.SetBrushStyle(TBrushStyle::Solid);
           Canvas.SetBrushColor(C.BgColor | PaletteRelative);
-          Canvas.FillRect({CX + S, Y + S, CX + C.SpanWidth, Y + C.SpanHeight});
+          Canvas.FillRect({CX + S, Y + S, CX + W, Y + C.SpanHeight});
         }
-        PaintCell(*C.Cell, C.SpanWidth - 2 * P - S, CX + P + S, Y + P + S + C.VOffset);
+        PaintCell(*C.Cell, W - 2 * P - S, CX + P + S, Y + P + S + VOffset(C));
         if (Border)
-          DrawFrame(C.Cell->MasterList, Canvas, CX + S, Y + S, CX + C.SpanWidth, Y + C.SpanHeight,
-                    false);
+          DrawFrame(C.Cell->MasterList, Canvas, CX + S, Y + S, CX + W, Y + C.SpanHeight, false);
       }
       if (static_cast<size_t>(J) < ColumnWidths.size()) CX += ColumnWidths[static_cast<size_t>(J)];
     }
-    Y += Row->RowHeight;
+    Y += RowHeight(I);
   }
   if (Border) DrawFrame(&Master, Canvas, X, Top, X + BodyWidth, Top + BodyHeight - S, true);
   if (!CaptionOnTop) PaintCell(*Caption->Cell, TotalWidth, CaptionX, Top + BodyHeight);
@@ -131,15 +131,15 @@ TCell* CellAt(const ThtmlTable& T, int X, int Y, int& ContentTop) {
     int Left = T.DrawnX;
     for (int J = 0; J < Row->Count(); ++J) {
       const TCellObj& Cell = *Row->Get(J);
-      if (Cell.Cell && Left <= X && X < Left + Cell.SpanWidth && RowTop <= BY &&
+      if (Cell.Cell && Left <= X && X < Left + T.SpanWidth(Cell, J) && RowTop <= BY &&
           BY < RowTop + Cell.SpanHeight) {
-        ContentTop = BodyTop + RowTop + T.CellSpacing + T.CellPadding + Cell.VOffset;
+        ContentTop = BodyTop + RowTop + T.CellSpacing + T.CellPadding + T.VOffset(Cell);
         return Cell.Cell.get();
       }
       if (static_cast<size_t>(J) < T.ColumnWidths.size())
         Left += T.ColumnWidths[static_cast<size_t>(J)];
     }
-    RowTop += Row->RowHeight;
+    RowTop += T.RowHeight(I);
   }
   return nullptr;
 }

@@ -16,8 +16,8 @@ struct TTextRun {
   int Extent(TCanvas& Canvas, int N) const {
     return Wide ? Canvas.TextExtent(Wide, N) : Canvas.TextExtent(Narrow, N);
   }
-  int Fit(TCanvas& Canvas, int N, int Room) const {
-    return Wide ? Canvas.FitCount(Wide, N, Room) : Canvas.FitCount(Narrow, N, Room);
+  int Fit(TCanvas& Canvas, int N, int Room, int& Extent) const {
+    return Wide ? Canvas.FitCount(Wide, N, Room, Extent) : Canvas.FitCount(Narrow, N, Room, Extent);
   }
   void Out(TCanvas& Canvas, int X, int Y, int N) const {
     if (Wide)

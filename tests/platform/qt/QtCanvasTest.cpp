@@ -247,24 +247,35 @@ TEST_F(QtCanvasTest, BytesBeyondAsciiAreMeasuredWhenFirstMet) {
 }
 
 // The fit count is what the extents say, on Qt's canvas (counted in one pass) and on the
-// fixed one (by halving), for every room from too small for one character to more than all.
+// fixed one (by halving), for every room from too small for one character to more than all,
+// in bytes and in UTF-16 (words of a fallback face among them); the extent it gives is that
+// of the characters that fit.
 TEST_F(QtCanvasTest, FitCountIsTheLongestPrefixWhoseExtentFitsTheRoom) {
   QtCanvas Qt(Image);
   FixedMetricsCanvas Fixed;
   TFont F;
   F.SetName("Times New Roman");
   const std::string Text = "Wavy office text, AVAWAY To. iiii";
-  const int N = static_cast<int>(Text.size());
-  for (TCanvas* C : std::initializer_list<TCanvas*>{&Qt, &Fixed}) {
-    C->SelectFont(F);
-    const int Whole = C->TextExtent(Text.data(), N);
+  const std::u16string Wide = u"Wavy \u041F\u0440\u0438 \u65E5\u672C  iiii";
+  const auto Check = [](TCanvas& C, const auto& T) {
+    const int N = static_cast<int>(T.size());
+    const int Whole = C.TextExtent(T.data(), N);
     for (int Room = -2; Room <= Whole + 2; ++Room) {
       int Expected = 0;
-      while (Expected < N && C->TextExtent(Text.data(), Expected + 1) <= Room) ++Expected;
-      EXPECT_EQ(C->FitCount(Text.data(), N, Room), Expected) << Room;
+      while (Expected < N && C.TextExtent(T.data(), Expected + 1) <= Room) ++Expected;
+      int Extent = -1;
+      EXPECT_EQ(C.FitCount(T.data(), N, Room, Extent), Expected) << Room;
+      EXPECT_EQ(Extent, C.TextExtent(T.data(), Expected)) << Room;
     }
-    EXPECT_EQ(C->FitCount(Text.data(), 0, 100), 0);
-    EXPECT_EQ(C->FitCount(Text.data(), -1, 100), 0);
+    int Extent = -1;
+    EXPECT_EQ(C.FitCount(T.data(), 0, 100, Extent), 0);
+    EXPECT_EQ(Extent, 0);
+    EXPECT_EQ(C.FitCount(T.data(), -1, 100), 0);
+  };
+  for (TCanvas* C : std::initializer_list<TCanvas*>{&Qt, &Fixed}) {
+    C->SelectFont(F);
+    Check(*C, Text);
+    Check(*C, Wide);
   }
 }
 

@@ -50,7 +50,8 @@ class BuilderTest : public testing::Test {
     std::vector<std::string> T;
     for (const auto& S : Doc) {
       const auto* Text = dynamic_cast<const TSection*>(S.get());
-      T.push_back(Text ? std::string(Text->Text.data(), static_cast<size_t>(Text->TextLen)) : "|");
+      T.push_back(Text ? std::string(Text->Text.Narrow(), static_cast<size_t>(Text->TextLen))
+                       : "|");
     }
     return T;
   }
@@ -280,7 +281,7 @@ TEST_F(BuilderTest, RefreshGivesEveryMarkItsOwnFontWhateverItShared) {
       const TFontObj& M = *S->FontMarks[I];
       Wanted.push_back({S, I, M.Font()->RelSize, M.Font()->Fixed, M.Link != 0, M.Font()->Style()});
       const std::string_view Text =
-          std::string_view(S->Text.data(), static_cast<size_t>(S->TextLen)).substr(M.Pos, 4);
+          std::string_view(S->Text.Narrow(), static_cast<size_t>(S->TextLen)).substr(M.Pos, 4);
       if (Text == "link") LinkMark = &M;
       if (Text == "like") LinkLikeMark = &M;
     }
@@ -292,7 +293,7 @@ TEST_F(BuilderTest, RefreshGivesEveryMarkItsOwnFontWhateverItShared) {
   for (const TWanted& W : Wanted) {
     const TMyFont& F = W.Mark < 0 ? *W.Section->StartFont : *W.Section->FontMarks[W.Mark]->Font();
     SCOPED_TRACE("mark " + std::to_string(W.Mark) + " of \"" +
-                 std::string(W.Section->Text.data(), static_cast<size_t>(W.Section->TextLen)) +
+                 std::string(W.Section->Text.Narrow(), static_cast<size_t>(W.Section->TextLen)) +
                  "\"");
     EXPECT_EQ(F.Name(), W.Fixed ? "Lucida Console" : "Arial");
     EXPECT_EQ(F.Size(), MulDiv(15, W.RelSize, 12));

@@ -49,7 +49,7 @@ class DocumentTest : public testing::Test {
       }
       if (Text->TextLen == 0) continue;
       R.push_back(Label(*Text) + " " +
-                  std::string(Text->Text.data(), static_cast<size_t>(Text->TextLen)));
+                  std::string(Text->Text.Narrow(), static_cast<size_t>(Text->TextLen)));
     }
     return R;
   }

@@ -237,7 +237,7 @@ TEST_F(FormsTest, TheContentsOfListsAndTextAreas) {
   EXPECT_EQ(Lines(), (Strings{"<b>bold</b>", "  two"}));
   // The text after the end tag is the document's again.
   const auto& Text = dynamic_cast<const TSection&>(*Doc[0]);
-  EXPECT_EQ(std::string(Text.Text.data(), static_cast<size_t>(Text.TextLen)), "\2after");
+  EXPECT_EQ(std::string(Text.Text.Narrow(), static_cast<size_t>(Text.TextLen)), "\2after");
   // Unclosed, to the end of the input.
   Build("<SELECT><OPTION>a");
   EXPECT_EQ(Options(), (Strings{"a/"}));

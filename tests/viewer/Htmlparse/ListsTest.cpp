@@ -169,7 +169,7 @@ TEST_F(ListsTest, AnItemOpeningWithATableKeepsALineForItsMarker) {
   BuildText("<UL><LI><TABLE><TR><TD>t</TABLE></UL>");
   const auto& Item = dynamic_cast<const TUListItem&>(*Doc[1]);
   ASSERT_GT(Item.TextLen, 0);
-  EXPECT_EQ(Item.Text[0], ' ');
+  EXPECT_EQ(Item.Text.Narrow()[0], ' ');
 }
 
 TEST_F(ListsTest, DeeperListsKeepTheDeepestLevelsIndent) {

@@ -50,7 +50,8 @@ class LongBlocks : public testing::Test {
     std::vector<std::string> R;
     for (int I = 0; I < Doc.Count(); ++I) {
       const TSection* S = Text(I);
-      const std::string T = S ? std::string(S->Text.data(), static_cast<size_t>(S->TextLen)) : "|";
+      const std::string T =
+          S ? std::string(S->Text.Narrow(), static_cast<size_t>(S->TextLen)) : "|";
       if (S && S->Continues != ctNone)
         R.back() += T;
       else
@@ -113,7 +114,8 @@ TEST_F(LongBlocks, NoTextIsLostWhateverTheBlock) {
       EXPECT_EQ(Next.FontMarks[0]->Font(), Full.FontMarks.Last()->Font());
       // Copied across the boundary, the continuation's first line goes on in the full
       // section's last, without a line end or the indent of a line copied from its start.
-      const std::string Seam = {Full.Text[static_cast<size_t>(Full.TextLen) - 1], Next.Text[0]};
+      const std::string Seam = {Full.Text.Narrow()[static_cast<size_t>(Full.TextLen) - 1],
+                                Next.Text.Narrow()[0]};
       EXPECT_EQ(Copied(Next.FirstPos - 1, Next.FirstPos + 1), Seam + "\r\n");
     }
   }
@@ -136,7 +138,7 @@ TEST_F(LongBlocks, AParagraphReadsAsOneRun) {
     const TSection& Next = *Text(I);
     // Positions go on without a gap; each continuation begins with a whole word.
     EXPECT_EQ(Next.FirstPos, Text(I - 1)->FirstPos + Text(I - 1)->TextLen);
-    EXPECT_EQ(Next.Text[0], 'w');
+    EXPECT_EQ(Next.Text.Narrow()[0], 'w');
     EXPECT_EQ(Paragraph[static_cast<size_t>(Next.FirstPos) - 1], ' ');
     // The text either side of the boundary is found and copied as it stands (from inside a
     // line: a selection from a line's start would begin with the line end before it).
@@ -192,7 +194,7 @@ TEST_F(LongBlocks, ALinkAcrossTheBoundaryStaysOneLink) {
   // The link ends where its end tag is, in the continuation.
   ASSERT_EQ(Next.FontMarks.Count(), 2);
   EXPECT_EQ(Next.FontMarks.LinkOf(*Next.FontMarks[1]), nullptr);
-  EXPECT_EQ(std::string(Next.Text.data() + Next.FontMarks[1]->Pos, 5), "after");
+  EXPECT_EQ(std::string(Next.Text.Narrow() + Next.FontMarks[1]->Pos, 5), "after");
 }
 
 TEST_F(LongBlocks, AContinuationBeginsWithAWholeGraphemeCluster) {

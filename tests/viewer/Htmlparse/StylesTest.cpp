@@ -34,7 +34,7 @@ class StylesTest : public testing_support::DocumentTest {
       const auto* Text = dynamic_cast<const TSection*>(S.get());
       if (!Text || Text->TextLen == 0) continue;
       if (!R.empty()) R += '/';
-      R.append(Text->Text.data(), static_cast<size_t>(Text->TextLen));
+      R.append(Text->Text.Narrow(), static_cast<size_t>(Text->TextLen));
     }
     return R;
   }
@@ -253,7 +253,7 @@ TEST_F(StylesTest, WhiteSpaceIsKeptAndWrapsAsTheSheetSays) {
       bool NoWrap = false;
       for (int Q = 0; Q < T->TextLen; ++Q) {
         if (T->FontMarks.MarkAt(Q)->NoWrap != NoWrap) Shown += (NoWrap = !NoWrap) ? '[' : ']';
-        Shown += T->Text[static_cast<size_t>(Q)];
+        Shown += T->Text.Narrow()[Q];
       }
       if (NoWrap) Shown += ']';
     }
@@ -302,7 +302,7 @@ TEST_F(StylesTest, AStyleHoldsFromWhereItsElementBegins) {
       if (const auto* Text = dynamic_cast<const TSection*>(S.get()); Text && Text->TextLen)
         T = Text;
     ASSERT_TRUE(T) << Html;
-    ASSERT_EQ(std::string(T->Text.data(), static_cast<size_t>(T->TextLen)), "a red b") << Html;
+    ASSERT_EQ(std::string(T->Text.Narrow(), static_cast<size_t>(T->TextLen)), "a red b") << Html;
     const TColor Red = RGB(255, 0, 0);
     EXPECT_NE(T->FontMarks.MarkAt(1)->Font()->Color(), Red) << Html;
     EXPECT_EQ(T->FontMarks.MarkAt(2)->Font()->Color(), Red) << Html;

@@ -44,7 +44,7 @@ std::string Content(const TCell& Cell) {
   for (const auto& Section : Cell) {
     std::string Part;
     if (const auto* Text = dynamic_cast<const TSection*>(Section.get()))
-      Part.assign(Text->Text.data(), static_cast<size_t>(Text->TextLen));
+      Part.assign(Text->Text.Narrow(), static_cast<size_t>(Text->TextLen));
     else if (dynamic_cast<const ThtmlTable*>(Section.get()))
       Part = "[table]";
     else
@@ -62,10 +62,10 @@ std::vector<std::string> Grid(const ThtmlTable& Table) {
     std::string S;
     for (const auto& Obj : *Row) {
       if (!S.empty()) S += ' ';
-      if (Obj->ColSpan > 0)
-        S += Content(*Obj->Cell);
-      else if (Obj->RowSpan > 0)
-        S += '-' + std::to_string(Obj->RowSpan);
+      if (Obj.ColSpan > 0)
+        S += Content(*Obj.Cell);
+      else if (Obj.RowSpan > 0)
+        S += '-' + std::to_string(Obj.RowSpan);
       else
         S += '.';
     }
@@ -153,8 +153,8 @@ TEST_F(TablesTest, CellAttributes) {
     EXPECT_EQ(Obj.ColSpan, C.ColSpan) << C.Html;
     EXPECT_EQ(Obj.RowSpan, C.RowSpan) << C.Html;
     EXPECT_EQ(Obj.WidthPercent, C.Percent) << C.Html;
-    EXPECT_EQ(Obj.VAlign, C.VAlign) << C.Html;
-    EXPECT_EQ(Obj.HasBgColor, C.HasBg) << C.Html;
+    EXPECT_EQ(int{Obj.VAlign}, C.VAlign) << C.Html;
+    EXPECT_EQ(bool{Obj.HasBgColor}, C.HasBg) << C.Html;
     EXPECT_EQ(Obj.BgColor, C.Bg) << C.Html;
   }
 }
@@ -428,7 +428,7 @@ TEST_F(TablesTest, CopiesKeepTheGridAndContentButNotCellColours) {
   const TCellObj& A = *(*C->Rows[0])[0];
   const TCellObj& D = *(*C->Rows[1])[1];
   EXPECT_EQ(A.WidthPercent, 40);
-  EXPECT_EQ(D.VAlign, 0);
+  EXPECT_EQ(int{D.VAlign}, 0);
   EXPECT_FALSE(A.HasBgColor);
   EXPECT_FALSE(D.HasBgColor);
   EXPECT_TRUE(CellAt(0, 0).HasBgColor);        // the original keeps its colours

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -239,6 +240,36 @@ TEST(Tokenizer, ArbitraryBytesAlwaysEnd) {
     for (char& C : Html)
       C = Random() % 8 ? Alphabet[Random() % Alphabet.size()] : static_cast<char>(Random());
     testing_support::ReadToEnd(Html);
+  }
+}
+
+// A text run says it is all ASCII only when it is, so the builder may copy it without a look;
+// plain text, most of a document, says so.
+TEST(Tokenizer, TextRunsFlaggedAsciiAreAscii) {
+  const auto Flags = [](const std::string& Html) {
+    THtmlReader Reader;
+    Reader.OpenBufferSource(Html.data(), Html.size());
+    Reader.AdvanceChar();
+    std::string Seen;
+    try {
+      for (Reader.NextToken(); Reader.Token != HtmlSymbol::EndOfInput; Reader.NextToken()) {
+        if (Reader.Token != HtmlSymbol::Text) continue;
+        const bool Ascii = std::all_of(Reader.TokenText.begin(), Reader.TokenText.end(),
+                                       [](char C) { return !(C & 0x80); });
+        EXPECT_TRUE(Ascii || !Reader.TokenAscii) << Reader.TokenText;
+        Seen += Reader.TokenAscii ? 'A' : '-';
+      }
+    } catch (const EParseError&) {
+    }
+    return Seen;
+  };
+  EXPECT_EQ(Flags("plain words,  spaced\n<B>bold</B> caf\xC3\xA9 \x85 and <I>\xE9</I>"), "AA--");
+  std::mt19937 Random(2024);
+  const std::string Alphabet = "<>&; \n\tabB/\xC3\xA9\x80\xFF";
+  for (int Round = 0; Round < 200; ++Round) {
+    std::string Html(1 + Random() % 500, ' ');
+    for (char& C : Html) C = Alphabet[Random() % Alphabet.size()];
+    Flags(Html);
   }
 }
 

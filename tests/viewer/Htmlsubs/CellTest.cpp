@@ -217,9 +217,10 @@ TEST_F(Container, AddSectionFinishesTextSections) {
   Doc.AddSection(nullptr);
   ASSERT_EQ(Doc.Count(), 3);
   const auto& Pre = static_cast<const TSection&>(*Doc[0]);
-  EXPECT_EQ(std::string(Pre.Text.data(), 2), std::string(" \0", 2));  // an empty PRE line holds a space
+  // An empty PRE line holds a space.
+  EXPECT_EQ(std::string(Pre.Text.Narrow(), 2), std::string(" \0", 2));
   const auto& P = static_cast<const TSection&>(*Doc[1]);
-  EXPECT_EQ(std::string(P.Text.data(), 3), std::string("ab\0", 3));
+  EXPECT_EQ(std::string(P.Text.Narrow(), 3), std::string("ab\0", 3));
   EXPECT_EQ(Doc[2]->TextLen, 0);  // an empty plain section stays empty
 }
 

@@ -113,6 +113,42 @@ TEST_F(Fonts, MarksShareOnePooledFontForEachDescription) {
   EXPECT_EQ(Pool.LinkText(Pool.InternLink("b.htm")), "b.htm");
 }
 
+// A font that asks again is answered as it is described now, whatever changed in between: the
+// setters, the unstamped RelSize and Fixed, the style and size asked for, the screen canvas,
+// another font in the place of one that went.
+TEST_F(Fonts, AFontAskingAgainGetsThePooledFontOfItsDescriptionNow) {
+  TFontPool Pool;
+  auto Font = Described(12);
+  FixedMetricsCanvas OtherScreen;
+  const auto Check = [&](const char* After) {
+    for (int Twice = 0; Twice < 2; ++Twice) EXPECT_TRUE(Pool.Intern(*Font)->SameAs(*Font)) << After;
+    for (const TFontStyles Style : {TFontStyles{0}, TFontStyles{fsBold}, TFontStyles{fsItalic}})
+      for (const int Size : {Font->Size(), 9})
+        EXPECT_TRUE(Pool.Intern(*Font, Style, Font->RelSize, Size)
+                        ->SameAs(*Font, Style, Font->RelSize, Size))
+            << After;
+    EXPECT_TRUE(Pool.Intern(*Font)->SameAs(*Font)) << After;
+  };
+  Check("first");
+  Font->SetColor(0x0000FF);
+  Check("colour");
+  Font->RelSize = 18;
+  Check("RelSize");
+  Font->Fixed = true;
+  Check("Fixed");
+  Font->SetName("Courier New");
+  Check("face");
+  Font->SetStyle(fsUnderline);
+  Check("style");
+  SetScreenCanvas(&OtherScreen);
+  Check("screen");
+  const TMeasuredFont* OnOther = Pool.Intern(*Font);
+  SetScreenCanvas(&Screen);
+  EXPECT_NE(Pool.Intern(*Font), OnOther);  // each screen measures a font of its own
+  Font = Described(24);
+  Check("another font");
+}
+
 // A document of absurdly many fonts takes every font number: its text goes on in the font
 // asked for last (a pool with none yet gets the default font), and the numbers come back when
 // the document goes.

@@ -95,7 +95,7 @@ class SectionTest : public testing::Test {
     return Add(std::move(S));
   }
   static std::string TextOf(const TSection& S) {
-    return std::string(S.Text.data(), static_cast<size_t>(S.TextLen));
+    return std::string(S.Text.Narrow(), static_cast<size_t>(S.TextLen));
   }
   // The link target of mark I, or none.
   static std::optional<std::string> LinkOf(const TSection& S, int I) {

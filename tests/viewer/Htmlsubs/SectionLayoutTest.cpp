@@ -334,7 +334,7 @@ TEST_F(SectionLayout, FloatsThatOverflowTheLineStartAreStillPlacedOnce) {
             "section 0 TSection top=0 height=36 paint=40 pos=0 len=3 level=0 align=1 clear=0\n"
             "  line start=0 count=2 x=710 above=0 text=18 descent=4 below=0 extent=40\n"
             "  line start=2 count=1 x=710 above=0 text=18 descent=4 below=0 extent=18\n");
-  EXPECT_EQ(Doc.Indents->LeftRecs.size(), 2u);
+  EXPECT_EQ(Doc.Indents()->LeftRecs.size(), 2u);
 }
 
 // Counts the extent calls layout makes.

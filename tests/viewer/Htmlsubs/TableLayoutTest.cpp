@@ -100,7 +100,7 @@ class TableTest : public SectionTest {
   }
   std::vector<int> RowHeights(const ThtmlTable& T) {
     std::vector<int> H;
-    for (const auto& Row : T.Rows) H.push_back(Row->RowHeight);
+    for (int I = 0; I < T.Rows.Count(); ++I) H.push_back(T.RowHeight(I));
     return H;
   }
 
@@ -288,7 +288,7 @@ TEST_F(TableTest, ColumnSpanSpreadsOverSizedColumnsInProportion) {
   EXPECT_EQ(Max, (std::vector<int>{60, 120}));
   EXPECT_EQ(SumMin, 180);
   LayOut();
-  EXPECT_EQ(Row1[0]->SpanWidth, 180);
+  EXPECT_EQ(T->SpanWidth(*Row1[0], 0), 180);
 }
 
 TEST_F(TableTest, SpacingAndPaddingShapeTheCell) {
@@ -326,7 +326,7 @@ TEST_F(TableTest, RowSpanGrowsItsRowsAndContentIsAligned) {
   EXPECT_EQ(Low->LaidOutY + 10, Body + 54 + 54 - 2);
   // The second row sits under the span: its own cell is at position 1.
   EXPECT_EQ(Row1[0]->ColSpan, 0);
-  EXPECT_EQ(Row1[1]->VOffset, 37);
+  EXPECT_EQ(T->VOffset(*Row1[1]), 37);
 }
 
 TEST_F(TableTest, CaptionsTopAndBottomAndAlignment) {
@@ -478,8 +478,8 @@ TEST_F(TableTest, LinksAndCaretInsideCells) {
   Add(std::make_unique<TBox>(0, 0, 30));
   ThtmlTable* T = NewTable();
   TCellList& Row0 = NewRow(*T);
-  TCellObj* Left = Row0.Add(std::make_unique<TCellObj>(&Doc, Top, nullptr));
-  TBox* A = Content(*Left->Cell, 43, 43, 20, 4, "a.htm");
+  TCell& Left = *Row0.Add(std::make_unique<TCellObj>(&Doc, Top, nullptr))->Cell;
+  TBox* A = Content(Left, 43, 43, 20, 4, "a.htm");
   TBox* B = NewCell(Row0, 43, 43, 10, {}, Bottom);
   B->Link = "b.htm";
   LayOut();
@@ -502,7 +502,7 @@ TEST_F(TableTest, LinksAndCaretInsideCells) {
   TCell* InCell = nullptr;
   EXPECT_EQ(Doc.CaretAt(Canvas, 20, 30 + 4 + 5 + 8, CaretX, CaretY, CaretHeight, InCell), 0);
   EXPECT_EQ(CaretY, 30 + 4 + 5 + 8);  // back in document coordinates
-  EXPECT_EQ(InCell, Left->Cell.get());
+  EXPECT_EQ(InCell, &Left);
   InCell = nullptr;
   EXPECT_EQ(Doc.CaretAt(Canvas, 70, 30 + 4 + 5 + 10 + 1, CaretX, CaretY, CaretHeight, InCell), 4);
   EXPECT_EQ(CaretY, 30 + 4 + 5 + 10 + 1);

@@ -55,13 +55,13 @@ void DumpState(const TSectionBase& S, std::ostream& Out) {
     DumpState(*T->Caption->Cell, Out);
     for (const auto& Row : T->Rows)
       for (const auto& C : *Row)
-        if (C->Cell) DumpState(*C->Cell, Out);
+        if (C.Cell) DumpState(*C.Cell, Out);
   }
 }
 
 void DumpState(const TCell& Cell, std::ostream& Out) {
   Out << "cell top=" << Cell.TopY << " pos=" << Cell.FirstPos << " count=" << Cell.PosCount;
-  DumpState(Cell.Indents ? *Cell.Indents : IndentManager(), Out);
+  DumpState(Cell.Indents() ? *Cell.Indents() : IndentManager(), Out);
   for (const auto& Section : Cell) DumpState(*Section, Out);
 }
 

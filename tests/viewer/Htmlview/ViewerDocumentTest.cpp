@@ -103,7 +103,7 @@ TEST_F(ViewerTest, AnAnchorScrollsToItsSection) {
   ASSERT_GT(Position >> 16, 30);
   EXPECT_EQ(Position & 0xFFFF, 0);  // the top of the section the anchor stands in
   const auto& Heading = dynamic_cast<const TSection&>(*Viewer->Document()[Position >> 16]);
-  EXPECT_EQ(std::string(Heading.Text.data(), 11), "Section two");
+  EXPECT_EQ(std::string(Heading.Text.Narrow(), 11), "Section two");
   // An anchor the document lacks leaves the view where the load put it.
   Viewer->LoadDocument(Sections + "#nowhere");
   EXPECT_EQ(Viewer->ViewPosition(), Position);
@@ -120,10 +120,10 @@ TEST_F(ViewerTest, ARepeatedAnchorNameFindsTheLastAnchor) {
   Viewer->LoadDocumentText(Html.data(), static_cast<int32_t>(Html.size()));
   ASSERT_TRUE(Viewer->ScrollToAnchor("dup"));
   const auto& Last = dynamic_cast<const TSection&>(*Viewer->Document()[Viewer->ViewPosition() >> 16]);
-  EXPECT_EQ(std::string(Last.Text.data(), 5), "P250 ");
+  EXPECT_EQ(std::string(Last.Text.Narrow(), 5), "P250 ");
   ASSERT_TRUE(Viewer->ScrollToAnchor("#N296"));
   const auto& Other = dynamic_cast<const TSection&>(*Viewer->Document()[Viewer->ViewPosition() >> 16]);
-  EXPECT_EQ(std::string(Other.Text.data(), 3), "P3 ");
+  EXPECT_EQ(std::string(Other.Text.Narrow(), 3), "P3 ");
 }
 
 // File and text take the same path: a UTF-8 title arrives in Windows-1252, and the viewer tells
@@ -350,7 +350,7 @@ TEST_F(ViewerTest, AWidthThatSwitchesARuleBuildsTheDocumentAgain) {
     std::string R;
     for (const auto& Base : Viewer->Document())
       if (const auto* S = dynamic_cast<const TSection*>(Base.get()))
-        R.append(S->Text.data(), static_cast<size_t>(S->TextLen));
+        R.append(S->Text.Narrow(), static_cast<size_t>(S->TextLen));
     return R;
   };
   Viewer->LoadDocument(Write("narrow.html",

@@ -74,7 +74,7 @@ class ViewerTest : public ::testing::Test {
     for (const auto& Base : Viewer->Document()) {
       const auto* S = dynamic_cast<const TSection*>(Base.get());
       if (!S) continue;
-      const std::string Content(S->Text.data(), static_cast<size_t>(S->TextLen));
+      const std::string Content(S->Text.Narrow(), static_cast<size_t>(S->TextLen));
       const size_t At = Content.find(Text);
       if (At == std::string::npos) continue;
       int Y = S->TopY;

@@ -19,7 +19,7 @@ class ViewerSelection : public ViewerTest {
     for (const auto& Base : Viewer->Document()) {
       const auto* S = dynamic_cast<const TSection*>(Base.get());
       if (!S) continue;
-      const size_t At = std::string(S->Text.data(), static_cast<size_t>(S->TextLen)).find(Text);
+      const size_t At = std::string(S->Text.Narrow(), static_cast<size_t>(S->TextLen)).find(Text);
       if (At != std::string::npos) return S->FirstPos + static_cast<int32_t>(At);
     }
     ADD_FAILURE() << "no text " << Text;
