@@ -3,6 +3,7 @@
 // change. Canvases turn it into a real font when it is selected; the document engine derives
 // its own font class from it.
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -58,9 +59,10 @@ class TFont {
   TFontPitch FPitch = TFontPitch::Default;
   uint64_t FStamp;
 
+  // Fonts are made and changed on every building thread (the window's, the indexer's workers).
   static uint64_t NextStamp() {
-    static uint64_t Last = 0;
-    return ++Last;
+    static std::atomic<uint64_t> Last = 0;
+    return Last.fetch_add(1, std::memory_order_relaxed) + 1;
   }
 };
 
