@@ -152,11 +152,10 @@ TEST_F(PrintTest, AShortDocumentPrintsOnePage) {
 // Shaped words (a conjunct, a vowel drawn before its consonant, joined letters, a shifted mark)
 // read back as their characters, each once, in the order written; so do their neighbours.
 TEST_F(PrintTest, ShapedWordsReadBackAsTheirCharacters) {
-  const std::vector<std::string> Words = {
-      "ऋषियों", "राक्षसों", "श्रीराम", "विष्णुवतार",      // Devanagari
-      "เป็น", "สัตว์",                                  // Thai
-      "نص", "حكيم", "له", "مكتوب",                      // Arabic, right to left
-      "e\xCC\x81", "Müller"};                          // a combining mark; Latin beside
+  // Devanagari; Thai; Arabic, right to left; a combining mark; Latin beside them.
+  const std::vector<std::string> Words = {"ऋषियों", "राक्षसों", "श्रीराम",    "विष्णुवतार",
+                                          "เป็น",   "สัตว์",    "نص",        "حكيم",
+                                          "له",    "مكتوب",  "e\xCC\x81", "Müller"};
   std::string Html = "<HTML><HEAD><META CHARSET=utf-8></HEAD><BODY>";
   for (const std::string& W : Words) Html += "<P>" + W + " end</P>";
   Show(Html + "</BODY></HTML>");
