@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
+#include <algorithm>
 #include <vector>
 
 #include "platform/Unicode.h"
@@ -66,6 +67,9 @@ void DrawReadableWord(QPainter& Painter, QPointF At, const QList<QGlyphRun>& Run
     }
   }
   if (Nominals.empty()) return;
+  // Right-to-left characters go from the right, as their glyphs are shown: a reader takes the
+  // characters in the order drawn and, finding them right to left, turns them back.
+  if (RightToLeft) std::reverse(Nominals.begin(), Nominals.end());
   // Each at its own advance, squeezed or stretched as a whole to the word's width, so that
   // the characters' boxes cover the word and no more: a gap would read as a space, and a box
   // reaching into the space after the word would join it to the next.
@@ -81,8 +85,7 @@ void DrawReadableWord(QPainter& Painter, QPointF At, const QList<QGlyphRun>& Run
   Painter.translate(At);
   Painter.scale(Width / Total, 1);
   Painter.setPen(Qt::transparent);
-  // Right-to-left characters are read from the right, where the first of them is shown.
-  double X = RightToLeft ? Total : 0;
+  double X = 0;
   for (size_t I = 0; I < Nominals.size();) {
     // Consecutive characters of one face are one run.
     QGlyphRun Run;
@@ -92,9 +95,8 @@ void DrawReadableWord(QPainter& Painter, QPointF At, const QList<QGlyphRun>& Run
     const qsizetype Face = Nominals[I].Face;
     for (; I < Nominals.size() && Nominals[I].Face == Face; ++I) {
       Glyphs.push_back(Nominals[I].Glyph);
-      if (RightToLeft) X -= Advances[I];
       Positions.push_back(QPointF(X, 0));
-      if (!RightToLeft) X += Advances[I];
+      X += Advances[I];
     }
     Run.setGlyphIndexes(Glyphs);
     Run.setPositions(Positions);

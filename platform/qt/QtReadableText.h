@@ -4,7 +4,8 @@
 // characters (a conjunct, a ligature) or for a form chosen by position (a joined letter, a
 // shifted mark), and reads glyphs in the order drawn, not the order of the characters. So
 // such a word's glyphs are drawn as outlines, which hold no text, and its characters once
-// more as invisible nominal glyphs, in logical order across the word's width.
+// more as invisible nominal glyphs across the word's width, in the order a reader turns into
+// the logical one.
 
 #include <QGlyphRun>
 #include <QList>
