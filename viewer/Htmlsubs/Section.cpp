@@ -49,7 +49,7 @@ TSection::TSection(int Level, const TMyFont& AFont, const std::string& AnURL, ui
   State.CurrentScript = 0;  // a new section ends any subscript or superscript
   TFontObj* Mark = FontMarks.Add(StyledFont(FontMarks.Pool(), AFont, nullptr), 0);
   if (!AnURL.empty()) Mark->Link = FontMarks.Pool().InternLink(AnURL);
-  Mark->NoWrap = State.CurrentNoWrap;
+  Mark->NoWrap = NoWrapMarks = State.CurrentNoWrap;
   StartFont = Mark->Font();
 }
 
@@ -63,6 +63,7 @@ TSection::TSection(const TSection& Source, TSectionList& Master)
       Continues(Source.Continues),
       Wide(Source.Wide),
       PreWraps(Source.PreWraps),
+      NoWrapMarks(Source.NoWrapMarks),
       Text(Source.Text),
       FontMarks(Source.FontMarks.Duplicate(Master.FontPool)),
 
@@ -90,6 +91,7 @@ TSection::TSection(TGoOn, const TSection& Full)
       Align(Full.Align),
       Continues(Full.DropsLeadingSpace() ? ctAfterSpace : ctAfterText),
       PreWraps(Full.PreWraps),
+      NoWrapMarks(Full.NoWrapMarks),
       FontMarks(Full.FontMarks.Pool()) {
   // The font of the full section's last mark as it is, builder state and all: the text goes on
   // in it, inside the same link.
@@ -293,6 +295,7 @@ void TSection::SwitchFont(const TSectionList& Master, const TMyFont& NewFont) {
   }
   M->Script = State.CurrentScript;
   M->NoWrap = State.CurrentNoWrap;
+  if (State.CurrentNoWrap) NoWrapMarks = 1;
 }
 
 void TSection::SetLink(HtmlSymbol Which, const TSectionList& Master, const std::string& URL,

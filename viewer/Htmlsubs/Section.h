@@ -197,6 +197,7 @@ class TSection : public TSectionBase {
   uint8_t Wide : 1 = 0;            // the text is UTF-16 units, not bytes
   uint8_t RightToLeft : 1 = 0;     // its first strong character is, as the last layout found
   uint8_t PreWraps : 1 = 0;        // preformatted text that wraps at its spaces (pre-wrap)
+  uint8_t NoWrapMarks : 1 = 0;     // a mark was made for text that may not wrap
   // TextLen characters (TSectionBase), then a zero once finished: Windows-1252 bytes, or UTF-16
   // units in a wide section (Wide tells which).
   TTextRoom Text;

@@ -53,9 +53,10 @@ bool FitImages(TSection& S, TCanvas& Canvas, int Room) {
   return Narrowed;
 }
 
-// Whether any of the section's text may not wrap (white-space: nowrap or pre).
+// Whether any of the section's text may not wrap (white-space: nowrap or pre). Most sections
+// never had a mark for such text, and need no look at their marks.
 bool HasNoWrap(const TSection& S) {
-  return std::any_of(S.FontMarks.begin(), S.FontMarks.end(),
+  return S.NoWrapMarks && std::any_of(S.FontMarks.begin(), S.FontMarks.end(),
                      [](const TFontObj& M) { return M.NoWrap; });
 }
 
