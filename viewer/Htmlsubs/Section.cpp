@@ -154,7 +154,7 @@ void TSection::Store(std::string_view S, bool Ascii) {
   if (Wide) return StoreWide(S);
   // A character takes at least a byte: room for the bytes is room for the text.
   const int32_t Most = TextLen + static_cast<int32_t>(S.size());
-  if (Most + 1 > TextCapacity()) Reserve(Most + TextGrowth);
+  if (static_cast<uint32_t>(Most) + 1 > Text.Bytes()) Reserve(Most + TextGrowth);
   const size_t Copied = Ascii ? S.size() : AsciiPrefix(S);
   std::memcpy(Text.Narrow() + TextLen, S.data(), Copied);
   TextLen += static_cast<int32_t>(Copied);
@@ -210,10 +210,7 @@ void TSection::ShrinkText() {
     Text.Narrow()[TextLen] = 0;
 }
 
-bool TSection::DropsLeadingSpace() const {
-  // A continuation begins as the full section before it ended.
-  if (TextLen == 0) return Continues != ctAfterText;
-  if (Unit(TextLen - 1) == ' ') return true;
+bool TSection::HoldsOnlyFloats() const {
   for (int I = 0; I < TextLen; ++I) {
     if (Unit(I) != ImageMark) return false;
     const TImageBox* Image = Images().FindImage(I);

@@ -23,6 +23,7 @@
 
 #include "viewer/HTMLUn2/Attributes.h"
 #include "viewer/HTMLUn2/HtmlSymbol.h"
+#include "viewer/HTMLUn2/Marks.h"
 #include "viewer/Htmlsubs/ControlBox.h"
 #include "viewer/Htmlsubs/Fonts.h"
 #include "viewer/Htmlsubs/ImageBox.h"
@@ -225,8 +226,14 @@ class TSection : public TSectionBase {
   TSection(TGoOn, const TSection& Full);
 
   // A run appended now loses its leading space: the section is empty, ends in a space, or
-  // holds nothing but floating images.
-  bool DropsLeadingSpace() const;
+  // holds nothing but floating images. Inline: asked for most runs of text.
+  bool DropsLeadingSpace() const {
+    if (TextLen == 0) return Continues != ctAfterText;  // a continuation: as its full section
+    const char16_t Last = Unit(TextLen - 1);
+    return Last == ' ' || (Last == ImageMark && HoldsOnlyFloats());
+  }
+  // Whether every character is the mark of a floating image.
+  bool HoldsOnlyFloats() const;
   // The caret among N characters from P for a point Offset pixels from where they start,
   // with its Distance from there.
   int CaretIn(TCanvas& Canvas, int P, int N, int Offset, int& Distance) const;
