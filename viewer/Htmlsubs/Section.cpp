@@ -150,7 +150,7 @@ void TSection::Reserve(int N) {
 
 // Most text is ASCII, copied as it is; other characters of the code page become its bytes, and
 // the first beyond it turns the section wide.
-void TSection::Store(std::string_view S, bool Ascii) {
+void TSection::StoreGeneral(std::string_view S, bool Ascii) {
   if (Wide) return StoreWide(S);
   // A character takes at least a byte: room for the bytes is room for the text.
   const int32_t Most = TextLen + static_cast<int32_t>(S.size());

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -239,8 +240,16 @@ class TSection : public TSectionBase {
   int CaretIn(TCanvas& Canvas, int P, int N, int Offset, int& Distance) const;
   // Where the character at Q on Line begins, from the line's left end, as it is shown.
   int PointInLine(TCanvas& Canvas, const LineRec& Line, int Q) const;
-  // Appends S, UTF-8 (all ASCII when Ascii says so).
-  void Store(std::string_view S, bool Ascii = false);
+  // Appends S, UTF-8 (all ASCII when Ascii says so). Inline for the common case, ASCII into
+  // the room there is.
+  void Store(std::string_view S, bool Ascii = false) {
+    const uint32_t Most = static_cast<uint32_t>(TextLen) + static_cast<uint32_t>(S.size());
+    if (!Ascii || Wide || Most >= Text.Bytes()) return StoreGeneral(S, Ascii);
+    std::memcpy(Text.Narrow() + TextLen, S.data(), S.size());
+    TextLen = static_cast<int32_t>(Most);
+  }
+  // Store for any text: wide, beyond ASCII, or beyond the room.
+  void StoreGeneral(std::string_view S, bool Ascii);
   // What follows the ASCII that S begins with.
   void StoreBeyondAscii(std::string_view S);
   void StoreWide(std::string_view S);
