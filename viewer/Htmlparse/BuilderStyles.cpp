@@ -59,17 +59,16 @@ bool IsOneOf(std::string_view Name, std::initializer_list<std::string_view> Name
   return std::find(Names.begin(), Names.end(), Name) != Names.end();
 }
 
-// What a tag's name says about its element, looked up once per tag.
-enum : uint8_t { Void = 1, ClosesParagraph = 2 };
-
-uint8_t TagKind(std::string_view Name) {
-  static const std::unordered_map<std::string_view, uint8_t> Kinds = [] {
-    std::unordered_map<std::string_view, uint8_t> K;
+// What a tag's name says about its element, looked up once per tag: whether it has no end,
+// whether it ends an open P, and its part in the ends that HTML implies (TagRole bits).
+uint32_t TagRoles(std::string_view Name) {
+  static const std::unordered_map<std::string_view, uint32_t> Roles = [] {
+    std::unordered_map<std::string_view, uint32_t> R;
     for (std::string_view N :
          {"area",   "base",  "basefont", "br",     "col",    "embed",   "frame",
           "img",    "input", "isindex",  "keygen", "link",   "meta",    "param",
           "source", "track", "wbr",      "style",  "script", "template"})
-      K[N] = Void;
+      R[N] = TagRole::Void;
     // The start tags that end an open P.
     for (std::string_view N :
          {"address", "article", "aside",  "blockquote", "center",   "dd",         "details",
@@ -77,13 +76,50 @@ uint8_t TagKind(std::string_view Name) {
           "footer",  "form",    "h1",     "h2",         "h3",       "h4",         "h5",
           "h6",      "header",  "hgroup", "li",         "main",     "menu",       "nav",
           "ol",      "p",       "pre",    "section",    "summary",  "table",      "ul"})
-      K[N] = ClosesParagraph;
-    K["hr"] = Void | ClosesParagraph;
-    return K;
+      R[N] = TagRole::ClosesParagraph;
+    R["hr"] = TagRole::Void | TagRole::ClosesParagraph;
+    const auto Add = [&](std::initializer_list<std::string_view> Names, uint32_t Role) {
+      for (std::string_view N : Names) R[N] |= Role;
+    };
+    Add({"p"}, TagRole::Paragraph);
+    Add({"li"}, TagRole::ListItem);
+    Add({"dt", "dd"}, TagRole::DefinitionPart);
+    Add({"td", "th"}, TagRole::Cell);
+    Add({"tr"}, TagRole::Row);
+    Add({"thead", "tbody", "tfoot"}, TagRole::RowGroup);
+    Add({"option"}, TagRole::Option);
+    Add({"head"}, TagRole::Head);
+    Add({"body"}, TagRole::Body);
+    Add({"table", "html"}, TagRole::Boundary);
+    Add({"caption", "button"}, TagRole::ParagraphScope);
+    Add({"ul", "ol", "menu", "dir"}, TagRole::List);
+    Add({"dl"}, TagRole::DefinitionList);
+    Add({"select"}, TagRole::Select);
+    Add({"style", "link"}, TagRole::SheetSource);
+    Add({"a"}, TagRole::Anchor);
+    Add({"table", "thead", "tbody", "tfoot", "tr"}, TagRole::Grid);
+    return R;
   }();
-  const auto It = Kinds.find(Name);
-  return It == Kinds.end() ? 0 : It->second;
+  const auto It = Roles.find(Name);
+  return It == Roles.end() ? 0 : It->second;
 }
+
+// The ends that HTML implies at a start tag of a StartTag role: the innermost open element of a
+// Targets role, unless one of a Scope role stands between, in this order.
+struct TImpliedEnd {
+  uint32_t StartTag, Targets, Scope;
+};
+constexpr TImpliedEnd ImpliedEnds[] = {
+    {TagRole::ClosesParagraph, TagRole::Paragraph, TagRole::Cell | TagRole::ParagraphScope},
+    {TagRole::ListItem, TagRole::ListItem, TagRole::List | TagRole::Cell},
+    {TagRole::DefinitionPart, TagRole::DefinitionPart, TagRole::DefinitionList | TagRole::Cell},
+    {TagRole::Row | TagRole::RowGroup, TagRole::Cell, TagRole::Row},
+    {TagRole::Row, TagRole::Row, 0},
+    {TagRole::RowGroup, TagRole::RowGroup, 0},
+    {TagRole::Cell, TagRole::Cell, TagRole::Row},
+    {TagRole::Option, TagRole::Option, TagRole::Select},
+    {TagRole::Body, TagRole::Head, 0},
+};
 
 std::string_view Attribute(const THtmlReader::TStyleTag& Tag, std::string_view Name) {
   for (const auto& [N, V] : Tag.Attributes)
@@ -265,15 +301,15 @@ void TDocumentBuilder::CloseStyledElements(size_t Index) {
   FollowWhiteSpace();
 }
 
-// Closes what the start tag Name ends: the innermost Target, when it is open inside no Scope.
-void TDocumentBuilder::CloseImplied(std::initializer_list<std::string_view> Targets,
-                                    std::initializer_list<std::string_view> Scope) {
+// Closes what a start tag ends: the innermost element of a Targets role, when it is open inside
+// none of a Scope role (nor a table, nor outside the document's root).
+void TDocumentBuilder::CloseImplied(uint32_t Targets, uint32_t Scope) {
   const std::vector<TStyledElement>& Open = Styles->Open;
   const size_t Reach = std::min(Open.size(), MaxImpliedSearch);
   for (size_t I = 1; I <= Reach; ++I) {
-    const std::string& Name = Open[Open.size() - I].Name;
-    if (IsOneOf(Name, Targets)) return CloseStyledElements(Open.size() - I);
-    if (IsOneOf(Name, Scope) || IsOneOf(Name, {"table", "html"})) return;
+    const uint32_t Roles = Open[Open.size() - I].Roles;
+    if (Roles & Targets) return CloseStyledElements(Open.size() - I);
+    if (Roles & (Scope | TagRole::Boundary)) return;
   }
 }
 
@@ -281,29 +317,20 @@ bool TDocumentBuilder::OpenStyledElement() {
   const THtmlReader::TStyleTag& Tag = Reader.StyleTag;
   const std::string& Name = Tag.Name;
   if (Name.empty()) return false;
-  const uint8_t Kind = TagKind(Name);
-  const bool IsVoid = Kind & Void;
-  if (Kind & ClosesParagraph) CloseImplied({"p"}, {"td", "th", "caption", "button"});
-  if (Name == "li") CloseImplied({"li"}, {"ul", "ol", "menu", "dir", "td", "th"});
-  if (Name == "dt" || Name == "dd") CloseImplied({"dt", "dd"}, {"dl", "td", "th"});
-  if (Name == "tr" || Name == "thead" || Name == "tbody" || Name == "tfoot")
-    CloseImplied({"td", "th"}, {"tr"});
-  if (Name == "tr") CloseImplied({"tr"}, {});
-  if (Name == "thead" || Name == "tbody" || Name == "tfoot")
-    CloseImplied({"thead", "tbody", "tfoot"}, {});
-  if (Name == "td" || Name == "th") CloseImplied({"td", "th"}, {"tr"});
-  if (Name == "option") CloseImplied({"option"}, {"select"});
-  if (Name == "body") CloseImplied({"head"}, {});
+  const uint32_t Roles = TagRoles(Name);
+  const bool IsVoid = Roles & TagRole::Void;
+  for (const TImpliedEnd& End : ImpliedEnds)
+    if (Roles & End.StartTag) CloseImplied(End.Targets, End.Scope);
 
-  if (Name == "style" || Name == "link") AddStyleSheet();
+  if (Roles & TagRole::SheetSource) AddStyleSheet();
   const TCssWhiteSpace Outer =
       Styles->Open.empty() ? TCssWhiteSpace::Normal : Styles->Open.back().WhiteSpace;
   if (Styles->Hiding > 0) {
     if (!IsVoid && Styles->Open.size() < MaxOpenElements)
-      Styles->Open.push_back({.Name = Name, .WhiteSpace = Outer});
+      Styles->Open.push_back({.Name = Name, .Roles = Roles, .WhiteSpace = Outer});
     return true;
   }
-  const bool IsLink = Name == "a" && !Attribute(Tag, "href").empty();
+  const bool IsLink = (Roles & TagRole::Anchor) && !Attribute(Tag, "href").empty();
   const TComputedStyle& Style = Styles->Stack.Open(Name, Tag.Attributes, IsLink);
   // A fixed element stands over the page wherever it scrolls (bars, menus slid out of sight,
   // banners), no part of the document's flow: it is not shown either.
@@ -317,7 +344,7 @@ bool TDocumentBuilder::OpenStyledElement() {
   // A list item's marker goes by the list's list-style-type, which it inherits.
   const bool ListStyled = Style.IsSpecified(TCssProperty::ListStyleType) ||
                           (!Styles->Open.empty() && Styles->Open.back().ListStyled);
-  if ((Specified || (Name == "li" && ListStyled)) && !Hides) {
+  if ((Specified || ((Roles & TagRole::ListItem) && ListStyled)) && !Hides) {
     MapStyleToAttributes(Style);
     Styles->Pending = &Style;
   }
@@ -342,8 +369,10 @@ bool TDocumentBuilder::OpenStyledElement() {
   }
   const bool Indents = (Style.IsSpecified(TCssProperty::MarginLeft) ||
                         Style.IsSpecified(TCssProperty::PaddingLeft)) &&
-                       ((Kind & ClosesParagraph) || Block) && !InlineBlock && Name != "table";
+                       ((Roles & TagRole::ClosesParagraph) || Block) && !InlineBlock &&
+                       Name != "table";
   Styles->Open.push_back({.Name = Name,
+                          .Roles = Roles,
                           .InStack = true,
                           .Hides = Hides,
                           .SwallowsEnd = InlineBlock,
@@ -352,7 +381,7 @@ bool TDocumentBuilder::OpenStyledElement() {
                           .IndentLevels = Indents ? IndentLevels(Name, Style) : 0,
                           .WhiteSpace = WhiteSpace,
                           .PreBlock = PreBlock,
-                          .Grid = IsOneOf(Name, {"table", "thead", "tbody", "tfoot", "tr"})});
+                          .Grid = (Roles & TagRole::Grid) != 0});
   if (Hides) {
     ++Styles->Hiding;
     Styles->Pending = nullptr;
@@ -490,7 +519,7 @@ void TDocumentBuilder::ApplyPendingStyle() {
   TStyledElement* E = Styles->Open.empty() ? nullptr : &Styles->Open.back();
   if (Styles->PendingEndsLine && CurrentSection)
     EndBlockLine(CurrentSection->ListLevel, std::nullopt);
-  if (E && E->Name == "li" && E->ListStyled && !E->SwallowsEnd && CurrentSection &&
+  if (E && (E->Roles & TagRole::ListItem) && E->ListStyled && !E->SwallowsEnd && CurrentSection &&
       CurrentSection->HasMarker()) {
     if (Style.ListStyleType == TCssListStyleType::None)
       CurrentSection->ListKind = lkNone;

@@ -16,8 +16,34 @@ namespace vellora {
 class TCell;
 class TMyFont;
 
+// What the builder's styles need to know of a tag (BuilderStyles.cpp reads them from its name).
+namespace TagRole {
+enum : uint32_t {
+  Void = 1 << 0,             // no end tag
+  ClosesParagraph = 1 << 1,  // its start tag ends an open P
+  Paragraph = 1 << 2,
+  ListItem = 1 << 3,
+  DefinitionPart = 1 << 4,  // DT, DD
+  Cell = 1 << 5,            // TD, TH
+  Row = 1 << 6,
+  RowGroup = 1 << 7,  // THEAD, TBODY, TFOOT
+  Option = 1 << 8,
+  Head = 1 << 9,
+  Body = 1 << 10,
+  Boundary = 1 << 11,        // TABLE, HTML: no end is implied across them
+  ParagraphScope = 1 << 12,  // CAPTION, BUTTON: a P inside stays open past them
+  List = 1 << 13,            // UL, OL, MENU, DIR
+  DefinitionList = 1 << 14,
+  Select = 1 << 15,
+  SheetSource = 1 << 16,  // STYLE, LINK
+  Anchor = 1 << 17,
+  Grid = 1 << 18,  // TABLE, THEAD, TBODY, TFOOT, TR: rows and cells, no text between them
+};
+}  // namespace TagRole
+
 struct TStyledElement {
   std::string Name;            // lower case
+  uint32_t Roles = 0;          // TagRole bits of its name
   bool InStack = false;        // opened in the style stack (not inside hidden content)
   bool Hides = false;          // display: none or visibility: hidden
   bool SwallowsEnd = false;    // a block shown inline: its end tag builds nothing either

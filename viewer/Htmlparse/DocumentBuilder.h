@@ -188,8 +188,7 @@ class TDocumentBuilder {
   bool OpenStyledElement();
   bool CloseStyledElement(const std::string& Name);
   void CloseStyledElements(size_t Index);
-  void CloseImplied(std::initializer_list<std::string_view> Targets,
-                    std::initializer_list<std::string_view> Scope);
+  void CloseImplied(uint32_t Targets, uint32_t Scope);
   void AddStyleSheet();
   void MapStyleToAttributes(const TComputedStyle& Style);
   void ApplyPendingStyle();

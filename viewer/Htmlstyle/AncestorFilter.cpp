@@ -1,12 +1,15 @@
 #include "viewer/Htmlstyle/AncestorFilter.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace vellora {
 
 void TAncestorFilter::Change(uint32_t Hash, bool Adding) {
-  auto It =
-      std::find_if(FHeld.begin(), FHeld.end(), [&](const auto& H) { return H.first == Hash; });
+  // From the back: the features of the innermost elements, which close first, were added last.
+  auto Back =
+      std::find_if(FHeld.rbegin(), FHeld.rend(), [&](const auto& H) { return H.first == Hash; });
+  auto It = Back == FHeld.rend() ? FHeld.end() : std::prev(Back.base());
   if (Adding) {
     if (It != FHeld.end())
       ++It->second;

@@ -1,6 +1,7 @@
 #include "viewer/Htmlstyle/Cascade.h"
 
 #include <algorithm>
+#include <array>
 
 namespace vellora {
 namespace {
@@ -129,15 +130,10 @@ class TResolver {
   }
 
   void Apply(TCssProperty P, const TDeclaration& D, TComputedStyle& S) const {
-    switch (D.Wide) {
-      case TCssWideKeyword::Inherit:
-        return CopyProperty(P, FParent, S);
-      case TCssWideKeyword::Initial:
-        return CopyProperty(P, FInitial, S);
-      case TCssWideKeyword::Unset:
-        return CopyProperty(P, IsInherited(P) ? FParent : FInitial, S);
-      case TCssWideKeyword::None:
-        break;
+    if (D.Wide != TCssWideKeyword::None) [[unlikely]] {
+      const bool FromParent = D.Wide == TCssWideKeyword::Inherit ||
+                              (D.Wide == TCssWideKeyword::Unset && IsInherited(P));
+      return CopyProperty(P, FromParent ? FParent : FInitial, S);
     }
     const int K = D.Keyword;
     switch (P) {
@@ -219,6 +215,17 @@ class TResolver {
   double FRootSize;
 };
 
+// The properties in the order they are resolved: the font size first, as the other lengths'
+// em are of the element's own size.
+constexpr auto ResolutionOrder = [] {
+  constexpr auto FontSize = static_cast<uint8_t>(TCssProperty::FontSize);
+  std::array<uint8_t, CssPropertyCount> Order{};
+  Order[0] = FontSize;
+  for (uint8_t I = 0, N = 1; I < CssPropertyCount; ++I)
+    if (I != FontSize) Order[N++] = I;
+  return Order;
+}();
+
 }  // namespace
 
 TComputedStyle InitialStyle(const TMediaContext& Context, TColor DefaultColor) {
@@ -244,11 +251,8 @@ TComputedStyle ResolveStyle(const TDeclaration* const (&Winners)[CssPropertyCoun
     S.WhiteSpace = Parent->WhiteSpace;
     S.ListStyleType = Parent->ListStyleType;
   }
-  // The font size first: the other lengths' em are of the element's own size.
-  constexpr auto FontSize = static_cast<size_t>(TCssProperty::FontSize);
-  for (size_t Step = 0; Step <= CssPropertyCount; ++Step) {
-    const size_t I = Step == 0 ? FontSize : Step - 1;
-    if ((Step > 0 && I == FontSize) || !Winners[I]) continue;
+  for (const uint8_t I : ResolutionOrder) {
+    if (!Winners[I]) continue;
     Resolver.Apply(static_cast<TCssProperty>(I), *Winners[I], S);
     S.Specified.set(I);
   }

@@ -1,5 +1,7 @@
 #include "viewer/Htmlstyle/ComponentValues.h"
 
+#include <algorithm>
+
 namespace vellora {
 
 TCssTokenType ClosingToken(const TCssToken& Open) {
@@ -17,6 +19,8 @@ TCssTokenType ClosingToken(const TCssToken& Open) {
 }
 
 size_t ComponentLength(TTokenSpan Tokens) {
+  if (Tokens.empty()) return 0;
+  if (ClosingToken(Tokens[0]) == TCssTokenType::EndOfFile) return 1;  // most are one token
   std::vector<TCssTokenType> Closers;
   for (size_t I = 0; I < Tokens.size(); ++I) {
     const TCssToken& T = Tokens[I];
@@ -31,6 +35,7 @@ size_t ComponentLength(TTokenSpan Tokens) {
 
 std::vector<TTokenSpan> Components(TTokenSpan Tokens) {
   std::vector<TTokenSpan> Out;
+  Out.reserve(std::min<size_t>(Tokens.size(), 8));
   for (size_t I = 0; I < Tokens.size();) {
     if (Tokens[I].Is(TCssTokenType::Whitespace)) {
       ++I;

@@ -123,17 +123,24 @@ void TCssTokenizer::AppendEscape(std::string& Out) {
   AppendEscaped(Out, Value);
 }
 
-std::string TCssTokenizer::ConsumeName() {
-  std::string Name;
+std::string& TCssTokenizer::Decoded(size_t Start) {
+  return FDecoded.emplace_front(FText.substr(Start, FPos - Start));
+}
+
+std::string_view TCssTokenizer::ConsumeName() {
+  const size_t Start = FPos;
+  while (At(0) > 0 && IsName(At(0))) ++FPos;
+  if (At(0) != 0 && !StartsEscape(0)) return FText.substr(Start, FPos - Start);
+  std::string& Name = Decoded(Start);
   for (;;) {
     const int C = At(0);
     if (C == 0) {
       Name += ReplacementUtf8;
       ++FPos;
     } else if (IsName(C)) {
-      const size_t Start = FPos;
+      const size_t From = FPos;
       while (At(0) > 0 && IsName(At(0))) ++FPos;
-      Name.append(FText.substr(Start, FPos - Start));
+      Name.append(FText.substr(From, FPos - From));
     } else if (StartsEscape(0)) {
       ++FPos;
       AppendEscape(Name);
@@ -162,8 +169,18 @@ void TCssTokenizer::ConsumeNumber(TCssToken& Token) {
   }
   // The copy ends where the number does; a huge value becomes infinity, which the value
   // readers refuse.
-  const std::string Digits(FText.substr(Start, FPos - Start));
-  Token.Number = std::strtod(Digits.c_str(), nullptr);
+  char Short[64];
+  const std::string_view Written = FText.substr(Start, FPos - Start);
+  std::string Long;
+  const char* Digits = Short;
+  if (Written.size() < sizeof Short) {
+    Written.copy(Short, Written.size());
+    Short[Written.size()] = 0;
+  } else {
+    Long = Written;
+    Digits = Long.c_str();
+  }
+  Token.Number = std::strtod(Digits, nullptr);
 }
 
 TCssToken TCssTokenizer::ConsumeNumeric() {
@@ -204,14 +221,24 @@ TCssToken TCssTokenizer::ConsumeIdentLike() {
 TCssToken TCssTokenizer::ConsumeString(char Quote) {
   TCssToken Token;
   Token.Type = TCssTokenType::String;
+  const size_t Start = FPos;
+  for (int C = At(0); C > 0 && C != Quote && C != '\\' && !IsNewline(C); C = At(0)) ++FPos;
+  if (At(0) < 0 || At(0) == Quote) {
+    Token.Value = FText.substr(Start, FPos - Start);
+    if (At(0) == Quote) ++FPos;
+    return Token;
+  }
+  std::string& Value = Decoded(Start);
   for (;;) {
     const int C = At(0);
     if (C < 0 || C == Quote) {
       if (C >= 0) ++FPos;
+      Token.Value = Value;
       return Token;
     }
     if (IsNewline(C)) {  // left for the next token, as the syntax wants
       Token.Type = TCssTokenType::BadString;
+      Token.Value = Value;
       return Token;
     }
     if (C == '\\') {
@@ -220,26 +247,44 @@ TCssToken TCssTokenizer::ConsumeString(char Quote) {
       if (IsNewline(At(0)))
         SkipNewline();
       else
-        AppendEscape(Token.Value);
+        AppendEscape(Value);
     } else if (C == 0) {
-      Token.Value += ReplacementUtf8;
+      Value += ReplacementUtf8;
       ++FPos;
     } else {
-      Token.Value += static_cast<char>(C);
+      Value += static_cast<char>(C);
       ++FPos;
     }
   }
 }
 
+namespace {
+
+// Whether C ends the plain run of a url(...) address: its end, blanks, or what needs a closer
+// look (escapes, NULs, and what makes the address bad).
+bool EndsPlainUrl(int C) {
+  return C <= ' ' || C == ')' || C == '"' || C == '\'' || C == '(' || C == '\\' || C == 0x7F;
+}
+
+}  // namespace
+
 TCssToken TCssTokenizer::ConsumeUrl() {
   TCssToken Token;
   Token.Type = TCssTokenType::Url;
+  const size_t Start = FPos;
+  while (At(0) >= 0 && !EndsPlainUrl(At(0))) ++FPos;
+  if (At(0) < 0 || At(0) == ')') {
+    Token.Value = FText.substr(Start, FPos - Start);
+    if (At(0) == ')') ++FPos;
+    return Token;
+  }
+  std::string& Value = Decoded(Start);
   for (;;) {
     const int C = At(0);
-    if (C < 0) return Token;
+    if (C < 0) break;
     if (C == ')') {
       ++FPos;
-      return Token;
+      break;
     }
     if (IsWhitespace(C)) {
       while (IsWhitespace(At(0))) ++FPos;
@@ -257,15 +302,17 @@ TCssToken TCssTokenizer::ConsumeUrl() {
         return Make(TCssTokenType::BadUrl);
       }
       ++FPos;
-      AppendEscape(Token.Value);
+      AppendEscape(Value);
     } else if (C == 0) {
-      Token.Value += ReplacementUtf8;
+      Value += ReplacementUtf8;
       ++FPos;
     } else {
-      Token.Value += static_cast<char>(C);
+      Value += static_cast<char>(C);
       ++FPos;
     }
   }
+  Token.Value = Value;
+  return Token;
 }
 
 void TCssTokenizer::SkipBadUrl() {
@@ -288,10 +335,9 @@ TCssToken TCssTokenizer::Next() {
     FPos += Length;
     return Make(Type);
   };
-  auto Delim = [this](int Char) {
-    ++FPos;
+  auto Delim = [this]() {
     TCssToken Token = Make(TCssTokenType::Delim);
-    Token.Value = std::string(1, static_cast<char>(Char));
+    Token.Value = FText.substr(FPos++, 1);
     return Token;
   };
   if (IsWhitespace(C)) {
@@ -313,7 +359,7 @@ TCssToken TCssTokenizer::Next() {
         Token.Value = ConsumeName();
         return Token;
       }
-      return Delim(C);
+      return Delim();
     case '(':
       return Simple(TCssTokenType::LeftParen);
     case ')':
@@ -335,15 +381,15 @@ TCssToken TCssTokenizer::Next() {
     case '+':
     case '.':
       if (StartsNumber(0)) return ConsumeNumeric();
-      return Delim(C);
+      return Delim();
     case '-':
       if (StartsNumber(0)) return ConsumeNumeric();
       if (At(1) == '-' && At(2) == '>') return Simple(TCssTokenType::CDC, 3);
       if (StartsIdent(0)) return ConsumeIdentLike();
-      return Delim(C);
+      return Delim();
     case '<':
       if (At(1) == '!' && At(2) == '-' && At(3) == '-') return Simple(TCssTokenType::CDO, 4);
-      return Delim(C);
+      return Delim();
     case '@':
       if (StartsIdent(1)) {
         ++FPos;
@@ -351,12 +397,12 @@ TCssToken TCssTokenizer::Next() {
         Token.Value = ConsumeName();
         return Token;
       }
-      return Delim(C);
+      return Delim();
     case '\\':
       if (StartsEscape(0)) return ConsumeIdentLike();
-      return Delim(C);
+      return Delim();
     default:
-      return Delim(C);
+      return Delim();
   }
 }
 

@@ -3,9 +3,12 @@
 // (comments dropped, escapes decoded, CR, FF and CR LF read as LF, NUL as U+FFFD). It never
 // fails: every byte sequence gives tokens, and each call but the last consumes input, so a
 // sheet of any size or shape is read in one pass. Bytes from 0x80 up are taken as letters of
-// a name, as every character beyond ASCII is.
+// a name, as every character beyond ASCII is. A token's text is a view into the sheet, or, when
+// escapes or NULs had to be decoded, into the tokenizer's own copy: tokens are valid while both
+// the text and the tokenizer are.
 
 #include <cstdint>
+#include <forward_list>
 #include <string>
 #include <string_view>
 
@@ -41,8 +44,8 @@ enum class TCssTokenType : uint8_t {
 
 struct TCssToken {
   TCssTokenType Type = TCssTokenType::EndOfFile;
-  std::string Value;  // decoded, UTF-8
-  std::string Unit;   // of a Dimension, decoded as written
+  std::string_view Value;  // decoded, UTF-8
+  std::string_view Unit;   // of a Dimension, decoded as written
   double Number = 0;
   bool Integer = false;  // a Number, Percentage or Dimension written without "." or exponent
   bool HashIsId = false;
@@ -63,6 +66,7 @@ class TCssTokenizer {
  private:
   std::string_view FText;
   size_t FPos = 0;
+  std::forward_list<std::string> FDecoded;  // the texts of tokens not as the sheet writes them
 
   int At(size_t Offset) const;  // the byte Offset ahead, -1 past the end
   bool StartsEscape(size_t Offset) const;
@@ -71,7 +75,9 @@ class TCssTokenizer {
   void SkipNewline();  // one newline: LF, CR, FF or CR LF
   void SkipComments();
   void AppendEscape(std::string& Out);  // after the backslash
-  std::string ConsumeName();
+  // A token's text that starts at Start, as written up to FPos, to be decoded from there on.
+  std::string& Decoded(size_t Start);
+  std::string_view ConsumeName();
   void ConsumeNumber(TCssToken& Token);
   TCssToken ConsumeNumeric();
   TCssToken ConsumeIdentLike();

@@ -1,5 +1,6 @@
 #include "viewer/Htmlstyle/Declarations.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -208,7 +209,8 @@ std::optional<TFontFamilies> Families(std::span<const TTokenSpan> V) {
       Words = 1;
       Quoted = true;
     } else if (IsIdent(C) && !Quoted) {
-      Name += (Words++ ? " " : "") + C[0].Value;
+      if (Words++) Name += ' ';
+      Name += C[0].Value;
     } else {
       return std::nullopt;
     }
@@ -612,23 +614,22 @@ void ParseDeclaration(TTokenSpan Tokens, TDeclarationList& Out) {
   TTokenSpan Rest = TrimBlanks(Tokens.subspan(1));
   if (Rest.empty() || !Rest[0].Is(TCssTokenType::Colon)) return;
   Rest = Rest.subspan(1);
+  const auto Entry = std::find_if(std::begin(Properties), std::end(Properties),
+                                  [&](const TPropertyEntry& P) { return P.Name == Name; });
+  if (Entry == std::end(Properties)) return;  // read and ignored
   const bool Important = TakeImportant(Rest);
   const TValue V = Components(Rest);
   if (V.empty()) return;
-  for (const TPropertyEntry& P : Properties) {
-    if (P.Name != Name) continue;
-    TOutput Output(Out, Important);
-    if (const auto Wide = Keyword(V[0], {{"inherit", Of(TCssWideKeyword::Inherit)},
-                                         {"initial", Of(TCssWideKeyword::Initial)},
-                                         {"unset", Of(TCssWideKeyword::Unset)}})) {
-      if (!One(V)) return;
-      for (TCssProperty Set : P.Sets) Output.Add(Set).Wide = static_cast<TCssWideKeyword>(*Wide);
-      return;
-    }
-    const size_t Before = Out.size();
-    if (!P.Parse(V, Output)) Out.resize(Before);
+  TOutput Output(Out, Important);
+  if (const auto Wide = Keyword(V[0], {{"inherit", Of(TCssWideKeyword::Inherit)},
+                                       {"initial", Of(TCssWideKeyword::Initial)},
+                                       {"unset", Of(TCssWideKeyword::Unset)}})) {
+    if (!One(V)) return;
+    for (TCssProperty Set : Entry->Sets) Output.Add(Set).Wide = static_cast<TCssWideKeyword>(*Wide);
     return;
   }
+  const size_t Before = Out.size();
+  if (!Entry->Parse(V, Output)) Out.resize(Before);
 }
 
 }  // namespace vellora

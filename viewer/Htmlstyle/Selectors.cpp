@@ -41,7 +41,8 @@ std::optional<std::pair<int, int>> ParseNth(TTokenSpan Tokens) {
     else if (Tk.Is(T::Number) || Tk.Is(T::Dimension)) {
       if (!Tk.Integer || std::fabs(Tk.Number) > 1e9) return std::nullopt;
       if (Tk.Number >= 0 && !Text.empty()) Text += '+';
-      Text += std::to_string(static_cast<long long>(Tk.Number)) + Tk.Unit;
+      Text += std::to_string(static_cast<long long>(Tk.Number));
+      Text += Tk.Unit;
     } else if (Tk.IsDelim('+'))
       Text += '+';
     else
@@ -121,12 +122,12 @@ class TSelectorReader {
       const TCssToken& Tk = FTokens[FPos];
       if (Tk.Is(T::Hash)) {
         if (!Tk.HashIsId) return std::nullopt;
-        C.Ids.push_back(Tk.Value);
+        C.Ids.emplace_back(Tk.Value);
         C.IdHashes.push_back(FeatureHash(TFeatureKind::Id, Tk.Value));
         ++FPos;
       } else if (Tk.IsDelim('.')) {
         if (FPos + 1 >= FTokens.size() || !FTokens[FPos + 1].Is(T::Ident)) return std::nullopt;
-        C.Classes.push_back(FTokens[FPos + 1].Value);
+        C.Classes.emplace_back(FTokens[FPos + 1].Value);
         C.ClassHashes.push_back(FeatureHash(TFeatureKind::Class, C.Classes.back()));
         FPos += 2;
       } else if (Tk.Is(T::LeftSquare)) {

@@ -56,6 +56,11 @@ std::array<uint32_t, 4> AncestorHashes(const TSelector& S) {
   return Hashes;
 }
 
+// A declaration's rank in the cascade: importance, then specificity, then source order.
+uint64_t CascadeRank(const TDeclaration& D, uint32_t Specificity, uint32_t Order) {
+  return uint64_t{D.Important} << 63 | uint64_t{Specificity} << 32 | Order;
+}
+
 }  // namespace
 
 TStyleSet::TStyleSet(const TMediaContext& Context, TColor DefaultColor)
@@ -103,13 +108,9 @@ void TStyleSet::Index(const TSelector& S, const TDeclarationList& D) {
                         Subject.Attributes.size() + Subject.PseudoClasses.size() +
                         Subject.Negations.size();
   const bool SubjectIsKey = Simple == (Keyed ? 1u : 0u);
-  const TRuleEntry Entry{&S,
-                         &D,
-                         S.Specificity,
-                         FRuleCount,
-                         AncestorHashes(S),
-                         SubjectIsKey,
-                         SubjectIsKey && S.Compounds.size() == 1};
+  // With nothing left of it, an element looked up by the key matches.
+  const bool KeyAlone = SubjectIsKey && S.Compounds.size() == 1;
+  const TRuleEntry Entry{&S, &D, S.Specificity, FRuleCount, AncestorHashes(S), SubjectIsKey};
   uint32_t Key = 0;
   std::string KeyName;
   if (!Subject.Ids.empty()) {
@@ -130,7 +131,19 @@ void TStyleSet::Index(const TSelector& S, const TDeclarationList& D) {
     Bucket = &From->second.Entries;
   }
   const uint32_t Nearest = Entry.AncestorHashes[0];
-  (Nearest ? Bucket->ByAncestor[Nearest] : Bucket->Free).push_back(Entry);
+  if (KeyAlone)
+    for (const TDeclaration& Declaration : D) {
+      const uint64_t Rank = CascadeRank(Declaration, Entry.Specificity, Entry.Order);
+      const auto Same = std::find_if(Bucket->Always.begin(), Bucket->Always.end(), [&](auto& R) {
+        return R.Declaration->Property == Declaration.Property;
+      });
+      if (Same == Bucket->Always.end())
+        Bucket->Always.push_back({&Declaration, Rank});
+      else if (Rank >= Same->Rank)
+        *Same = {&Declaration, Rank};
+    }
+  else
+    (Nearest ? Bucket->ByAncestor[Nearest] : Bucket->Free).push_back(Entry);
   if (SeesSiblings(S)) FSiblingRules[Key].push_back(Entry.AncestorHashes);
 }
 
@@ -141,16 +154,18 @@ struct TStyleSet::TWinners {
   const TDeclaration* Declarations[CssPropertyCount] = {};
   uint64_t Ranks[CssPropertyCount] = {};
 
-  void Take(const TDeclarationList& List, uint32_t Specificity, uint32_t Order) {
-    const uint64_t Rank = uint64_t{Specificity} << 32 | Order;
-    for (const TDeclaration& D : List) {
-      const auto P = static_cast<size_t>(D.Property);
-      const uint64_t R = Rank | uint64_t{D.Important} << 63;
-      if (!Declarations[P] || R >= Ranks[P]) {
-        Declarations[P] = &D;
-        Ranks[P] = R;
-      }
+  void Take(const TDeclaration& D, uint64_t Rank) {
+    const auto P = static_cast<size_t>(D.Property);
+    if (!Declarations[P] || Rank >= Ranks[P]) {
+      Declarations[P] = &D;
+      Ranks[P] = Rank;
     }
+  }
+  void Take(const TDeclarationList& List, uint32_t Specificity, uint32_t Order) {
+    for (const TDeclaration& D : List) Take(D, CascadeRank(D, Specificity, Order));
+  }
+  void Take(const std::vector<TRanked>& List) {
+    for (const TRanked& R : List) Take(*R.Declaration, R.Rank);
   }
 };
 
@@ -164,14 +179,15 @@ void TStyleSet::Collect(const TEntries& Entries, const TStyleElement& E,
     if (Ancestors)
       for (size_t I = 0; I < R.AncestorHashes.size() && R.AncestorHashes[I] && Possible; ++I)
         Possible = Ancestors->MightContain(R.AncestorHashes[I]);
-    if (Possible && (R.KeyAlone || (R.SubjectIsKey ? MatchesGivenSubject(*R.Selector, E)
-                                                   : Matches(*R.Selector, E))))
+    if (Possible &&
+        (R.SubjectIsKey ? MatchesGivenSubject(*R.Selector, E) : Matches(*R.Selector, E)))
       Winners.Take(*R.Declarations, R.Specificity, R.Order);
   }
 }
 
 void TStyleSet::Collect(const TBucket& Bucket, const TStyleElement& E,
                         const TAncestorFilter* Ancestors, TWinners& Winners) const {
+  Winners.Take(Bucket.Always);
   Collect(Bucket.Free, E, Ancestors, Winners);
   if (Bucket.ByAncestor.empty()) return;
   // The groups of the features the ancestors have, when they are fewer to look up than the

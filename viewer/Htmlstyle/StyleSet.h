@@ -79,13 +79,19 @@ class TStyleSet {
     std::array<uint32_t, 4> AncestorHashes;
     // The last compound is its bucket's key alone, which an element looked up by it has.
     bool SubjectIsKey;
-    // And nothing stands left of it: an element looked up by the key matches.
-    bool KeyAlone;
   };
   using TEntries = std::vector<TRuleEntry>;
+  // A declaration with its rank in the cascade (TWinners).
+  struct TRanked {
+    const TDeclaration* Declaration;
+    uint64_t Rank;
+  };
   // The rules of one key, those that need an ancestor by the nearest feature it must have:
-  // an element is matched against the groups of its ancestors' features only.
+  // an element is matched against the groups of its ancestors' features only. The rules that
+  // are the key alone apply to every element looked up by it, all at once: of their
+  // declarations only the winner for each property is kept.
   struct TBucket {
+    std::vector<TRanked> Always;
     TEntries Free;  // no ancestor needed
     std::unordered_map<uint32_t, TEntries> ByAncestor;
   };

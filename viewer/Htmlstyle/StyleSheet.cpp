@@ -23,6 +23,7 @@ class TSheetParser {
   // The tokens of the rule's selector or the at-rule's prelude being read, and of the
   // declaration being read: kept, so that reading a sheet does not allocate for every rule.
   std::vector<TCssToken> FPrelude, FDeclaration;
+  std::vector<T> FClosers;  // the closing tokens of the blocks Component is in
 
   const TCssToken& Next() {
     FToken = FTokenizer.Next();
@@ -32,7 +33,8 @@ class TSheetParser {
   // Appends the component value that starts with FToken (Out may be null: skipped), a block
   // up to its closing token; past Limit tokens only the nesting is followed.
   void Component(std::vector<TCssToken>* Out) {
-    std::vector<T> Closers;
+    std::vector<T>& Closers = FClosers;
+    Closers.clear();
     for (;;) {
       if (!Closers.empty() && FToken.Type == Closers.back())
         Closers.pop_back();

@@ -35,6 +35,16 @@ TEST(Cascade, SpecificityThenSourceOrderThenImportance) {
       {"", "<p style='font-weight: bold; bogus: 1; text-align: center'>", "p",
        "font-weight=700 text-align=center"},
       {"a, #y { color: red } a { color: blue }", "<a id=y>", "a#y", "color=#ff0000"},
+      // Rules that are their tag or class alone, among others of that key.
+      {"p { color: red } div p { color: blue } p { color: green }", "<div><p>", "p",
+       "color=#0000ff"},
+      {"p { color: red } p.a { color: blue } p { color: green }", "<p class=a>", "p",
+       "color=#0000ff"},
+      {"p { color: red !important; color: blue } p { color: green }", "<p>", "p",
+       "color=#ff0000"},
+      {"p { font-weight: bold } * { color: blue } p { color: red }", "<p>", "p",
+       "color=#ff0000 font-weight=700"},
+      {".a { color: red } * { color: blue }", "<p class=a>", "p", "color=#ff0000"},
   };
   for (const TCase& C : Cases) Check(C);
 }

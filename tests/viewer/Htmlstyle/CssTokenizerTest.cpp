@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace vellora {
 namespace {
@@ -24,14 +25,14 @@ std::string Tokens(std::string_view Text) {
       case TCssTokenType::Dimension: {
         char Number[32];
         std::snprintf(Number, sizeof Number, "%g", T.Number);
-        Out += "(" + std::string(Number) + (T.Integer ? "" : "f") + T.Unit + ")";
+        Out += "(" + std::string(Number) + (T.Integer ? "" : "f") + std::string(T.Unit) + ")";
         break;
       }
       case TCssTokenType::Hash:
-        Out += "(" + T.Value + (T.HashIsId ? ",id" : "") + ")";
+        Out += "(" + std::string(T.Value) + (T.HashIsId ? ",id" : "") + ")";
         break;
       default:
-        if (!T.Value.empty()) Out += "(" + T.Value + ")";
+        if (!T.Value.empty()) Out += "(" + std::string(T.Value) + ")";
     }
   }
   return Out;
@@ -81,6 +82,19 @@ TEST(CssTokenizer, EscapesDecodeToUtf8AndOutOfRangeOnesBecomeTheReplacementChara
        "b)"},
   };
   for (const auto& C : Cases) EXPECT_EQ(Tokens(C.Text), C.Expected) << C.Text;
+}
+
+// Tokens are views of the sheet or of the tokenizer's decoded copies: those read early stay
+// as they were while later ones are decoded.
+TEST(CssTokenizer, DecodedTokensStayValidWhileMoreAreRead) {
+  const std::string Text = "a\\62 c 'x\\79' url(q\\72) plain #\\31 0 \"s\"";
+  TCssTokenizer Tokenizer(Text);
+  std::vector<TCssToken> Kept;
+  for (TCssToken T = Tokenizer.Next(); !T.Is(TCssTokenType::EndOfFile); T = Tokenizer.Next())
+    if (!T.Is(TCssTokenType::Whitespace)) Kept.push_back(T);
+  std::vector<std::string> Values;
+  for (const TCssToken& T : Kept) Values.emplace_back(T.Value);
+  EXPECT_EQ(Values, (std::vector<std::string>{"abc", "xy", "qr", "plain", "10", "s"}));
 }
 
 TEST(CssTokenizer, EveryByteSequenceEndsAndTheEndRepeats) {
