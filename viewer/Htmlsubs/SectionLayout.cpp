@@ -57,7 +57,7 @@ bool FitImages(TSection& S, TCanvas& Canvas, int Room) {
 // never had a mark for such text, and need no look at their marks.
 bool HasNoWrap(const TSection& S) {
   return S.NoWrapMarks && std::any_of(S.FontMarks.begin(), S.FontMarks.end(),
-                     [](const TFontObj& M) { return M.NoWrap; });
+                                      [](const TFontObj& M) { return M.NoWrap; });
 }
 
 // Whether a line may begin at Q of a section that HasNoWrap, as far as its marks say: a space
@@ -172,10 +172,9 @@ class TLineBreaker {
       } else {
         int FontRun = 0;
         const TFontObj& Mark = *S.FontMarks.MarkAndRun(At, S.TextLen, FontRun, FitMark);
-        const int Max =
-            Objects ? std::min({FontRun, S.Images().DistanceToNext(At),
-                                S.Controls().DistanceToNext(At)})
-                    : FontRun;
+        const int Max = Objects ? std::min({FontRun, S.Images().DistanceToNext(At),
+                                            S.Controls().DistanceToNext(At)})
+                                : FontRun;
         int Width = 0;
         const int Lo = FitInRun(Canvas, Mark, Text.From(At), Max, Avail - W, Width);
         if (Count + Lo >= MaxChars) return MaxChars;
@@ -300,7 +299,7 @@ class TLineBreaker {
   int Y;
   const int FixedAvail;
   const TTextRun Text;  // the section's, which stays where it is while it is laid out
-  const bool Objects;  // it has images or controls
+  const bool Objects;   // it has images or controls
   const bool RightToLeft;
   const bool NoWrap;  // some of its text may not wrap
   const uint8_t Align;
