@@ -49,7 +49,7 @@ TSection::TSection(int Level, const TMyFont& AFont, const std::string& AnURL, ui
   State.CurrentScript = 0;  // a new section ends any subscript or superscript
   TFontObj* Mark = FontMarks.Add(StyledFont(FontMarks.Pool(), AFont, nullptr), 0);
   if (!AnURL.empty()) Mark->Link = FontMarks.Pool().InternLink(AnURL);
-  Mark->NoWrap = State.CurrentNoWrap;
+  Mark->NoWrap = NoWrapMarks = State.CurrentNoWrap;
   StartFont = Mark->Font();
 }
 
@@ -63,6 +63,7 @@ TSection::TSection(const TSection& Source, TSectionList& Master)
       Continues(Source.Continues),
       Wide(Source.Wide),
       PreWraps(Source.PreWraps),
+      NoWrapMarks(Source.NoWrapMarks),
       Text(Source.Text),
       FontMarks(Source.FontMarks.Duplicate(Master.FontPool)),
 
@@ -90,6 +91,7 @@ TSection::TSection(TGoOn, const TSection& Full)
       Align(Full.Align),
       Continues(Full.DropsLeadingSpace() ? ctAfterSpace : ctAfterText),
       PreWraps(Full.PreWraps),
+      NoWrapMarks(Full.NoWrapMarks),
       FontMarks(Full.FontMarks.Pool()) {
   // The font of the full section's last mark as it is, builder state and all: the text goes on
   // in it, inside the same link.
@@ -148,11 +150,11 @@ void TSection::Reserve(int N) {
 
 // Most text is ASCII, copied as it is; other characters of the code page become its bytes, and
 // the first beyond it turns the section wide.
-void TSection::Store(std::string_view S, bool Ascii) {
+void TSection::StoreGeneral(std::string_view S, bool Ascii) {
   if (Wide) return StoreWide(S);
   // A character takes at least a byte: room for the bytes is room for the text.
   const int32_t Most = TextLen + static_cast<int32_t>(S.size());
-  if (Most + 1 > TextCapacity()) Reserve(Most + TextGrowth);
+  if (static_cast<uint32_t>(Most) + 1 > Text.Bytes()) Reserve(Most + TextGrowth);
   const size_t Copied = Ascii ? S.size() : AsciiPrefix(S);
   std::memcpy(Text.Narrow() + TextLen, S.data(), Copied);
   TextLen += static_cast<int32_t>(Copied);
@@ -208,10 +210,7 @@ void TSection::ShrinkText() {
     Text.Narrow()[TextLen] = 0;
 }
 
-bool TSection::DropsLeadingSpace() const {
-  // A continuation begins as the full section before it ended.
-  if (TextLen == 0) return Continues != ctAfterText;
-  if (Unit(TextLen - 1) == ' ') return true;
+bool TSection::HoldsOnlyFloats() const {
   for (int I = 0; I < TextLen; ++I) {
     if (Unit(I) != ImageMark) return false;
     const TImageBox* Image = Images().FindImage(I);
@@ -293,6 +292,7 @@ void TSection::SwitchFont(const TSectionList& Master, const TMyFont& NewFont) {
   }
   M->Script = State.CurrentScript;
   M->NoWrap = State.CurrentNoWrap;
+  if (State.CurrentNoWrap) NoWrapMarks = 1;
 }
 
 void TSection::SetLink(HtmlSymbol Which, const TSectionList& Master, const std::string& URL,

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,6 +24,7 @@
 
 #include "viewer/HTMLUn2/Attributes.h"
 #include "viewer/HTMLUn2/HtmlSymbol.h"
+#include "viewer/HTMLUn2/Marks.h"
 #include "viewer/Htmlsubs/ControlBox.h"
 #include "viewer/Htmlsubs/Fonts.h"
 #include "viewer/Htmlsubs/ImageBox.h"
@@ -197,6 +199,7 @@ class TSection : public TSectionBase {
   uint8_t Wide : 1 = 0;            // the text is UTF-16 units, not bytes
   uint8_t RightToLeft : 1 = 0;     // its first strong character is, as the last layout found
   uint8_t PreWraps : 1 = 0;        // preformatted text that wraps at its spaces (pre-wrap)
+  uint8_t NoWrapMarks : 1 = 0;     // a mark was made for text that may not wrap
   // TextLen characters (TSectionBase), then a zero once finished: Windows-1252 bytes, or UTF-16
   // units in a wide section (Wide tells which).
   TTextRoom Text;
@@ -224,15 +227,29 @@ class TSection : public TSectionBase {
   TSection(TGoOn, const TSection& Full);
 
   // A run appended now loses its leading space: the section is empty, ends in a space, or
-  // holds nothing but floating images.
-  bool DropsLeadingSpace() const;
+  // holds nothing but floating images. Inline: asked for most runs of text.
+  bool DropsLeadingSpace() const {
+    if (TextLen == 0) return Continues != ctAfterText;  // a continuation: as its full section
+    const char16_t Last = Unit(TextLen - 1);
+    return Last == ' ' || (Last == ImageMark && HoldsOnlyFloats());
+  }
+  // Whether every character is the mark of a floating image.
+  bool HoldsOnlyFloats() const;
   // The caret among N characters from P for a point Offset pixels from where they start,
   // with its Distance from there.
   int CaretIn(TCanvas& Canvas, int P, int N, int Offset, int& Distance) const;
   // Where the character at Q on Line begins, from the line's left end, as it is shown.
   int PointInLine(TCanvas& Canvas, const LineRec& Line, int Q) const;
-  // Appends S, UTF-8 (all ASCII when Ascii says so).
-  void Store(std::string_view S, bool Ascii = false);
+  // Appends S, UTF-8 (all ASCII when Ascii says so). Inline for the common case, ASCII into
+  // the room there is.
+  void Store(std::string_view S, bool Ascii = false) {
+    const uint32_t Most = static_cast<uint32_t>(TextLen) + static_cast<uint32_t>(S.size());
+    if (!Ascii || Wide || Most >= Text.Bytes()) return StoreGeneral(S, Ascii);
+    std::memcpy(Text.Narrow() + TextLen, S.data(), S.size());
+    TextLen = static_cast<int32_t>(Most);
+  }
+  // Store for any text: wide, beyond ASCII, or beyond the room.
+  void StoreGeneral(std::string_view S, bool Ascii);
   // What follows the ASCII that S begins with.
   void StoreBeyondAscii(std::string_view S);
   void StoreWide(std::string_view S);

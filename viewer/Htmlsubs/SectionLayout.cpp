@@ -53,10 +53,11 @@ bool FitImages(TSection& S, TCanvas& Canvas, int Room) {
   return Narrowed;
 }
 
-// Whether any of the section's text may not wrap (white-space: nowrap or pre).
+// Whether any of the section's text may not wrap (white-space: nowrap or pre). Most sections
+// never had a mark for such text, and need no look at their marks.
 bool HasNoWrap(const TSection& S) {
-  return std::any_of(S.FontMarks.begin(), S.FontMarks.end(),
-                     [](const TFontObj& M) { return M.NoWrap; });
+  return S.NoWrapMarks && std::any_of(S.FontMarks.begin(), S.FontMarks.end(),
+                                      [](const TFontObj& M) { return M.NoWrap; });
 }
 
 // Whether a line may begin at Q of a section that HasNoWrap, as far as its marks say: a space
@@ -87,7 +88,9 @@ class TLineBreaker {
         Indents(AIndents),
         Y(AY),
         FixedAvail(AFixedAvail),
-        RightToLeft(S.Wide && StartsRightToLeft(S.RunAt(0).Wide, S.TextLen)),
+        Text(S.RunAt(0)),
+        Objects(S.Objects != nullptr),
+        RightToLeft(S.Wide && StartsRightToLeft(Text.Wide, S.TextLen)),
         NoWrap(HasNoWrap(S)),
         // A paragraph whose text begins right to left is right-aligned unless it says otherwise.
         Align(RightToLeft && S.Align == alLeft && S.ListKind == lkNone ? uint8_t{alRight}
@@ -98,7 +101,7 @@ class TLineBreaker {
   int Run() {
     Lines.clear();
     int Widest = 0;
-    if (S.Wide) FindLineBreaks(S.RunAt(0).Wide, S.TextLen, LineMayStart);
+    if (S.Wide) FindLineBreaks(Text.Wide, S.TextLen, LineMayStart);
     for (bool First = true; P < S.TextLen; First = false) {
       LineRec Line;
       if (First) {
@@ -130,6 +133,7 @@ class TLineBreaker {
   }
 
   bool IsObject(int Q) const {
+    if (!Objects) return false;
     const char16_t C = S.Unit(Q);
     return (C == ImageMark && S.Images().FindImage(Q)) ||
            (C == ControlMark && S.Controls().FindFormControl(Q));
@@ -145,7 +149,7 @@ class TLineBreaker {
     FloatHt = 0;
     for (;;) {
       const int At = P + Count;
-      if (TImageBox* Image = S.Images().FindImage(At)) {
+      if (TImageBox* Image = Objects ? S.Images().FindImage(At) : nullptr) {
         if (!Image->Floats()) {
           W += Image->BoxWidth;
           AtLineStart = false;
@@ -161,17 +165,18 @@ class TLineBreaker {
           Deferred.push_back(Image);
         }
         if (W > Avail) return Count;
-      } else if (TControlBox* Control = S.Controls().FindFormControl(At)) {
+      } else if (TControlBox* Control = Objects ? S.Controls().FindFormControl(At) : nullptr) {
         W += Control->Width();
         if (W > Avail) return Count;
         AtLineStart = false;
       } else {
         int FontRun = 0;
         const TFontObj& Mark = *S.FontMarks.MarkAndRun(At, S.TextLen, FontRun, FitMark);
-        const int Max =
-            std::min({FontRun, S.Images().DistanceToNext(At), S.Controls().DistanceToNext(At)});
+        const int Max = Objects ? std::min({FontRun, S.Images().DistanceToNext(At),
+                                            S.Controls().DistanceToNext(At)})
+                                : FontRun;
         int Width = 0;
-        const int Lo = FitInRun(Canvas, Mark, S.RunAt(At), Max, Avail - W, Width);
+        const int Lo = FitInRun(Canvas, Mark, Text.From(At), Max, Avail - W, Width);
         if (Count + Lo >= MaxChars) return MaxChars;
         Count += Lo;
         if (Lo < Max) return Count;
@@ -190,7 +195,7 @@ class TLineBreaker {
   int ChooseBreak(int N, int Remaining) const {
     if (N >= Remaining) return Remaining;
     if (S.Wide) return ChooseWideBreak(N);
-    const char* T = S.Text.Narrow();
+    const char* T = Text.Narrow;
     const int End = S.TextLen;
     if (T[P + N - 1] == ' ') {
       int E = P + N;
@@ -293,6 +298,8 @@ class TLineBreaker {
   IndentManager& Indents;
   int Y;
   const int FixedAvail;
+  const TTextRun Text;  // the section's, which stays where it is while it is laid out
+  const bool Objects;   // it has images or controls
   const bool RightToLeft;
   const bool NoWrap;  // some of its text may not wrap
   const uint8_t Align;

@@ -60,8 +60,15 @@ class TTextRoom {
     std::memcpy(&Room, FRoom, sizeof Room);
     return Room;
   }
-  unsigned char* Data() { return OnHeap() ? Heap() : FRoom; }
-  const unsigned char* Data() const { return OnHeap() ? Heap() : FRoom; }
+  // Both addresses read, one chosen: no branch at every access.
+  unsigned char* Data() {
+    unsigned char* H = Heap();
+    return OnHeap() ? H : FRoom;
+  }
+  const unsigned char* Data() const {
+    const unsigned char* H = Heap();
+    return OnHeap() ? H : FRoom;
+  }
   void Release() {
     if (OnHeap()) delete[] Heap();
     FBytes = 0;

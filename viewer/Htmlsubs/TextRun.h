@@ -13,6 +13,9 @@ struct TTextRun {
   const char* Narrow = nullptr;
   const char16_t* Wide = nullptr;  // set instead of Narrow for UTF-16 text
 
+  // The run that starts Q characters on.
+  TTextRun From(int Q) const { return Wide ? TTextRun(Wide + Q) : TTextRun(Narrow + Q); }
+
   int Extent(TCanvas& Canvas, int N) const {
     return Wide ? Canvas.TextExtent(Wide, N) : Canvas.TextExtent(Narrow, N);
   }
