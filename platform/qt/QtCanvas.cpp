@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPen>
 #include <QPolygon>
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "platform/Unicode.h"
 #include "platform/qt/QtColor.h"
 #include "platform/qt/QtFontTable.h"
+#include "platform/qt/QtReadableText.h"
 #include "platform/qt/QtWin1252.h"
 
 namespace vellora {
@@ -48,6 +50,7 @@ QtCanvas::QtCanvas(QPaintDevice& Device) : QtCanvas(Device, Device) {}
 
 QtCanvas::QtCanvas(QPaintDevice& Device, QPaintDevice& FontDevice) : FFontDevice(FontDevice) {
   if (!FPainter.begin(&Device)) throw EOutOfResources();
+  FReadableText = FPainter.paintEngine()->type() == QPaintEngine::Pdf;
   FPainter.setRenderHint(QPainter::Antialiasing, false);
   FFont = &QtFontFor(TFont(), FontDevice);
 }
@@ -254,19 +257,22 @@ bool QtCanvas::DrawWords(QPointF Baseline, const char16_t* Text, int Count) {
   if (FFont->Font.strikeOut()) return false;
   int64_t Advance = 0;  // in 64ths of a pixel, as the widths are
   // Pieces between spaces, spaces one by one, left to right as shown.
-  const auto DrawPiece = [&](const char16_t* Piece, int N) {
+  const auto DrawPiece = [&](const char16_t* Piece, int N, bool RightToLeft) {
     if (*Piece == u' ') {
       Advance += WideAdvance(*FFont, FFontDevice, *Piece);
       return;
     }
     const QPointF At = Baseline + QPointF(Advance / 64.0, 0);
     TWordGlyphs& Glyphs = WordGlyphs(*FFont, FFontDevice, Piece, N);
-    for (const QGlyphRun& Run : Glyphs.Runs) FPainter.drawGlyphRun(At, Run);
+    if (Glyphs.Width < 0) Glyphs.Width = WordWidth(Piece, N, true);
+    if (FReadableText && NeedsShaping(Piece, N))
+      DrawReadableWord(FPainter, At, Glyphs.Runs, Piece, N, Glyphs.Width / 64.0, RightToLeft);
+    else
+      for (const QGlyphRun& Run : Glyphs.Runs) FPainter.drawGlyphRun(At, Run);
     for (const QRectF& Box : Glyphs.Missing) {
       FPainter.setBrush(Qt::NoBrush);
       FPainter.drawRect(Box.translated(At));
     }
-    if (Glyphs.Width < 0) Glyphs.Width = WordWidth(Piece, N, true);
     Advance += Glyphs.Width;
   };
   // Text of one direction, split at its spaces: right-to-left text shows its last piece first.
@@ -279,7 +285,7 @@ bool QtCanvas::DrawWords(QPointF Baseline, const char16_t* Text, int Count) {
       I = E;
     }
     if (RightToLeft) std::reverse(Pieces.begin(), Pieces.end());
-    for (const auto& [I, N] : Pieces) DrawPiece(Text + I, N);
+    for (const auto& [I, N] : Pieces) DrawPiece(Text + I, N, RightToLeft);
   };
   if (HasRightToLeft(Text, Count))
     for (const TVisualRun& Run : VisualRuns(Text, Count, FRightToLeft))

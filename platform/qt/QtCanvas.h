@@ -98,6 +98,8 @@ class QtCanvas : public TCanvasState {
 
   QPaintDevice& FFontDevice;
   QPainter FPainter;
+  // Painting into a PDF (a print): shaped words are drawn so that their text reads back.
+  bool FReadableText = false;
   const TQtFont* FFont;
   // The fonts selected last, by stamp: layout switches between a few fonts run by run. Room
   // for more than a document's usual dozen, so that two of them seldom take one place.

@@ -149,6 +149,28 @@ TEST_F(PrintTest, AShortDocumentPrintsOnePage) {
   EXPECT_EQ(Pages[0].Text(), "Title One short paragraph. ");
 }
 
+// Shaped words (a conjunct, a vowel drawn before its consonant, joined letters, a shifted mark)
+// read back as their characters, each once, in the order written; so do their neighbours.
+TEST_F(PrintTest, ShapedWordsReadBackAsTheirCharacters) {
+  // Devanagari; Thai; Arabic, right to left; a combining mark; Latin beside them.
+  const std::vector<std::string> Words = {"ऋषियों", "राक्षसों", "श्रीराम",    "विष्णुवतार",
+                                          "เป็น",   "สัตว์",    "نص",        "حكيم",
+                                          "له",    "مكتوب",  "e\xCC\x81", "Müller"};
+  std::string Html = "<HTML><HEAD><META CHARSET=utf-8></HEAD><BODY>";
+  for (const std::string& W : Words) Html += "<P>" + W + " end</P>";
+  Show(Html + "</BODY></HTML>");
+  // As read in order (the words of a page's boxes stand left to right, right-to-left ones
+  // too), without the embedding marks the reader puts around right-to-left text.
+  std::string Read = vellora::Run("pdftotext '" + PrintPdf() + "' - 2>/dev/null");
+  for (const char* Mark : {"\xE2\x80\xAB", "\xE2\x80\xAC"})
+    for (size_t At; (At = Read.find(Mark)) != std::string::npos;) Read.erase(At, 3);
+  std::istringstream Text(Read);
+  std::map<std::string, int> Found;
+  for (std::string W; Text >> W;) ++Found[W];
+  for (const std::string& W : Words) EXPECT_EQ(Found[W], 1) << W;
+  EXPECT_EQ(Found["end"], static_cast<int>(Words.size()));
+}
+
 TEST_F(PrintTest, EveryLineOfALongDocumentPrintsWholeOnExactlyOnePage) {
   Show(LongDocument(Picture("pic.png", 120, 160, Qt::blue)));
   const auto Pages = Print();
