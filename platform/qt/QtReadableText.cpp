@@ -1,6 +1,7 @@
 #include "platform/qt/QtReadableText.h"
 
 #include <QColor>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
@@ -12,9 +13,15 @@
 namespace vellora {
 namespace {
 
+// Asked once a face: a table comes out whole, and an emoji face's bitmaps are megabytes.
 bool HasColourBitmaps(const QRawFont& Raw) {
-  return !Raw.fontTable("CBDT").isEmpty() || !Raw.fontTable("sbix").isEmpty() ||
-         !Raw.fontTable("COLR").isEmpty();
+  thread_local QHash<QString, bool> Known;
+  const QString Face = Raw.familyName() + u'\n' + Raw.styleName();
+  if (const auto It = Known.constFind(Face); It != Known.cend()) return *It;
+  const bool Colour = !Raw.fontTable("CBDT").isEmpty() || !Raw.fontTable("sbix").isEmpty() ||
+                      !Raw.fontTable("COLR").isEmpty();
+  Known.insert(Face, Colour);
+  return Colour;
 }
 
 void DrawOutlines(QPainter& Painter, QPointF At, const QList<QGlyphRun>& Runs) {
