@@ -380,8 +380,7 @@ bool TDocumentBuilder::OpenStyledElement() {
                           .ListStyled = ListStyled,
                           .IndentLevels = Indents ? IndentLevels(Name, Style) : 0,
                           .WhiteSpace = WhiteSpace,
-                          .PreBlock = PreBlock,
-                          .Grid = (Roles & TagRole::Grid) != 0});
+                          .PreBlock = PreBlock});
   if (Hides) {
     ++Styles->Hiding;
     Styles->Pending = nullptr;
@@ -394,8 +393,9 @@ void TDocumentBuilder::FollowWhiteSpace() {
   using enum TCssWhiteSpace;
   const std::vector<TStyledElement>& Open = Styles->Open;
   const TCssWhiteSpace Mode = Open.empty() ? Normal : Open.back().WhiteSpace;
-  Reader.InPreformatted =
-      (Mode == Pre || Mode == PreWrap || Mode == PreLine) && !(!Open.empty() && Open.back().Grid);
+  // Between a table's rows and cells text means nothing, whatever its white space.
+  const bool Grid = !Open.empty() && (Open.back().Roles & TagRole::Grid);
+  Reader.InPreformatted = (Mode == Pre || Mode == PreWrap || Mode == PreLine) && !Grid;
   const bool NoWrap = Mode == Pre || Mode == Nowrap;
   if (NoWrap != Styles->NoWrap) BuilderState().CurrentNoWrap = Styles->NoWrap = NoWrap;
 }

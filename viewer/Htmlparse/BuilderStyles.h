@@ -59,9 +59,6 @@ struct TStyledElement {
   TCssWhiteSpace WhiteSpace = TCssWhiteSpace::Normal;
   // A PRE whose white space collapses: a block in the fixed-pitch font.
   bool PreBlock = false;
-  // A table, a row or a row group: between their rows and cells text means nothing, whatever
-  // its white space.
-  bool Grid = false;
 };
 
 struct TBuilderStyles {
