@@ -85,9 +85,18 @@ class QtCanvas : public TCanvasState {
   bool DrawWords(QPointF Baseline, const char16_t* Text, int Count);
   // The selected font's underline under Advance 64ths of a pixel of text, when it has one.
   void Underline(QPointF Baseline, int64_t Advance);
-  // Widths in 64ths of a pixel of the selected font: of text, word by word, and of one word.
+  // A piece of UTF-16 text, measured and drawn whole in one font: a space, an emoji sequence
+  // (from the colour emoji face, when there is one), or the selected font's text up to the
+  // next of either. Shaping never reaches across pieces.
+  struct TPiece {
+    int End;
+    const TQtFont* Font;
+  };
+  TPiece PieceAt(const char16_t* Text, int I, int Count);
+  // Widths in 64ths of a pixel: of text in the selected font, piece by piece, and of one piece
+  // in its font.
   int64_t WordsWidth(const char16_t* Text, int Count);
-  int64_t WordWidth(const char16_t* Word, int Count, bool Keep);
+  int64_t WordWidth(const TQtFont& Font, const char16_t* Word, int Count, bool Keep);
   // Draws the bytes' glyphs from the selected font's tables, unshaped; false (nothing drawn)
   // when one of them has no glyph there.
   bool DrawGlyphs(QPointF Baseline, const char* Text, int Count);

@@ -42,24 +42,28 @@ int32_t Fixed64(qreal Advance) {
   return static_cast<int32_t>(std::lround(Advance * 64));
 }
 
-std::unique_ptr<TQtFont> MakeFont(const TFont& Font, int PixelSize, QPaintDevice& Device) {
+// Merging says whether characters the face lacks come from fallback faces.
+std::unique_ptr<TQtFont> MakeFont(const TFontKey& Key, QPaintDevice& Device, bool Merging) {
+  const QFont::StyleStrategy Fallback = Merging ? QFont::PreferDefault : QFont::NoFontMerging;
+  const auto& [Name, PixelSize, Style, Pitch] = Key;
   auto Result = std::make_unique<TQtFont>();
+  Result->PixelSize = PixelSize;
   QFont& F = Result->Font;
-  F.setFamily(TextToQString(InstalledFamily(Font.Name(), Font.Style() & fsItalic)));
+  F.setFamily(TextToQString(InstalledFamily(Name, Style & fsItalic)));
   F.setPixelSize(PixelSize);
-  F.setBold(Font.Style() & fsBold);
-  F.setItalic(Font.Style() & fsItalic);
-  F.setUnderline(Font.Style() & fsUnderline);
-  F.setStrikeOut(Font.Style() & fsStrikeOut);
+  F.setBold(Style & fsBold);
+  F.setItalic(Style & fsItalic);
+  F.setUnderline(Style & fsUnderline);
+  F.setStrikeOut(Style & fsStrikeOut);
   F.setKerning(false);
-  F.setStyleStrategy(QFont::PreferNoShaping);
-  if (Font.Pitch() == TFontPitch::Fixed) {
+  F.setStyleStrategy(QFont::StyleStrategy(QFont::PreferNoShaping | Fallback));
+  if (Pitch == TFontPitch::Fixed) {
     F.setFixedPitch(true);
     F.setStyleHint(QFont::TypeWriter);
   }
 
   Result->Shaping = F;
-  Result->Shaping.setStyleStrategy(QFont::PreferDefault);
+  Result->Shaping.setStyleStrategy(Fallback);
   Result->ShapingMetrics = std::make_unique<QFontMetricsF>(Result->Shaping, &Device);
 
   const QFontMetrics Whole(F, &Device);
@@ -96,9 +100,23 @@ const TQtFont& QtFontFor(const TFont& Font, QPaintDevice& Device) {
   const int PixelSize = std::max(1, MulDiv(Font.Size(), Device.logicalDpiY(), 72));
   TFontKey Key{Font.Name(), PixelSize, Font.Style(), Font.Pitch()};
   auto It = Fonts.find(Key);
-  if (It == Fonts.end())
-    It = Fonts.emplace(std::move(Key), MakeFont(Font, PixelSize, Device)).first;
+  if (It == Fonts.end()) {
+    auto Made = MakeFont(Key, Device, true);
+    It = Fonts.emplace(std::move(Key), std::move(Made)).first;
+  }
   return *It->second;
+}
+
+const TQtFont* EmojiFont(const TQtFont& Font, QPaintDevice& Device) {
+  TQtFont& Own = const_cast<TQtFont&>(Font);
+  if (Own.Emoji || EmojiFamily().empty()) return Own.Emoji;
+  static std::map<int, std::unique_ptr<TQtFont>> Faces;  // by pixel size
+  std::unique_ptr<TQtFont>& Face = Faces[Font.PixelSize];
+  // Plain: the canvas underlines text itself, and emoji are pictures, not letters to embolden
+  // or slant. Without fallback faces: the face has no glyph for U+FE0F, and one from another
+  // face would split a sequence in two.
+  if (!Face) Face = MakeFont({EmojiFamily(), Font.PixelSize, 0, TFontPitch::Default}, Device, false);
+  return Own.Emoji = Face.get();
 }
 
 bool MeasureUnmeasured(const TQtFont& Font, QPaintDevice& Device, const char* Text, int Count) {

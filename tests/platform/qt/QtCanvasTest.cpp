@@ -19,7 +19,10 @@
 #include "platform/MulDiv.h"
 #include "platform/Win1252.h"
 #include "platform/qt/QtColor.h"
+#include "platform/Unicode.h"
+#include "platform/qt/QtFontFamily.h"
 #include "platform/qt/QtFontTable.h"
+#include "platform/qt/QtText.h"
 #include "platform/qt/QtWin1252.h"
 
 namespace vellora {
@@ -348,6 +351,84 @@ TEST_F(QtCanvasTest, UnicodeTextIsDrawnWithinItsMeasuredExtent) {
     EXPECT_GT(Extent, 0);
     EXPECT_GE(Left, 9);
     EXPECT_LE(Right, 10 + Extent + 1) << Text.size();
+  }
+}
+
+// Whether a picture holds a coloured pixel (one whose channels differ clearly).
+bool HasColour(const QImage& Picture) {
+  for (int Y = 0; Y < Picture.height(); ++Y)
+    for (int X = 0; X < Picture.width(); ++X) {
+      const QRgb P = Picture.pixel(X, Y);
+      if (std::max({qRed(P), qGreen(P), qBlue(P)}) - std::min({qRed(P), qGreen(P), qBlue(P)}) > 60)
+        return true;
+    }
+  return false;
+}
+
+// An emoji sequence is one picture of the colour emoji face: measured as one advance of that
+// face (a sequence drawn in parts would be two or more) and drawn in colour where measured,
+// within a word too. A character shown as text by default, or asked to be by U+FE0E, keeps
+// the face that drew it before, in one colour.
+TEST_F(QtCanvasTest, EmojiSequencesAreOnePictureOfTheColourFace) {
+  ASSERT_FALSE(EmojiFamily().empty()) << "the set-up installs a colour emoji face";
+  TFont F;
+  F.SetName("Times New Roman");
+  QImage Probe(10, 10, QImage::Format_RGB32);
+  QFont Emoji(TextToQString(EmojiFamily()));
+  Emoji.setPixelSize(QtFontFor(F, Probe).PixelSize);
+  const double One = QFontMetricsF(Emoji, &Probe).horizontalAdvance(QString::fromUtf16(u"😀"));
+  ASSERT_GT(One, 8);
+  const struct {
+    std::u16string Text;
+    int Pictures;  // in the emoji face; 0 for text
+  } Cases[] = {
+      {u"\U0001F600", 1},                              // a face, emoji by default
+      {u"\U0001F469\u200D\U0001F4BB", 1},              // woman + joiner + laptop
+      {u"\U0001F9D1\U0001F3FD\u200D\U0001F4BB", 1},    // the same with a skin tone
+      {u"\U0001F3F3\uFE0F\u200D\U0001F308", 1},        // white flag + rainbow
+      {u"\U0001F1EF\U0001F1F5", 1},                    // a flag
+      {u"\U0001F1EF\U0001F1F5\U0001F1FA\U0001F1F8", 2},  // two flags
+      {u"\U0001F44D\U0001F3FD", 1},                    // thumbs up, medium skin
+      {u"\u2764\uFE0F", 1},                            // heart, asked for as emoji
+      {u"\u2764\uFE0F\u200D\U0001F525", 1},            // heart on fire
+      {u"1\uFE0F\u20E3", 1},                           // keycap one
+      {u"\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F", 1},  // England
+      {u"\u2764", 0},                                  // heart, text by default
+      {u"\U0001F600\uFE0E", 0},                        // asked for as text
+      {u"\u00A9 #1", 0},
+  };
+  for (const auto& Case : Cases) {
+    const std::string Name = Utf16ToUtf8(Case.Text);
+    // Alone, and between letters in one word.
+    for (const std::u16string& Text : {Case.Text, u"ab" + Case.Text + u"c"}) {
+      const int N = static_cast<int>(Text.size());
+      QImage Picture(300, 40, QImage::Format_RGB32);
+      Picture.fill(White);
+      int Extent = 0;
+      {
+        QtCanvas C(Picture);
+        C.SelectFont(F);
+        C.SetBkMode(TBkMode::Transparent);
+        Extent = C.TextExtent(Text.data(), N);
+        if (Case.Pictures > 0) {
+          const int Letters = Text.size() == Case.Text.size() ? 0 : C.TextExtent(u"abc", 3);
+          EXPECT_NEAR(Extent - Letters, Case.Pictures * One, 1.5) << Name;
+        }
+        C.TextOut(10, 5, Text.data(), N);
+      }
+      EXPECT_EQ(HasColour(Picture), Case.Pictures > 0) << Name;
+      // Painted columns: coloured ink need not be dark.
+      int Left = -1, Right = -1;
+      for (int X = 0; X < Picture.width(); ++X)
+        for (int Y = 0; Y < Picture.height(); ++Y)
+          if (Picture.pixel(X, Y) != White) {
+            Left = Left < 0 ? X : Left;
+            Right = X;
+            break;
+          }
+      EXPECT_GE(Left, 9) << Name;
+      EXPECT_LE(Right, 10 + Extent + 1) << Name;
+    }
   }
 }
 
