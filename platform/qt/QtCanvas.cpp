@@ -137,10 +137,7 @@ void QtCanvas::DrawText(int X, int Y, const char16_t* Text, int Count) {
   if (!Text || Count <= 0) return;
   const QPointF Baseline =
       PrepareText(X, Y, FBkMode == TBkMode::Opaque ? TextExtent(Text, Count) : 0);
-  if (DrawWords(Baseline, Text, Count)) return;
-  FPainter.setFont(NeedsShaping(Text, Count) ? FFont->Shaping : FFont->Font);
-  FPainter.setLayoutDirection(FRightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-  FPainter.drawText(Baseline, QString(reinterpret_cast<const QChar*>(Text), Count));
+  DrawWords(Baseline, Text, Count);
 }
 
 QtCanvas::TPiece QtCanvas::PieceAt(const char16_t* Text, int I, int Count) {
@@ -245,22 +242,24 @@ bool QtCanvas::DrawGlyphs(QPointF Baseline, const char* Text, int Count) {
   FGlyphRun.setRawFont(FFont->Raw);
   FGlyphRun.setRawData(FGlyphs.data(), FGlyphPositions.data(), Count);
   FPainter.drawGlyphRun(Baseline, FGlyphRun);
-  Underline(Baseline, Advance);
+  Lines(Baseline, Advance);
   return true;
 }
 
-// Where Qt's own text drawing puts it, as long as the measured text.
-void QtCanvas::Underline(QPointF Baseline, int64_t Advance) {
-  if (!FFont->Font.underline()) return;
+// Where Qt's own text drawing puts them, as long as the measured text.
+void QtCanvas::Lines(QPointF Baseline, int64_t Advance) {
   const double Left = std::floor(Baseline.x());
-  const double Top = Baseline.y() + std::ceil(FFont->UnderlinePos) + 0.5 - FFont->LineWidth / 2;
-  FPainter.fillRect(
-      QRectF(Left, Top, std::floor(Baseline.x() + Advance / 64.0) - Left, FFont->LineWidth),
-      FPainter.pen().color());
+  const auto Line = [&](double Top) {
+    FPainter.fillRect(
+        QRectF(Left, Top, std::floor(Baseline.x() + Advance / 64.0) - Left, FFont->LineWidth),
+        FPainter.pen().color());
+  };
+  if (FFont->Font.underline())
+    Line(Baseline.y() + std::ceil(FFont->UnderlinePos) + 0.5 - FFont->LineWidth / 2);
+  if (FFont->Font.strikeOut()) Line(Baseline.y() - FFont->StrikeOutPos - FFont->LineWidth / 2);
 }
 
-bool QtCanvas::DrawWords(QPointF Baseline, const char16_t* Text, int Count) {
-  if (FFont->Font.strikeOut()) return false;
+void QtCanvas::DrawWords(QPointF Baseline, const char16_t* Text, int Count) {
   int64_t Advance = 0;  // in 64ths of a pixel, as the widths are
   // Pieces left to right as shown.
   const auto DrawPiece = [&](const char16_t* Piece, int N, const TQtFont& Font, bool RightToLeft) {
@@ -298,8 +297,7 @@ bool QtCanvas::DrawWords(QPointF Baseline, const char16_t* Text, int Count) {
       DrawRun(Run.Start, Run.Start + Run.Count, Run.RightToLeft);
   else
     DrawRun(0, Count, false);
-  Underline(Baseline, Advance);
-  return true;
+  Lines(Baseline, Advance);
 }
 
 void QtCanvas::TextOut(int X, int Y, const char* Text, int Count) {

@@ -80,11 +80,11 @@ class QtCanvas : public TCanvasState {
   // Where text of the selected font's metrics drawn at (X, Y) has its baseline, with the
   // background filled first when it is opaque and the pen set to the text colour.
   QPointF PrepareText(int X, int Y, int Width);
-  // Draws UTF-16 text word by word from the font's glyphs of each word, in visual order; false
-  // (nothing drawn) for struck-out text.
-  bool DrawWords(QPointF Baseline, const char16_t* Text, int Count);
-  // The selected font's underline under Advance 64ths of a pixel of text, when it has one.
-  void Underline(QPointF Baseline, int64_t Advance);
+  // Draws UTF-16 text piece by piece from the glyphs of each piece, in visual order.
+  void DrawWords(QPointF Baseline, const char16_t* Text, int Count);
+  // The selected font's underline and strike-out line over Advance 64ths of a pixel of text,
+  // where it has them.
+  void Lines(QPointF Baseline, int64_t Advance);
   // A piece of UTF-16 text, measured and drawn whole in one font: a space, an emoji sequence
   // (from the colour emoji face, when there is one), or the selected font's text up to the
   // next of either. Shaping never reaches across pieces.

@@ -76,6 +76,8 @@ std::unique_ptr<TQtFont> MakeFont(const TFontKey& Key, QPaintDevice& Device, boo
   const QFontMetricsF Fractional(F, &Device);
   Result->UnderlinePos = Fractional.underlinePos();
   Result->LineWidth = Fractional.lineWidth();
+  // A third of the ascent, where Qt's text drawing strikes text out.
+  Result->StrikeOutPos = Fractional.ascent() / 3;
 
   // The glyphs of all bytes in one call: asking byte by byte is most of what making a font
   // costs at start.
@@ -201,8 +203,9 @@ TWordGlyphs& WordGlyphs(const TQtFont& Font, QPaintDevice& Device, const char16_
     QList<QPointF> Positions = Run.positions();
     for (QPointF& P : Positions) P -= QPointF(Line.x(), Line.ascent());
     Run.setPositions(Positions);
-    // The canvas draws the underline itself, as long as the measured text.
+    // The canvas draws the lines itself, as long as the measured text.
     Run.setUnderline(false);
+    Run.setStrikeOut(false);
     const QList<quint32> Indexes = Run.glyphIndexes();
     const QList<QPointF> Advances = Run.rawFont().advancesForGlyphIndexes(Indexes);
     // A missing glyph that takes no room stands for a character not meant to be seen.

@@ -76,7 +76,8 @@ struct TQtFont {
   // until text first holds one.
   const TQtFont* Emoji = nullptr;
   double UnderlinePos = 0;  // below the baseline
-  double LineWidth = 1;     // of the underline
+  double StrikeOutPos = 0;  // above the baseline
+  double LineWidth = 1;     // of either line
 };
 
 // The font for Font on Device; the reference stays valid for the life of the program. Call on

@@ -484,6 +484,38 @@ TEST(QtCanvasTextTest, DrawsTextAsQtsOwnTextDrawingDoes) {
   }
 }
 
+// Text beyond the code page is drawn piece by piece, its lines by the canvas: struck out and
+// underlined, it looks as Qt's own drawing of it, the lines as long as the measured text.
+TEST(QtCanvasTextTest, UnicodeTextIsStruckOutAsQtStrikesItOut) {
+  const std::u16string Text = u"\u0441\u0442\u0440\u0443\u043A \u0430\u0443\u0442 \u0451";
+  const int N = static_cast<int>(Text.size());
+  for (const TFontStyles Style : {TFontStyles{fsStrikeOut}, TFontStyles{fsStrikeOut | fsUnderline}}) {
+    TFont Font;
+    Font.SetName("Times New Roman");
+    Font.SetStyle(Style);
+    QImage Ours(300, 40, QImage::Format_RGB32), Qts(300, 40, QImage::Format_RGB32);
+    Ours.fill(White);
+    Qts.fill(White);
+    {
+      QtCanvas C(Ours);
+      C.SelectFont(Font);
+      C.SetBkMode(TBkMode::Transparent);
+      C.SetTextAlign(TTextAlign::BaselineLeft);
+      C.TextOut(5, 30, Text.data(), N);
+    }
+    {
+      QPainter P(&Qts);
+      P.setFont(QtFontFor(Font, Qts).Font);
+      P.drawText(QPointF(5, 30), QString::fromStdU16String(Text));
+    }
+    int Different = 0;
+    for (int Y = 0; Y < Ours.height(); ++Y)
+      for (int X = 0; X < Ours.width(); ++X)
+        if (std::abs(qGray(Ours.pixel(X, Y)) - qGray(Qts.pixel(X, Y))) > 64) ++Different;
+    EXPECT_EQ(Different, 0) << int{Style};
+  }
+}
+
 TEST_F(QtCanvasTest, OpaqueTextFillsItsCellWithTheBackgroundColour) {
   int Extent = 0;
   TTextMetrics M;
