@@ -94,6 +94,33 @@ std::unique_ptr<TQtFont> MakeFont(const TFontKey& Key, QPaintDevice& Device, boo
   return Result;
 }
 
+// The advance the face's own metrics give Glyph at Face's size, in pixels; 0 without them.
+double DesignedAdvance(const TQtFont& Face, quint32 Glyph) {
+  const QByteArray Head = Face.Raw.fontTable("head"), Hhea = Face.Raw.fontTable("hhea"),
+                   Hmtx = Face.Raw.fontTable("hmtx");
+  const auto U16 = [](const QByteArray& Table, qsizetype At) {
+    return static_cast<uint8_t>(Table[At]) << 8 | static_cast<uint8_t>(Table[At + 1]);
+  };
+  // Qt gives a bitmap face's size as its units per em: the table's own are in the head.
+  if (Head.size() < 20 || Hhea.size() < 36 || U16(Head, 18) == 0) return 0;
+  const int Metrics = U16(Hhea, 34);  // the glyphs after the last share its advance
+  const qsizetype Entry = 4 * std::min<qsizetype>(Glyph, Metrics - 1);
+  if (Metrics == 0 || Hmtx.size() < Entry + 2) return 0;
+  return double(U16(Hmtx, Entry)) * Face.PixelSize / U16(Head, 18);
+}
+
+// The pixel size at which a colour face draws emoji as wide as its own metrics say at Face's
+// size, as a browser shows them: Qt scales a face of bitmaps by their height, where the
+// face's advances (and a browser) take the size they were drawn for, a sixth smaller in the
+// usual face. Face's size when the two agree or the face says nothing.
+int OwnAdvanceSize(const TQtFont& Face) {
+  const quint32 Glyph = Face.Raw.glyphIndexesForString(QString::fromUtf16(u"\U0001F600")).value(0);
+  const QList<QPointF> Qts = Face.Raw.advancesForGlyphIndexes({Glyph});
+  const double Designed = Glyph ? DesignedAdvance(Face, Glyph) : 0;
+  if (Designed <= 0 || Qts.isEmpty() || Qts[0].x() <= 0) return Face.PixelSize;
+  return std::max(1, static_cast<int>(std::lround(Face.PixelSize * Designed / Qts[0].x())));
+}
+
 }  // namespace
 
 const TQtFont& QtFontFor(const TFont& Font, QPaintDevice& Device) {
@@ -117,7 +144,14 @@ const TQtFont* EmojiFont(const TQtFont& Font, QPaintDevice& Device) {
   // Plain: the canvas underlines text itself, and emoji are pictures, not letters to embolden
   // or slant. Without fallback faces: the face has no glyph for U+FE0F, and one from another
   // face would split a sequence in two.
-  if (!Face) Face = MakeFont({EmojiFamily(), Font.PixelSize, 0, TFontPitch::Default}, Device, false);
+  if (!Face) {
+    TFontKey Key{EmojiFamily(), Font.PixelSize, 0, TFontPitch::Default};
+    Face = MakeFont(Key, Device, false);
+    if (const int Sized = OwnAdvanceSize(*Face); Sized != Font.PixelSize) {
+      std::get<1>(Key) = Sized;
+      Face = MakeFont(Key, Device, false);
+    }
+  }
   return Own.Emoji = Face.get();
 }
 

@@ -374,10 +374,17 @@ TEST_F(QtCanvasTest, EmojiSequencesAreOnePictureOfTheColourFace) {
   TFont F;
   F.SetName("Times New Roman");
   QImage Probe(10, 10, QImage::Format_RGB32);
-  QFont Emoji(TextToQString(EmojiFamily()));
-  Emoji.setPixelSize(QtFontFor(F, Probe).PixelSize);
-  const double One = QFontMetricsF(Emoji, &Probe).horizontalAdvance(QString::fromUtf16(u"😀"));
-  ASSERT_GT(One, 8);
+  const TQtFont& Text = QtFontFor(F, Probe);
+  const TQtFont* Face = EmojiFont(Text, Probe);
+  ASSERT_NE(Face, nullptr);
+  EXPECT_EQ(Face->Font.family(), TextToQString(EmojiFamily()));
+  const double One =
+      QFontMetricsF(Face->Font, &Probe).horizontalAdvance(QString::fromUtf16(u"\U0001F600"));
+  // As wide as a browser shows it: the face's own advance, 2550 of its 2048 units an em, where
+  // Qt's scaling of the face's bitmaps alone would give 17 of 16 pixels.
+  if (EmojiFamily() == "Noto Color Emoji") {
+    EXPECT_NEAR(One, Text.PixelSize * 2550 / 2048.0, 1);
+  }
   const struct {
     std::u16string Text;
     int Pictures;  // in the emoji face; 0 for text
