@@ -188,8 +188,8 @@ bool NeedsShaping(const char16_t* Text, int Count) {
 
 namespace {
 
-constexpr char32_t TextSelector = 0xFE0E, EmojiSelector = 0xFE0F, Joiner = 0x200D,
-                   Keycap = 0x20E3, FirstTag = 0xE0020, CancelTag = 0xE007F;
+constexpr char32_t TextSelector = 0xFE0E, EmojiSelector = 0xFE0F, Joiner = 0x200D, Keycap = 0x20E3,
+                   FirstTag = 0xE0020, CancelTag = 0xE007F;
 
 bool Has(char32_t C, UProperty Property) {
   return u_hasBinaryProperty(static_cast<UChar32>(C), Property);

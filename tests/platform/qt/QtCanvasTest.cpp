@@ -17,9 +17,9 @@
 #include "platform/FixedMetricsCanvas.h"
 #include "platform/Font.h"
 #include "platform/MulDiv.h"
+#include "platform/Unicode.h"
 #include "platform/Win1252.h"
 #include "platform/qt/QtColor.h"
-#include "platform/Unicode.h"
 #include "platform/qt/QtFontFamily.h"
 #include "platform/qt/QtFontTable.h"
 #include "platform/qt/QtText.h"
@@ -389,19 +389,19 @@ TEST_F(QtCanvasTest, EmojiSequencesAreOnePictureOfTheColourFace) {
     std::u16string Text;
     int Pictures;  // in the emoji face; 0 for text
   } Cases[] = {
-      {u"\U0001F600", 1},                              // a face, emoji by default
-      {u"\U0001F469\u200D\U0001F4BB", 1},              // woman + joiner + laptop
-      {u"\U0001F9D1\U0001F3FD\u200D\U0001F4BB", 1},    // the same with a skin tone
-      {u"\U0001F3F3\uFE0F\u200D\U0001F308", 1},        // white flag + rainbow
-      {u"\U0001F1EF\U0001F1F5", 1},                    // a flag
+      {u"\U0001F600", 1},                                // a face, emoji by default
+      {u"\U0001F469\u200D\U0001F4BB", 1},                // woman + joiner + laptop
+      {u"\U0001F9D1\U0001F3FD\u200D\U0001F4BB", 1},      // the same with a skin tone
+      {u"\U0001F3F3\uFE0F\u200D\U0001F308", 1},          // white flag + rainbow
+      {u"\U0001F1EF\U0001F1F5", 1},                      // a flag
       {u"\U0001F1EF\U0001F1F5\U0001F1FA\U0001F1F8", 2},  // two flags
-      {u"\U0001F44D\U0001F3FD", 1},                    // thumbs up, medium skin
-      {u"\u2764\uFE0F", 1},                            // heart, asked for as emoji
-      {u"\u2764\uFE0F\u200D\U0001F525", 1},            // heart on fire
-      {u"1\uFE0F\u20E3", 1},                           // keycap one
+      {u"\U0001F44D\U0001F3FD", 1},                      // thumbs up, medium skin
+      {u"\u2764\uFE0F", 1},                              // heart, asked for as emoji
+      {u"\u2764\uFE0F\u200D\U0001F525", 1},              // heart on fire
+      {u"1\uFE0F\u20E3", 1},                             // keycap one
       {u"\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F", 1},  // England
-      {u"\u2764", 0},                                  // heart, text by default
-      {u"\U0001F600\uFE0E", 0},                        // asked for as text
+      {u"\u2764", 0},            // heart, text by default
+      {u"\U0001F600\uFE0E", 0},  // asked for as text
       {u"\u00A9 #1", 0},
   };
   for (const auto& Case : Cases) {
@@ -496,7 +496,8 @@ TEST(QtCanvasTextTest, DrawsTextAsQtsOwnTextDrawingDoes) {
 TEST(QtCanvasTextTest, UnicodeTextIsStruckOutAsQtStrikesItOut) {
   const std::u16string Text = u"\u0441\u0442\u0440\u0443\u043A \u0430\u0443\u0442 \u0451";
   const int N = static_cast<int>(Text.size());
-  for (const TFontStyles Style : {TFontStyles{fsStrikeOut}, TFontStyles{fsStrikeOut | fsUnderline}}) {
+  for (const TFontStyles Style :
+       {TFontStyles{fsStrikeOut}, TFontStyles{fsStrikeOut | fsUnderline}}) {
     TFont Font;
     Font.SetName("Times New Roman");
     Font.SetStyle(Style);

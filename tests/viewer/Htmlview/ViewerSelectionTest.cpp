@@ -178,9 +178,9 @@ TEST_F(ViewerSelection, FindAndCopyWorkInEveryScript) {
     const char* Text;
     int Start, End;
   } Cases[] = {
-      {"\xD0\xBC\xD0\x98\xD0\xA0", 0, 3},    // мИР
-      {"\xCF\x83\xCE\x9F\xCE\xA6", 4, 7},    // σΟΦ
-      {"\xE6\x9C\xAC\xE8\xAA\x9E", 11, 13},  // 本語
+      {"\xD0\xBC\xD0\x98\xD0\xA0", 0, 3},                        // мИР
+      {"\xCF\x83\xCE\x9F\xCE\xA6", 4, 7},                        // σΟΦ
+      {"\xE6\x9C\xAC\xE8\xAA\x9E", 11, 13},                      // 本語
       {"\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x92\xBB", 14, 19},  // woman + joiner + laptop
   };
   for (const auto& C : Cases) {  // each found after the one before
