@@ -19,6 +19,8 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -29,6 +31,7 @@ class QPaintDevice;
 namespace vellora {
 
 struct TQtFont;
+struct TWordGlyphs;
 
 class QtCanvas : public TCanvasState {
  public:
@@ -97,6 +100,10 @@ class QtCanvas : public TCanvasState {
   // in its font.
   int64_t WordsWidth(const char16_t* Text, int Count);
   int64_t WordWidth(const TQtFont& Font, const char16_t* Word, int Count, bool Keep);
+  // Into a PDF, which holds no colour bitmaps as glyphs: an emoji piece's glyphs (of the
+  // emoji face Font) as a picture over the piece's cell.
+  void DrawEmojiPicture(QPointF At, const TQtFont& Font, std::u16string_view Piece,
+                        const TWordGlyphs& Glyphs);
   // Draws the bytes' glyphs from the selected font's tables, unshaped; false (nothing drawn)
   // when one of them has no glyph there.
   bool DrawGlyphs(QPointF Baseline, const char* Text, int Count);
@@ -125,6 +132,8 @@ class QtCanvas : public TCanvasState {
   // for the canvas's life: a picture drawn again is the same image, which a PDF printer
   // stores once however often it is drawn.
   std::map<std::pair<uint64_t, uint64_t>, QImage> FPictures;
+  // The pictures of the emoji pieces printed, by face and text, kept alike.
+  std::map<std::pair<const TQtFont*, std::u16string>, QImage> FEmojiPictures;
 };
 
 }  // namespace vellora
