@@ -89,8 +89,13 @@ const TReadableText::TPicture& TReadableText::Picture(const QGlyphRun& Run, doub
   if (const auto It = FPictures.constFind(Key); It != FPictures.cend()) return *It;
   // Drawn at the picture's size rather than scaled: Qt draws a colour glyph it is asked to
   // scale up as its outline, which it has none of.
+  // No larger than an emoji face's bitmaps, nor than 16 MiB for a word of many of them.
   constexpr double MostPixelsAnEm = 136;
-  Scale = std::min(Scale, MostPixelsAnEm / std::max(1.0, Raw.pixelSize()));
+  constexpr double MostPixels = 1 << 22;
+  const QRectF Laid = Run.boundingRect();
+  Scale = std::clamp(Scale, 1.0, MostPixelsAnEm / std::max(1.0, Raw.pixelSize()));
+  if (const double Area = Laid.width() * Laid.height(); Area * Scale * Scale > MostPixels)
+    Scale = std::sqrt(MostPixels / Area);
   QGlyphRun Large = Run;
   QRawFont LargeFont = Raw;
   LargeFont.setPixelSize(Raw.pixelSize() * Scale);
