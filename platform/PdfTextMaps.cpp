@@ -118,10 +118,43 @@ std::optional<std::u16string> HexUnits(std::string_view Hex) {
   return Units;
 }
 
+// A hex string, or an array of them.
+struct TToken {
+  std::vector<std::u16string> Texts;
+  bool Array = false;
+};
+
+// A character code: one unit.
+std::optional<unsigned> CodeOf(const TToken& Token) {
+  if (Token.Array || Token.Texts.size() != 1 || Token.Texts[0].size() != 1) return std::nullopt;
+  return Token.Texts[0][0];
+}
+
+// Adds a block's entries to Map: pairs of code and text (bfchar), or triples of first and
+// last code and a text counting up in its last unit or an array of texts (bfrange).
+bool AddBlock(const std::vector<TToken>& Tokens, bool Ranges, TMap& Map) {
+  const size_t Step = Ranges ? 3 : 2;
+  if (Tokens.size() % Step) return false;
+  for (size_t I = 0; I < Tokens.size(); I += Step) {
+    const auto First = CodeOf(Tokens[I]);
+    const auto Last = Ranges ? CodeOf(Tokens[I + 1]) : First;
+    const TToken& Text = Tokens[I + Step - 1];
+    if (!First || !Last || *Last < *First || Text.Texts.empty()) return false;
+    if (Text.Array && Text.Texts.size() != *Last - *First + 1) return false;
+    if (!Text.Array && (Text.Texts.size() != 1 || Text.Texts[0].empty())) return false;
+    for (unsigned Code = *First; Code <= *Last; ++Code) {
+      std::u16string Entry = Text.Texts[Text.Array ? Code - *First : 0];
+      if (!Text.Array) Entry.back() = static_cast<char16_t>(Entry.back() + (Code - *First));
+      Map[Code] = std::move(Entry);
+    }
+  }
+  return true;
+}
+
 // The CMap's character codes and their text, from its bfrange and bfchar blocks.
 std::optional<TMap> ReadCMap(std::string_view CMap) {
   TMap Map;
-  std::vector<std::u16string> Tokens;  // of the current block; an array's end is an empty one
+  std::vector<TToken> Tokens;  // of the current block
   bool InBlock = false, InArray = false, Ranges = false;
   for (size_t At = 0; At < CMap.size();) {
     const char C = CMap[At];
@@ -130,54 +163,31 @@ std::optional<TMap> ReadCMap(std::string_view CMap) {
       if (End == std::string_view::npos) return std::nullopt;
       auto Units = HexUnits(CMap.substr(At + 1, End - At - 1));
       if (!Units) return std::nullopt;
-      Tokens.push_back(std::move(*Units));
+      if (!InArray) Tokens.emplace_back();
+      Tokens.back().Texts.push_back(std::move(*Units));
       At = End + 1;
-    } else if ((C == '[' || C == ']') && InBlock) {
-      if (C == ']') Tokens.emplace_back();
-      InArray = C == '[';
+    } else if (C == '[' && InBlock && !InArray) {
+      Tokens.push_back({{}, true});
+      InArray = true;
+      ++At;
+    } else if (C == ']' && InArray) {
+      InArray = false;
       ++At;
     } else if (CMap.substr(At, 12) == "beginbfrange" || CMap.substr(At, 11) == "beginbfchar") {
+      if (InBlock) return std::nullopt;
       Ranges = CMap[At + 7] == 'r';
       InBlock = true;
-      Tokens.clear();
       At += Ranges ? 12 : 11;
     } else if (CMap.substr(At, 10) == "endbfrange" || CMap.substr(At, 9) == "endbfchar") {
-      if (InArray || !InBlock) return std::nullopt;
+      if (InArray || !InBlock || !AddBlock(Tokens, Ranges, Map)) return std::nullopt;
       InBlock = false;
-      for (size_t I = 0; I < Tokens.size();) {
-        if (Tokens[I].size() != 1) return std::nullopt;
-        const unsigned First = Tokens[I][0];
-        if (!Ranges) {
-          if (I + 1 >= Tokens.size()) return std::nullopt;
-          Map[First] = Tokens[I + 1];
-          I += 2;
-          continue;
-        }
-        if (I + 2 >= Tokens.size() || Tokens[I + 1].size() != 1) return std::nullopt;
-        const unsigned Last = Tokens[I + 1][0];
-        if (Last < First) return std::nullopt;
-        I += 2;
-        if (Tokens[I].empty()) return std::nullopt;
-        // One text, counting up in its last unit; or an array of texts ended by an empty one.
-        const bool Array =
-            I + (Last - First) + 1 < Tokens.size() && Tokens[I + (Last - First) + 1].empty();
-        for (unsigned Code = First; Code <= Last; ++Code) {
-          if (Array) {
-            Map[Code] = Tokens[I + (Code - First)];
-          } else {
-            std::u16string Text = Tokens[I];
-            Text.back() = static_cast<char16_t>(Text.back() + (Code - First));
-            Map[Code] = Text;
-          }
-        }
-        I += Array ? Last - First + 2 : 1;
-      }
       Tokens.clear();
       At += Ranges ? 10 : 9;
     } else {
       ++At;
     }
   }
+  if (InBlock) return std::nullopt;
   return Map;
 }
 

@@ -70,8 +70,8 @@ TEST_F(PdfTextMapsTest, MendedMapsAreAnIncrementalUpdate) {
        {"<0001> <D83DDC69200DD83DDCBB>", "<0002> <0915094D0937>", "<0003> <E005>"}},
       // A CJK face's radicals become their ideographs, in either form of range.
       {"NotoSansCJKjp-Regular",
-       "<0001> <0002> [<2F47> <672C> ]\n<0003> <0004> <2F00>",
-       {"<0001> <65E5>", "<0002> <672C>", "<0003> <4E00>", "<0004> <4E28>"}},
+       "<0001> <0002> [<2F47> <672C> ]\n<0003> <0004> <2F00>\n<0005> <0005> [<2F08> ]",
+       {"<0001> <65E5>", "<0002> <672C>", "<0003> <4E00>", "<0004> <4E28>", "<0005> <4EBA>"}},
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Font);
