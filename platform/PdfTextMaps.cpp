@@ -258,12 +258,9 @@ std::optional<std::string_view> PlainStream(std::string_view Object) {
 
 }  // namespace
 
-bool MendPdfTextMaps(const std::string& FileName, const std::vector<std::u16string>& Pieces) {
-  std::string Data;
-  if (!ReadWholeFile(FileName, Data) || Data.empty()) return false;
-  const std::string* File = &Data;
-  const std::optional<TPdf> Pdf = ReadPdf(*File);
-  if (!Pdf) return false;
+std::string PdfTextMapsUpdate(std::string_view File, const std::vector<std::u16string>& Pieces) {
+  const std::optional<TPdf> Pdf = ReadPdf(File);
+  if (!Pdf) return {};
   std::string Update;
   std::map<unsigned, size_t> Written;  // object -> its new offset
   for (const auto& [N, Offset] : Pdf->Offsets) {
@@ -280,15 +277,15 @@ bool MendPdfTextMaps(const std::string& FileName, const std::vector<std::u16stri
     if (!Object || Written.count(*Object)) continue;
     const auto Stream = PlainStream(Pdf->Object(*Object));
     auto CMap = Stream ? ReadCMap(*Stream) : std::nullopt;
-    if (!CMap) return false;  // not as this writer writes them: left alone
+    if (!CMap) return {};  // not as this writer writes them: left alone
     if (!Mend(*CMap, BaseFont == TextLayerFaceName, Pieces)) continue;
     const std::string Text = WriteCMap(*CMap);
-    Written[*Object] = File->size() + 1 + Update.size();
+    Written[*Object] = File.size() + 1 + Update.size();
     Update += std::to_string(*Object) + " 0 obj\n<< /Length " + std::to_string(Text.size()) +
               " >>\nstream\n" + Text + "\nendstream\nendobj\n";
   }
-  if (Written.empty()) return false;
-  const size_t XrefAt = File->size() + 1 + Update.size();
+  if (Written.empty()) return {};
+  const size_t XrefAt = File.size() + 1 + Update.size();
   Update += "xref\n";
   char Entry[32];
   for (const auto& [N, Offset] : Written) {
@@ -298,8 +295,16 @@ bool MendPdfTextMaps(const std::string& FileName, const std::vector<std::u16stri
   Update += "trailer\n<< /Size " + std::to_string(Pdf->Size) + " /Root " + Pdf->Root +
             (Pdf->Info.empty() ? "" : " /Info " + Pdf->Info) + " /Prev " +
             std::to_string(Pdf->XrefAt) + " >>\nstartxref\n" + std::to_string(XrefAt) + "\n%%EOF\n";
+  return "\n" + Update;
+}
+
+bool MendPdfTextMaps(const std::string& FileName, const std::vector<std::u16string>& Pieces) {
+  std::string Data;
+  if (!ReadWholeFile(FileName, Data) || Data.empty()) return false;
+  const std::string Update = PdfTextMapsUpdate(Data, Pieces);
+  if (Update.empty()) return false;
   try {
-    ReplaceFile(FileName, Data + "\n" + Update);
+    ReplaceFile(FileName, Data + Update);
   } catch (const EInOutError&) {
     return false;  // the file stays as it was
   }

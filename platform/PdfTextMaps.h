@@ -13,6 +13,7 @@
 // file not as expected is left as it was.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vellora {
@@ -20,5 +21,8 @@ namespace vellora {
 // Pieces[K] is the text of the text-layer face's character U+E000 + K. Whether the file was
 // changed (false too when nothing needed mending).
 bool MendPdfTextMaps(const std::string& FileName, const std::vector<std::u16string>& Pieces);
+
+// What mending appends to a file of these bytes; empty when nothing is.
+std::string PdfTextMapsUpdate(std::string_view File, const std::vector<std::u16string>& Pieces);
 
 }  // namespace vellora
