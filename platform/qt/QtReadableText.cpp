@@ -1,7 +1,6 @@
 #include "platform/qt/QtReadableText.h"
 
 #include <QColor>
-#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QPainter>
