@@ -17,7 +17,6 @@
 #include "platform/Unicode.h"
 #include "platform/qt/QtColor.h"
 #include "platform/qt/QtFontTable.h"
-#include "platform/qt/QtReadableText.h"
 #include "platform/qt/QtWin1252.h"
 
 namespace vellora {
@@ -50,7 +49,8 @@ QtCanvas::QtCanvas(QPaintDevice& Device) : QtCanvas(Device, Device) {}
 
 QtCanvas::QtCanvas(QPaintDevice& Device, QPaintDevice& FontDevice) : FFontDevice(FontDevice) {
   if (!FPainter.begin(&Device)) throw EOutOfResources();
-  FReadableText = FPainter.paintEngine()->type() == QPaintEngine::Pdf;
+  if (FPainter.paintEngine()->type() == QPaintEngine::Pdf)
+    FReadableText = std::make_unique<TReadableText>();
   FPainter.setRenderHint(QPainter::Antialiasing, false);
   FFont = &QtFontFor(TFont(), FontDevice);
 }
@@ -265,8 +265,9 @@ bool QtCanvas::DrawWords(QPointF Baseline, const char16_t* Text, int Count) {
     const QPointF At = Baseline + QPointF(Advance / 64.0, 0);
     TWordGlyphs& Glyphs = WordGlyphs(*FFont, FFontDevice, Piece, N);
     if (Glyphs.Width < 0) Glyphs.Width = WordWidth(Piece, N, true);
-    if (FReadableText && NeedsShaping(Piece, N))
-      DrawReadableWord(FPainter, At, Glyphs.Runs, Piece, N, Glyphs.Width / 64.0, RightToLeft);
+    if (FReadableText && TReadableText::Needed(Glyphs.Runs, Piece, N))
+      FReadableText->DrawWord(FPainter, At, Glyphs.Runs, Piece, N, Glyphs.Width / 64.0,
+                              RightToLeft);
     else
       for (const QGlyphRun& Run : Glyphs.Runs) FPainter.drawGlyphRun(At, Run);
     for (const QRectF& Box : Glyphs.Missing) {

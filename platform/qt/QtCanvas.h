@@ -19,10 +19,12 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "platform/CanvasState.h"
+#include "platform/qt/QtReadableText.h"
 
 class QPaintDevice;
 
@@ -71,6 +73,9 @@ class QtCanvas : public TCanvasState {
   // The device fonts are made for.
   QPaintDevice& FontDevice() const { return FFontDevice; }
 
+  // How the print job's readable words were drawn; none when it is no print.
+  const TReadableText* ReadableText() const { return FReadableText.get(); }
+
   // For what the canvas does not cover.
   QPainter& Painter() { return FPainter; }
 
@@ -98,8 +103,9 @@ class QtCanvas : public TCanvasState {
 
   QPaintDevice& FFontDevice;
   QPainter FPainter;
-  // Painting into a PDF (a print): shaped words are drawn so that their text reads back.
-  bool FReadableText = false;
+  // Painting into a PDF (a print): the words a PDF cannot read back from glyphs are drawn so
+  // that their text reads back.
+  std::unique_ptr<TReadableText> FReadableText;
   const TQtFont* FFont;
   // The fonts selected last, by stamp: layout switches between a few fonts run by run. Room
   // for more than a document's usual dozen, so that two of them seldom take one place.
