@@ -6,12 +6,9 @@
 #include <QPaintEngine>
 #include <QPen>
 #include <QPolygon>
-#include <QRawFont>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <string>
-#include <string_view>
 
 #include "platform/Bidi.h"
 #include "platform/Bitmap.h"
@@ -20,7 +17,6 @@
 #include "platform/Unicode.h"
 #include "platform/qt/QtColor.h"
 #include "platform/qt/QtFontTable.h"
-#include "platform/qt/QtReadableText.h"
 #include "platform/qt/QtWin1252.h"
 
 namespace vellora {
@@ -53,7 +49,8 @@ QtCanvas::QtCanvas(QPaintDevice& Device) : QtCanvas(Device, Device) {}
 
 QtCanvas::QtCanvas(QPaintDevice& Device, QPaintDevice& FontDevice) : FFontDevice(FontDevice) {
   if (!FPainter.begin(&Device)) throw EOutOfResources();
-  FReadableText = FPainter.paintEngine()->type() == QPaintEngine::Pdf;
+  if (FPainter.paintEngine()->type() == QPaintEngine::Pdf)
+    FReadableText = std::make_unique<TReadableText>();
   FPainter.setRenderHint(QPainter::Antialiasing, false);
   FFont = &QtFontFor(TFont(), FontDevice);
 }
@@ -273,10 +270,9 @@ void QtCanvas::DrawWords(QPointF Baseline, const char16_t* Text, int Count) {
     const QPointF At = Baseline + QPointF(Advance / 64.0, 0);
     TWordGlyphs& Glyphs = WordGlyphs(Font, FFontDevice, Piece, N);
     if (Glyphs.Width < 0) Glyphs.Width = WordWidth(Font, Piece, N, true);
-    if (FReadableText && &Font != FFont)
-      DrawEmojiPicture(At, Font, std::u16string_view(Piece, static_cast<size_t>(N)), Glyphs);
-    else if (FReadableText && NeedsShaping(Piece, N))
-      DrawReadableWord(FPainter, At, Glyphs.Runs, Piece, N, Glyphs.Width / 64.0, RightToLeft);
+    if (FReadableText && TReadableText::Needed(Glyphs.Runs, Piece, N))
+      FReadableText->DrawWord(FPainter, At, Glyphs.Runs, Piece, N, Glyphs.Width / 64.0,
+                              RightToLeft);
     else
       for (const QGlyphRun& Run : Glyphs.Runs) FPainter.drawGlyphRun(At, Run);
     for (const QRectF& Box : Glyphs.Missing) {
@@ -303,31 +299,6 @@ void QtCanvas::DrawWords(QPointF Baseline, const char16_t* Text, int Count) {
   else
     DrawRun(0, Count, false);
   Lines(Baseline, Advance);
-}
-
-void QtCanvas::DrawEmojiPicture(QPointF At, const TQtFont& Font, std::u16string_view Piece,
-                                const TWordGlyphs& Glyphs) {
-  constexpr int Scale = 4;  // picture pixels a pixel of the page: sharp on paper
-  const TTextMetrics& M = Font.Metrics;
-  const double Width = Glyphs.Width / 64.0;
-  QImage& Picture = FEmojiPictures[{&Font, std::u16string(Piece)}];
-  if (Picture.isNull()) {
-    Picture = QImage(std::max(1, static_cast<int>(std::ceil(Width * Scale))),
-                     std::max(1, M.Height * Scale), QImage::Format_ARGB32_Premultiplied);
-    Picture.fill(Qt::transparent);
-    QPainter Painter(&Picture);
-    // The face at the picture's size, rather than its glyphs scaled, which Qt draws blurred.
-    for (QGlyphRun Run : Glyphs.Runs) {
-      QRawFont Large = Run.rawFont();
-      Large.setPixelSize(Large.pixelSize() * Scale);
-      QList<QPointF> Positions = Run.positions();
-      for (QPointF& P : Positions) P *= Scale;
-      Run.setRawFont(Large);
-      Run.setPositions(Positions);
-      Painter.drawGlyphRun(QPointF(0, M.Ascent * Scale), Run);
-    }
-  }
-  FPainter.drawImage(QRectF(At.x(), At.y() - M.Ascent, Width, M.Height), Picture);
 }
 
 void QtCanvas::TextOut(int X, int Y, const char* Text, int Count) {

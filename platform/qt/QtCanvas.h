@@ -19,19 +19,18 @@
 #include <array>
 #include <cstdint>
 #include <map>
-#include <string>
-#include <string_view>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "platform/CanvasState.h"
+#include "platform/qt/QtReadableText.h"
 
 class QPaintDevice;
 
 namespace vellora {
 
 struct TQtFont;
-struct TWordGlyphs;
 
 class QtCanvas : public TCanvasState {
  public:
@@ -74,6 +73,9 @@ class QtCanvas : public TCanvasState {
   // The device fonts are made for.
   QPaintDevice& FontDevice() const { return FFontDevice; }
 
+  // How the print job's readable words were drawn; none when it is no print.
+  const TReadableText* ReadableText() const { return FReadableText.get(); }
+
   // For what the canvas does not cover.
   QPainter& Painter() { return FPainter; }
 
@@ -100,10 +102,6 @@ class QtCanvas : public TCanvasState {
   // in its font.
   int64_t WordsWidth(const char16_t* Text, int Count);
   int64_t WordWidth(const TQtFont& Font, const char16_t* Word, int Count, bool Keep);
-  // Into a PDF, which holds no colour bitmaps as glyphs: an emoji piece's glyphs (of the
-  // emoji face Font) as a picture over the piece's cell.
-  void DrawEmojiPicture(QPointF At, const TQtFont& Font, std::u16string_view Piece,
-                        const TWordGlyphs& Glyphs);
   // Draws the bytes' glyphs from the selected font's tables, unshaped; false (nothing drawn)
   // when one of them has no glyph there.
   bool DrawGlyphs(QPointF Baseline, const char* Text, int Count);
@@ -114,8 +112,9 @@ class QtCanvas : public TCanvasState {
 
   QPaintDevice& FFontDevice;
   QPainter FPainter;
-  // Painting into a PDF (a print): shaped words are drawn so that their text reads back.
-  bool FReadableText = false;
+  // Painting into a PDF (a print): the words a PDF cannot read back from glyphs are drawn so
+  // that their text reads back.
+  std::unique_ptr<TReadableText> FReadableText;
   const TQtFont* FFont;
   // The fonts selected last, by stamp: layout switches between a few fonts run by run. Room
   // for more than a document's usual dozen, so that two of them seldom take one place.
@@ -132,8 +131,6 @@ class QtCanvas : public TCanvasState {
   // for the canvas's life: a picture drawn again is the same image, which a PDF printer
   // stores once however often it is drawn.
   std::map<std::pair<uint64_t, uint64_t>, QImage> FPictures;
-  // The pictures of the emoji pieces printed, by face and text, kept alike.
-  std::map<std::pair<const TQtFont*, std::u16string>, QImage> FEmojiPictures;
 };
 
 }  // namespace vellora

@@ -1,8 +1,10 @@
 #include "platform/qt/QtPrinter.h"
 
+#include <QFile>
 #include <QImage>
 
 #include "platform/Exceptions.h"
+#include "platform/PdfTextMaps.h"
 #include "platform/qt/QtCanvas.h"
 
 namespace vellora {
@@ -48,7 +50,14 @@ void TQtPrinter::NewPage() {
 }
 
 void TQtPrinter::EndDoc() {
+  if (!FCanvas) return;
+  std::vector<std::u16string> Pieces;
+  if (const TReadableText* Readable = FCanvas->ReadableText()) Pieces = Readable->Pieces();
   FCanvas.reset();  // ending the painter finishes the job
+  // A PDF file written here reads back once its character maps are mended; a job for a
+  // printer goes to paper, which holds no text.
+  if (FPrinter.outputFormat() == QPrinter::PdfFormat && !FPrinter.outputFileName().isEmpty())
+    MendPdfTextMaps(QFile::encodeName(FPrinter.outputFileName()).toStdString(), Pieces);
 }
 
 TCanvas& TQtPrinter::Canvas() {

@@ -2,13 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
-#include <QPdfWriter>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -439,28 +437,6 @@ TEST_F(QtCanvasTest, EmojiSequencesAreOnePictureOfTheColourFace) {
       EXPECT_LE(Right, 10 + Extent + 1) << Name;
     }
   }
-}
-
-// A PDF holds no colour bitmaps as glyphs: printed, an emoji is a picture, stored once however
-// often it is drawn, and plain text is none.
-TEST(QtCanvasPrintTest, EmojiArePrintedAsPictures) {
-  const auto Pictures = [](const std::u16string& Text) {
-    QBuffer Pdf;
-    Pdf.open(QIODevice::WriteOnly);
-    {
-      QPdfWriter Writer(&Pdf);
-      QImage Screen(10, 10, QImage::Format_RGB32);
-      QtCanvas C(Writer, Screen);
-      C.SelectFont(TFont());
-      C.TextOut(10, 10, Text.data(), static_cast<int>(Text.size()));
-    }
-    return Pdf.data().count("/Subtype /Image");
-  };
-  const int One = Pictures(u"\U0001F600");  // with its mask of transparency, if any
-  EXPECT_GT(One, 0);
-  EXPECT_EQ(Pictures(u"\U0001F600 \U0001F600"), One);
-  EXPECT_EQ(Pictures(u"\U0001F600 \U0001F600\u2764\uFE0F"), 2 * One);
-  EXPECT_EQ(Pictures(u"\u041C\u0438\u0440 \u2764"), 0);
 }
 
 // Text is drawn from the fonts' glyph tables, not shaped: the picture is Qt's own text drawing

@@ -22,6 +22,7 @@
 #include "platform/Canvas.h"
 #include "platform/FixedMetricsCanvas.h"
 #include "platform/RecordingPrinter.h"
+#include "platform/WholeFile.h"
 #include "platform/qt/QtPrinter.h"
 #include "tests/support/TestImages.h"
 #include "viewer/Htmlsubs/FormControls.h"
@@ -372,6 +373,51 @@ TEST_F(PrintTest, APictureUsedManyTimesIsStoredOnceInThePdf) {
     EXPECT_EQ(Drawn.size(), size_t{References});
     EXPECT_EQ(std::set<std::string>(Drawn.begin(), Drawn.end()).size(), 1u);
   }
+}
+
+// Every line of a page in many scripts reads back as written, each word once: CJK as its
+// ideographs (not the radicals a face shares their glyphs with), a radical as itself, emoji
+// sequences and characters beyond the Basic Multilingual Plane whole.
+TEST_F(PrintTest, EveryScriptReadsBackLineByLine) {
+  const std::vector<std::string> Lines = {"Emoji: 😀 👩‍💻 🇯🇵 👍🏽 ❤️",
+                                          "日本語の文章は行で 中文的句子",
+                                          "Radical: ⽇ and 日",
+                                          "Hindi: श्रीराम विष्णुवतार",
+                                          "Beyond the plane: 𝐀𝐁𝐂 𐐷𐐸",
+                                          "Latin: Zażółć gęślą jaźń"};
+  std::string Html = "<HTML><HEAD><META CHARSET=utf-8></HEAD><BODY>";
+  for (const std::string& L : Lines) Html += "<P>" + L + "</P>";
+  Show(Html + "</BODY></HTML>");
+  const std::string Pdf = PrintPdf();
+  std::istringstream Text(vellora::Run("pdftotext '" + Pdf + "' - 2>/dev/null"));
+  std::vector<std::string> Read;
+  for (std::string Line; std::getline(Text, Line);)
+    if (!Line.empty() && Line != "\f") Read.push_back(Line);
+  EXPECT_EQ(Read, Lines);
+  // Each word is one box: the invisible text is not found beside glyphs that read too.
+  const std::vector<TPrintedPage> Pages = ReadPdf(Pdf);
+  ASSERT_EQ(Pages.size(), 1u);
+  std::map<std::string, int> Words;
+  for (const TWord& W : Pages[0].Words) ++Words[W.Text];
+  for (const char* W : {"👩‍💻", "⽇", "श्रीराम", "𐐷𐐸", "Zażółć"}) EXPECT_EQ(Words[W], 1) << W;
+}
+
+// A colour emoji has no outline: it prints as a picture, one stored however often it is used.
+TEST_F(PrintTest, AColourEmojiPrintsAsOnePicture) {
+  Show("<HTML><HEAD><META CHARSET=utf-8></HEAD><BODY><P>🇯🇵 a 🇯🇵 b 🇯🇵</P></BODY></HTML>");
+  const std::vector<std::string> Drawn = DrawnImageObjects(PrintPdf());
+  EXPECT_EQ(Drawn.size(), 3u);
+  EXPECT_EQ(std::set<std::string>(Drawn.begin(), Drawn.end()).size(), 1u);
+}
+
+// Text a PDF reads back from its glyphs as written is printed as before: the file is not
+// updated afterwards.
+TEST_F(PrintTest, ALatinPrintIsWrittenOnce) {
+  Show("<HTML><BODY><P>Plain <B>Latin</B> text, Müller.</P></BODY></HTML>");
+  std::string Data;
+  ASSERT_TRUE(ReadWholeFile(PrintPdf(), Data));
+  EXPECT_EQ(Data.find("%%EOF"), Data.rfind("%%EOF"));
+  EXPECT_EQ(Data.find("/Prev"), std::string::npos);
 }
 
 class RecordedPrintTest : public PrintFixture {
