@@ -186,6 +186,72 @@ bool NeedsShaping(const char16_t* Text, int Count) {
   return false;
 }
 
+namespace {
+
+constexpr char32_t TextSelector = 0xFE0E, EmojiSelector = 0xFE0F, Joiner = 0x200D, Keycap = 0x20E3,
+                   FirstTag = 0xE0020, CancelTag = 0xE007F;
+
+bool Has(char32_t C, UProperty Property) {
+  return u_hasBinaryProperty(static_cast<UChar32>(C), Property);
+}
+
+// The code point at Text[I] without moving past it; 0 at the end.
+char32_t PeekCodePoint(const char16_t* Text, int Count, int I) {
+  return I < Count ? NextCodePoint(Text, Count, I) : 0;
+}
+
+// Reads one picture of an emoji sequence at Text[I] (a character with what modifies it),
+// moving I past it; false, with I unspecified, where none starts or U+FE0E asks for text.
+// Joined says a joiner came before, which makes a pictograph an emoji whatever its default.
+bool ReadEmojiElement(const char16_t* Text, int Count, int& I, bool Joined) {
+  const char32_t C = NextCodePoint(Text, Count, I);
+  if (Has(C, UCHAR_REGIONAL_INDICATOR)) {
+    if (Has(PeekCodePoint(Text, Count, I), UCHAR_REGIONAL_INDICATOR)) NextCodePoint(Text, Count, I);
+    return true;
+  }
+  if (!Has(C, UCHAR_EMOJI) && !Has(C, UCHAR_EXTENDED_PICTOGRAPHIC)) return false;
+  bool Emoji = Joined || Has(C, UCHAR_EMOJI_PRESENTATION);
+  char32_t Next = PeekCodePoint(Text, Count, I);
+  if (Next == TextSelector) return false;
+  if (Next == EmojiSelector) {
+    Emoji = true;
+    NextCodePoint(Text, Count, I);
+    Next = PeekCodePoint(Text, Count, I);
+  }
+  if (Next == Keycap || Has(Next, UCHAR_EMOJI_MODIFIER)) {
+    Emoji = true;
+    NextCodePoint(Text, Count, I);
+    Next = PeekCodePoint(Text, Count, I);
+  }
+  // A subdivision's flag: its tag characters up to the cancel tag.
+  while (Next >= FirstTag && Next <= CancelTag) {
+    Emoji = true;
+    NextCodePoint(Text, Count, I);
+    if (Next == CancelTag) break;
+    Next = PeekCodePoint(Text, Count, I);
+  }
+  // A pictograph shown as text by default still starts a joined sequence.
+  if (!Emoji && PeekCodePoint(Text, Count, I) == Joiner) {
+    int J = I + 1;
+    Emoji = J < Count && ReadEmojiElement(Text, Count, J, true);
+  }
+  return Emoji;
+}
+
+}  // namespace
+
+int EmojiSequenceLength(const char16_t* Text, int Count) {
+  if (Count <= 0 || !MayStartEmoji(Text, Count)) return 0;
+  int I = 0;
+  if (!ReadEmojiElement(Text, Count, I, false)) return 0;
+  while (I + 1 < Count && Text[I] == Joiner) {
+    int J = I + 1;
+    if (!ReadEmojiElement(Text, Count, J, true)) break;
+    I = J;
+  }
+  return I;
+}
+
 bool HasRightToLeft(const char16_t* Text, int Count) {
   for (int I = 0; I < Count; ++I) {
     const char16_t U = Text[I];

@@ -41,6 +41,19 @@ bool IsZeroWidthCharacter(char32_t C);
 // Whether Text needs shaping to be drawn: a script whose letters join or reorder, combining
 // marks, or a character beyond the Basic Multilingual Plane (emoji sequences among them).
 bool NeedsShaping(const char16_t* Text, int Count);
+// The UTF-16 units of the emoji sequence Text starts with, which a colour emoji face draws as
+// one picture: a character shown as emoji (by default, or asked for by U+FE0F) with its
+// skin-tone modifier, keycap or tags, a flag's two regional indicators, and such pictures
+// joined by U+200D; 0 when Text starts with none (U+FE0E asks for a character as text).
+int EmojiSequenceLength(const char16_t* Text, int Count);
+// Whether an emoji sequence may start Text (Count > 0): a cheap test for every character of
+// text before the exact one, true for symbols, the planes' emoji blocks and a character with a
+// variation selector or keycap after it.
+inline bool MayStartEmoji(const char16_t* Text, int Count) {
+  const char16_t U = Text[0];
+  return (U >= 0x2190 && U < 0x2C00) || (U >= 0xD83C && U <= 0xD83E) ||
+         (Count > 1 && (Text[1] == 0xFE0F || Text[1] == 0x20E3));
+}
 // Whether Text holds a character of a right-to-left script (Hebrew, Arabic, Syriac, Thaana, NKo
 // and their presentation forms, and those beyond the Basic Multilingual Plane, Adlam among them).
 bool HasRightToLeft(const char16_t* Text, int Count);

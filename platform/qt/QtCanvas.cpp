@@ -137,33 +137,38 @@ void QtCanvas::DrawText(int X, int Y, const char16_t* Text, int Count) {
   if (!Text || Count <= 0) return;
   const QPointF Baseline =
       PrepareText(X, Y, FBkMode == TBkMode::Opaque ? TextExtent(Text, Count) : 0);
-  if (DrawWords(Baseline, Text, Count)) return;
-  FPainter.setFont(NeedsShaping(Text, Count) ? FFont->Shaping : FFont->Font);
-  FPainter.setLayoutDirection(FRightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-  FPainter.drawText(Baseline, QString(reinterpret_cast<const QChar*>(Text), Count));
+  DrawWords(Baseline, Text, Count);
 }
 
-// Text is measured a word at a time (up to a space, which shaping never reaches across):
-// shaped words from the font's table of them, other characters from their advances.
+QtCanvas::TPiece QtCanvas::PieceAt(const char16_t* Text, int I, int Count) {
+  if (Text[I] == u' ') return {I + 1, FFont};
+  const auto EmojiAt = [&](int J) {
+    return MayStartEmoji(Text + J, Count - J) ? EmojiSequenceLength(Text + J, Count - J) : 0;
+  };
+  if (const int Length = EmojiAt(I))
+    if (const TQtFont* Emoji = EmojiFont(*FFont, FFontDevice)) return {I + Length, Emoji};
+  int End = I + 1;
+  while (End < Count && Text[End] != u' ' && !(EmojiAt(End) && EmojiFont(*FFont, FFontDevice)))
+    ++End;
+  return {End, FFont};
+}
+
+// Text is measured a piece at a time: shaped pieces from the font's table of them, other
+// characters from their advances.
 int64_t QtCanvas::WordsWidth(const char16_t* Text, int Count) {
   int64_t Width = 0;  // in 64ths of a pixel
   for (int I = 0; I < Count;) {
-    if (Text[I] == u' ') {
-      Width += WideAdvance(*FFont, FFontDevice, Text[I++]);
-      continue;
-    }
-    int End = I;
-    while (End < Count && Text[End] != u' ') ++End;
-    Width += WordWidth(Text + I, End - I, true);
-    I = End;
+    const TPiece Piece = PieceAt(Text, I, Count);
+    Width += WordWidth(*Piece.Font, Text + I, Piece.End - I, true);
+    I = Piece.End;
   }
   return Width;
 }
 
-int64_t QtCanvas::WordWidth(const char16_t* Word, int Count, bool Keep) {
-  if (NeedsShaping(Word, Count)) return ShapedWidth(*FFont, Word, Count, Keep);
+int64_t QtCanvas::WordWidth(const TQtFont& Font, const char16_t* Word, int Count, bool Keep) {
+  if (NeedsShaping(Word, Count)) return ShapedWidth(Font, Word, Count, Keep);
   int64_t Width = 0;
-  for (int I = 0; I < Count; ++I) Width += WideAdvance(*FFont, FFontDevice, Word[I]);
+  for (int I = 0; I < Count; ++I) Width += WideAdvance(Font, FFontDevice, Word[I]);
   return Width;
 }
 
@@ -179,23 +184,21 @@ int QtCanvas::FitCount(const char16_t* Text, int Count, int Room, int& Extent) {
   const int64_t Limit = int64_t{Room} * 64 + 31;  // the largest sum that still rounds to Room
   int64_t Width = 0;
   int I = 0;
+  TPiece Piece{0, FFont};
   while (I < Count) {
-    int End = I + 1;
-    while (End < Count && Text[End] != u' ' && Text[I] != u' ') ++End;
-    const int64_t Word = WordWidth(Text + I, End - I, true);
+    Piece = PieceAt(Text, I, Count);
+    const int64_t Word = WordWidth(*Piece.Font, Text + I, Piece.End - I, true);
     if (Width + Word > Limit) break;
     Width += Word;
-    I = End;
+    I = Piece.End;
   }
   int Lo = 0;
   if (I < Count) {
-    int End = I + 1;
-    while (End < Count && Text[End] != u' ' && Text[I] != u' ') ++End;
     // The count only grows to a prefix measured to fit: its width is the last that did.
     int64_t PartWidth = 0;
-    for (int Hi = End - I - 1; Lo <= Hi;) {
+    for (int Hi = Piece.End - I - 1; Lo <= Hi;) {
       const int Mid = (Lo + Hi) / 2;
-      const int64_t Part = WordWidth(Text + I, Mid + 1, false);
+      const int64_t Part = WordWidth(*Piece.Font, Text + I, Mid + 1, false);
       if (Width + Part > Limit) {
         Hi = Mid - 1;
       } else {
@@ -239,32 +242,34 @@ bool QtCanvas::DrawGlyphs(QPointF Baseline, const char* Text, int Count) {
   FGlyphRun.setRawFont(FFont->Raw);
   FGlyphRun.setRawData(FGlyphs.data(), FGlyphPositions.data(), Count);
   FPainter.drawGlyphRun(Baseline, FGlyphRun);
-  Underline(Baseline, Advance);
+  Lines(Baseline, Advance);
   return true;
 }
 
-// Where Qt's own text drawing puts it, as long as the measured text.
-void QtCanvas::Underline(QPointF Baseline, int64_t Advance) {
-  if (!FFont->Font.underline()) return;
+// Where Qt's own text drawing puts them, as long as the measured text.
+void QtCanvas::Lines(QPointF Baseline, int64_t Advance) {
   const double Left = std::floor(Baseline.x());
-  const double Top = Baseline.y() + std::ceil(FFont->UnderlinePos) + 0.5 - FFont->LineWidth / 2;
-  FPainter.fillRect(
-      QRectF(Left, Top, std::floor(Baseline.x() + Advance / 64.0) - Left, FFont->LineWidth),
-      FPainter.pen().color());
+  const auto Line = [&](double Top) {
+    FPainter.fillRect(
+        QRectF(Left, Top, std::floor(Baseline.x() + Advance / 64.0) - Left, FFont->LineWidth),
+        FPainter.pen().color());
+  };
+  if (FFont->Font.underline())
+    Line(Baseline.y() + std::ceil(FFont->UnderlinePos) + 0.5 - FFont->LineWidth / 2);
+  if (FFont->Font.strikeOut()) Line(Baseline.y() - FFont->StrikeOutPos - FFont->LineWidth / 2);
 }
 
-bool QtCanvas::DrawWords(QPointF Baseline, const char16_t* Text, int Count) {
-  if (FFont->Font.strikeOut()) return false;
+void QtCanvas::DrawWords(QPointF Baseline, const char16_t* Text, int Count) {
   int64_t Advance = 0;  // in 64ths of a pixel, as the widths are
-  // Pieces between spaces, spaces one by one, left to right as shown.
-  const auto DrawPiece = [&](const char16_t* Piece, int N, bool RightToLeft) {
+  // Pieces left to right as shown.
+  const auto DrawPiece = [&](const char16_t* Piece, int N, const TQtFont& Font, bool RightToLeft) {
     if (*Piece == u' ') {
-      Advance += WideAdvance(*FFont, FFontDevice, *Piece);
+      Advance += WideAdvance(Font, FFontDevice, *Piece);
       return;
     }
     const QPointF At = Baseline + QPointF(Advance / 64.0, 0);
-    TWordGlyphs& Glyphs = WordGlyphs(*FFont, FFontDevice, Piece, N);
-    if (Glyphs.Width < 0) Glyphs.Width = WordWidth(Piece, N, true);
+    TWordGlyphs& Glyphs = WordGlyphs(Font, FFontDevice, Piece, N);
+    if (Glyphs.Width < 0) Glyphs.Width = WordWidth(Font, Piece, N, true);
     if (FReadableText && TReadableText::Needed(Glyphs.Runs, Piece, N))
       FReadableText->DrawWord(FPainter, At, Glyphs.Runs, Piece, N, Glyphs.Width / 64.0,
                               RightToLeft);
@@ -276,25 +281,24 @@ bool QtCanvas::DrawWords(QPointF Baseline, const char16_t* Text, int Count) {
     }
     Advance += Glyphs.Width;
   };
-  // Text of one direction, split at its spaces: right-to-left text shows its last piece first.
+  // Text of one direction in pieces: right-to-left text shows its last piece first.
   const auto DrawRun = [&](int Start, int End, bool RightToLeft) {
-    std::vector<std::pair<int, int>> Pieces;
+    std::vector<std::pair<int, TPiece>> Pieces;
     for (int I = Start; I < End;) {
-      int E = I + 1;
-      while (E < End && Text[E] != u' ' && Text[I] != u' ') ++E;
-      Pieces.emplace_back(I, E - I);
-      I = E;
+      const TPiece Piece = PieceAt(Text, I, End);
+      Pieces.emplace_back(I, Piece);
+      I = Piece.End;
     }
     if (RightToLeft) std::reverse(Pieces.begin(), Pieces.end());
-    for (const auto& [I, N] : Pieces) DrawPiece(Text + I, N, RightToLeft);
+    for (const auto& [I, Piece] : Pieces)
+      DrawPiece(Text + I, Piece.End - I, *Piece.Font, RightToLeft);
   };
   if (HasRightToLeft(Text, Count))
     for (const TVisualRun& Run : VisualRuns(Text, Count, FRightToLeft))
       DrawRun(Run.Start, Run.Start + Run.Count, Run.RightToLeft);
   else
     DrawRun(0, Count, false);
-  Underline(Baseline, Advance);
-  return true;
+  Lines(Baseline, Advance);
 }
 
 void QtCanvas::TextOut(int X, int Y, const char* Text, int Count) {

@@ -85,14 +85,23 @@ class QtCanvas : public TCanvasState {
   // Where text of the selected font's metrics drawn at (X, Y) has its baseline, with the
   // background filled first when it is opaque and the pen set to the text colour.
   QPointF PrepareText(int X, int Y, int Width);
-  // Draws UTF-16 text word by word from the font's glyphs of each word, in visual order; false
-  // (nothing drawn) for struck-out text.
-  bool DrawWords(QPointF Baseline, const char16_t* Text, int Count);
-  // The selected font's underline under Advance 64ths of a pixel of text, when it has one.
-  void Underline(QPointF Baseline, int64_t Advance);
-  // Widths in 64ths of a pixel of the selected font: of text, word by word, and of one word.
+  // Draws UTF-16 text piece by piece from the glyphs of each piece, in visual order.
+  void DrawWords(QPointF Baseline, const char16_t* Text, int Count);
+  // The selected font's underline and strike-out line over Advance 64ths of a pixel of text,
+  // where it has them.
+  void Lines(QPointF Baseline, int64_t Advance);
+  // A piece of UTF-16 text, measured and drawn whole in one font: a space, an emoji sequence
+  // (from the colour emoji face, when there is one), or the selected font's text up to the
+  // next of either. Shaping never reaches across pieces.
+  struct TPiece {
+    int End;
+    const TQtFont* Font;
+  };
+  TPiece PieceAt(const char16_t* Text, int I, int Count);
+  // Widths in 64ths of a pixel: of text in the selected font, piece by piece, and of one piece
+  // in its font.
   int64_t WordsWidth(const char16_t* Text, int Count);
-  int64_t WordWidth(const char16_t* Word, int Count, bool Keep);
+  int64_t WordWidth(const TQtFont& Font, const char16_t* Word, int Count, bool Keep);
   // Draws the bytes' glyphs from the selected font's tables, unshaped; false (nothing drawn)
   // when one of them has no glyph there.
   bool DrawGlyphs(QPointF Baseline, const char* Text, int Count);

@@ -42,24 +42,28 @@ int32_t Fixed64(qreal Advance) {
   return static_cast<int32_t>(std::lround(Advance * 64));
 }
 
-std::unique_ptr<TQtFont> MakeFont(const TFont& Font, int PixelSize, QPaintDevice& Device) {
+// Merging says whether characters the face lacks come from fallback faces.
+std::unique_ptr<TQtFont> MakeFont(const TFontKey& Key, QPaintDevice& Device, bool Merging) {
+  const QFont::StyleStrategy Fallback = Merging ? QFont::PreferDefault : QFont::NoFontMerging;
+  const auto& [Name, PixelSize, Style, Pitch] = Key;
   auto Result = std::make_unique<TQtFont>();
+  Result->PixelSize = PixelSize;
   QFont& F = Result->Font;
-  F.setFamily(TextToQString(InstalledFamily(Font.Name(), Font.Style() & fsItalic)));
+  F.setFamily(TextToQString(InstalledFamily(Name, Style & fsItalic)));
   F.setPixelSize(PixelSize);
-  F.setBold(Font.Style() & fsBold);
-  F.setItalic(Font.Style() & fsItalic);
-  F.setUnderline(Font.Style() & fsUnderline);
-  F.setStrikeOut(Font.Style() & fsStrikeOut);
+  F.setBold(Style & fsBold);
+  F.setItalic(Style & fsItalic);
+  F.setUnderline(Style & fsUnderline);
+  F.setStrikeOut(Style & fsStrikeOut);
   F.setKerning(false);
-  F.setStyleStrategy(QFont::PreferNoShaping);
-  if (Font.Pitch() == TFontPitch::Fixed) {
+  F.setStyleStrategy(QFont::StyleStrategy(QFont::PreferNoShaping | Fallback));
+  if (Pitch == TFontPitch::Fixed) {
     F.setFixedPitch(true);
     F.setStyleHint(QFont::TypeWriter);
   }
 
   Result->Shaping = F;
-  Result->Shaping.setStyleStrategy(QFont::PreferDefault);
+  Result->Shaping.setStyleStrategy(Fallback);
   Result->ShapingMetrics = std::make_unique<QFontMetricsF>(Result->Shaping, &Device);
 
   const QFontMetrics Whole(F, &Device);
@@ -72,6 +76,8 @@ std::unique_ptr<TQtFont> MakeFont(const TFont& Font, int PixelSize, QPaintDevice
   const QFontMetricsF Fractional(F, &Device);
   Result->UnderlinePos = Fractional.underlinePos();
   Result->LineWidth = Fractional.lineWidth();
+  // A third of the ascent, where Qt's text drawing strikes text out.
+  Result->StrikeOutPos = Fractional.ascent() / 3;
 
   // The glyphs of all bytes in one call: asking byte by byte is most of what making a font
   // costs at start.
@@ -88,6 +94,33 @@ std::unique_ptr<TQtFont> MakeFont(const TFont& Font, int PixelSize, QPaintDevice
   return Result;
 }
 
+// The advance the face's own metrics give Glyph at Face's size, in pixels; 0 without them.
+double DesignedAdvance(const TQtFont& Face, quint32 Glyph) {
+  const QByteArray Head = Face.Raw.fontTable("head"), Hhea = Face.Raw.fontTable("hhea"),
+                   Hmtx = Face.Raw.fontTable("hmtx");
+  const auto U16 = [](const QByteArray& Table, qsizetype At) {
+    return static_cast<uint8_t>(Table[At]) << 8 | static_cast<uint8_t>(Table[At + 1]);
+  };
+  // Qt gives a bitmap face's size as its units per em: the table's own are in the head.
+  if (Head.size() < 20 || Hhea.size() < 36 || U16(Head, 18) == 0) return 0;
+  const int Metrics = U16(Hhea, 34);  // the glyphs after the last share its advance
+  const qsizetype Entry = 4 * std::min<qsizetype>(Glyph, Metrics - 1);
+  if (Metrics == 0 || Hmtx.size() < Entry + 2) return 0;
+  return double(U16(Hmtx, Entry)) * Face.PixelSize / U16(Head, 18);
+}
+
+// The pixel size at which a colour face draws emoji as wide as its own metrics say at Face's
+// size, as a browser shows them: Qt scales a face of bitmaps by their height, where the
+// face's advances (and a browser) take the size they were drawn for, a sixth smaller in the
+// usual face. Face's size when the two agree or the face says nothing.
+int OwnAdvanceSize(const TQtFont& Face) {
+  const quint32 Glyph = Face.Raw.glyphIndexesForString(QString::fromUtf16(u"\U0001F600")).value(0);
+  const QList<QPointF> Qts = Face.Raw.advancesForGlyphIndexes({Glyph});
+  const double Designed = Glyph ? DesignedAdvance(Face, Glyph) : 0;
+  if (Designed <= 0 || Qts.isEmpty() || Qts[0].x() <= 0) return Face.PixelSize;
+  return std::max(1, static_cast<int>(std::lround(Face.PixelSize * Designed / Qts[0].x())));
+}
+
 }  // namespace
 
 const TQtFont& QtFontFor(const TFont& Font, QPaintDevice& Device) {
@@ -96,9 +129,30 @@ const TQtFont& QtFontFor(const TFont& Font, QPaintDevice& Device) {
   const int PixelSize = std::max(1, MulDiv(Font.Size(), Device.logicalDpiY(), 72));
   TFontKey Key{Font.Name(), PixelSize, Font.Style(), Font.Pitch()};
   auto It = Fonts.find(Key);
-  if (It == Fonts.end())
-    It = Fonts.emplace(std::move(Key), MakeFont(Font, PixelSize, Device)).first;
+  if (It == Fonts.end()) {
+    auto Made = MakeFont(Key, Device, true);
+    It = Fonts.emplace(std::move(Key), std::move(Made)).first;
+  }
   return *It->second;
+}
+
+const TQtFont* EmojiFont(const TQtFont& Font, QPaintDevice& Device) {
+  TQtFont& Own = const_cast<TQtFont&>(Font);
+  if (Own.Emoji || EmojiFamily().empty()) return Own.Emoji;
+  static std::map<int, std::unique_ptr<TQtFont>> Faces;  // by pixel size
+  std::unique_ptr<TQtFont>& Face = Faces[Font.PixelSize];
+  // Plain: the canvas underlines text itself, and emoji are pictures, not letters to embolden
+  // or slant. Without fallback faces: the face has no glyph for U+FE0F, and one from another
+  // face would split a sequence in two.
+  if (!Face) {
+    TFontKey Key{EmojiFamily(), Font.PixelSize, 0, TFontPitch::Default};
+    Face = MakeFont(Key, Device, false);
+    if (const int Sized = OwnAdvanceSize(*Face); Sized != Font.PixelSize) {
+      std::get<1>(Key) = Sized;
+      Face = MakeFont(Key, Device, false);
+    }
+  }
+  return Own.Emoji = Face.get();
 }
 
 bool MeasureUnmeasured(const TQtFont& Font, QPaintDevice& Device, const char* Text, int Count) {
@@ -183,8 +237,9 @@ TWordGlyphs& WordGlyphs(const TQtFont& Font, QPaintDevice& Device, const char16_
     QList<QPointF> Positions = Run.positions();
     for (QPointF& P : Positions) P -= QPointF(Line.x(), Line.ascent());
     Run.setPositions(Positions);
-    // The canvas draws the underline itself, as long as the measured text.
+    // The canvas draws the lines itself, as long as the measured text.
     Run.setUnderline(false);
+    Run.setStrikeOut(false);
     const QList<quint32> Indexes = Run.glyphIndexes();
     const QList<QPointF> Advances = Run.rawFont().advancesForGlyphIndexes(Indexes);
     // A missing glyph that takes no room stands for a character not meant to be seen.

@@ -71,13 +71,21 @@ struct TQtFont {
   // Characters beyond the code page that need no shaping, in 64ths of a pixel, measured when
   // text first holds them (WideAdvance), in the font or the fallback face that has them.
   std::unordered_map<char16_t, int32_t> WideAdvances;
+  int PixelSize = 0;
+  // The colour emoji face at the same size, which draws emoji sequences (EmojiFont); null
+  // until text first holds one.
+  const TQtFont* Emoji = nullptr;
   double UnderlinePos = 0;  // below the baseline
-  double LineWidth = 1;     // of the underline
+  double StrikeOutPos = 0;  // above the baseline
+  double LineWidth = 1;     // of either line
 };
 
 // The font for Font on Device; the reference stays valid for the life of the program. Call on
 // the GUI thread only.
 const TQtFont& QtFontFor(const TFont& Font, QPaintDevice& Device);
+// The colour emoji face at Font's size (made when first asked for, kept like Font), or null
+// when the font configuration has none.
+const TQtFont* EmojiFont(const TQtFont& Font, QPaintDevice& Device);
 // Measures the Unmeasured advances of the Count bytes at Text in Font (one that QtFontFor
 // made) on Device: a glyph's from the font file, any other as Qt's text drawing measures it.
 // False when there were none.

@@ -89,6 +89,37 @@ TEST(Unicode, RightToLeftScriptsAreFoundInEveryPlane) {
         << Utf16ToUtf8(C.Text);
 }
 
+// How much of a text one emoji picture takes: a sequence ends where the next picture starts or
+// text does; a character shown as text by default, or asked to be, starts none.
+TEST(Unicode, EmojiSequencesAreFoundWhole) {
+  const struct {
+    std::u16string Text;
+    int Length;
+  } Cases[] = {
+      {u"\U0001F600\U0001F600", 2},                       // two faces: the first
+      {u"\U0001F469\u200D\U0001F4BB x", 5},               // joined, then text
+      {u"\U0001F1EF\U0001F1F5\U0001F1FA\U0001F1F8", 4},   // two flags: the first
+      {u"\U0001F1EF", 2},                                 // a lone regional indicator
+      {u"\U0001F44D\U0001F3FD\u200D", 4},                 // a joiner with nothing after
+      {u"\u2764\uFE0F\u200D\U0001F525", 5},               // asked for as emoji, joined
+      {u"\U0001F441\u200D\U0001F5E8", 5},                 // text by default, but joined
+      {u"#\u20E3", 2},                                    // a keycap
+      {u"\U0001F3F4\U000E0067\U000E0062\U000E007F!", 8},  // a tag sequence
+      {u"\u231A", 1},                                     // emoji by default in the BMP
+      {u"\u2764", 0},                                     // text by default
+      {u"\u00A9", 0},
+      {u"1", 0},
+      {u"\u2264", 0},                            // not emoji at all
+      {u"\U0001F600\uFE0E", 0},                  // asked for as text
+      {std::u16string(1, char16_t{0xD83D}), 0},  // a lone surrogate
+      {std::u16string{char16_t{0xD83D}, u'\u200D'}, 0},
+  };
+  for (const auto& C : Cases)
+    EXPECT_EQ(EmojiSequenceLength(C.Text.data(), static_cast<int>(C.Text.size())), C.Length)
+        << Utf16ToUtf8(C.Text);
+  EXPECT_EQ(EmojiSequenceLength(u"", 0), 0);
+}
+
 // Where a line may begin, written as "|" before each such character.
 std::u16string Breaks(const std::u16string& Text) {
   std::vector<bool> MayStart;

@@ -17,9 +17,12 @@
 #include "platform/FixedMetricsCanvas.h"
 #include "platform/Font.h"
 #include "platform/MulDiv.h"
+#include "platform/Unicode.h"
 #include "platform/Win1252.h"
 #include "platform/qt/QtColor.h"
+#include "platform/qt/QtFontFamily.h"
 #include "platform/qt/QtFontTable.h"
+#include "platform/qt/QtText.h"
 #include "platform/qt/QtWin1252.h"
 
 namespace vellora {
@@ -351,6 +354,91 @@ TEST_F(QtCanvasTest, UnicodeTextIsDrawnWithinItsMeasuredExtent) {
   }
 }
 
+// Whether a picture holds a coloured pixel (one whose channels differ clearly).
+bool HasColour(const QImage& Picture) {
+  for (int Y = 0; Y < Picture.height(); ++Y)
+    for (int X = 0; X < Picture.width(); ++X) {
+      const QRgb P = Picture.pixel(X, Y);
+      if (std::max({qRed(P), qGreen(P), qBlue(P)}) - std::min({qRed(P), qGreen(P), qBlue(P)}) > 60)
+        return true;
+    }
+  return false;
+}
+
+// An emoji sequence is one picture of the colour emoji face: measured as one advance of that
+// face (a sequence drawn in parts would be two or more) and drawn in colour where measured,
+// within a word too. A character shown as text by default, or asked to be by U+FE0E, keeps
+// the face that drew it before, in one colour.
+TEST_F(QtCanvasTest, EmojiSequencesAreOnePictureOfTheColourFace) {
+  ASSERT_FALSE(EmojiFamily().empty()) << "the set-up installs a colour emoji face";
+  TFont F;
+  F.SetName("Times New Roman");
+  QImage Probe(10, 10, QImage::Format_RGB32);
+  const TQtFont& Text = QtFontFor(F, Probe);
+  const TQtFont* Face = EmojiFont(Text, Probe);
+  ASSERT_NE(Face, nullptr);
+  EXPECT_EQ(Face->Font.family(), TextToQString(EmojiFamily()));
+  const double One =
+      QFontMetricsF(Face->Font, &Probe).horizontalAdvance(QString::fromUtf16(u"\U0001F600"));
+  // As wide as a browser shows it: the face's own advance, 2550 of its 2048 units an em, where
+  // Qt's scaling of the face's bitmaps alone would give 17 of 16 pixels.
+  if (EmojiFamily() == "Noto Color Emoji") {
+    EXPECT_NEAR(One, Text.PixelSize * 2550 / 2048.0, 1);
+  }
+  const struct {
+    std::u16string Text;
+    int Pictures;  // in the emoji face; 0 for text
+  } Cases[] = {
+      {u"\U0001F600", 1},                                // a face, emoji by default
+      {u"\U0001F469\u200D\U0001F4BB", 1},                // woman + joiner + laptop
+      {u"\U0001F9D1\U0001F3FD\u200D\U0001F4BB", 1},      // the same with a skin tone
+      {u"\U0001F3F3\uFE0F\u200D\U0001F308", 1},          // white flag + rainbow
+      {u"\U0001F1EF\U0001F1F5", 1},                      // a flag
+      {u"\U0001F1EF\U0001F1F5\U0001F1FA\U0001F1F8", 2},  // two flags
+      {u"\U0001F44D\U0001F3FD", 1},                      // thumbs up, medium skin
+      {u"\u2764\uFE0F", 1},                              // heart, asked for as emoji
+      {u"\u2764\uFE0F\u200D\U0001F525", 1},              // heart on fire
+      {u"1\uFE0F\u20E3", 1},                             // keycap one
+      {u"\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F", 1},  // England
+      {u"\u2764", 0},            // heart, text by default
+      {u"\U0001F600\uFE0E", 0},  // asked for as text
+      {u"\u00A9 #1", 0},
+  };
+  for (const auto& Case : Cases) {
+    const std::string Name = Utf16ToUtf8(Case.Text);
+    // Alone, and between letters in one word.
+    for (const std::u16string& Text : {Case.Text, u"ab" + Case.Text + u"c"}) {
+      const int N = static_cast<int>(Text.size());
+      QImage Picture(300, 40, QImage::Format_RGB32);
+      Picture.fill(White);
+      int Extent = 0;
+      {
+        QtCanvas C(Picture);
+        C.SelectFont(F);
+        C.SetBkMode(TBkMode::Transparent);
+        Extent = C.TextExtent(Text.data(), N);
+        if (Case.Pictures > 0) {
+          const int Letters = Text.size() == Case.Text.size() ? 0 : C.TextExtent(u"abc", 3);
+          EXPECT_NEAR(Extent - Letters, Case.Pictures * One, 1.5) << Name;
+        }
+        C.TextOut(10, 5, Text.data(), N);
+      }
+      EXPECT_EQ(HasColour(Picture), Case.Pictures > 0) << Name;
+      // Painted columns: coloured ink need not be dark.
+      int Left = -1, Right = -1;
+      for (int X = 0; X < Picture.width(); ++X)
+        for (int Y = 0; Y < Picture.height(); ++Y)
+          if (Picture.pixel(X, Y) != White) {
+            Left = Left < 0 ? X : Left;
+            Right = X;
+            break;
+          }
+      EXPECT_GE(Left, 9) << Name;
+      EXPECT_LE(Right, 10 + Extent + 1) << Name;
+    }
+  }
+}
+
 // Text is drawn from the fonts' glyph tables, not shaped: the picture is Qt's own text drawing
 // of the same string in the same font, with underlines, accented and typographic characters,
 // the bytes that take Qt's way (a soft hyphen, a control character, struck-out text) and a
@@ -400,6 +488,39 @@ TEST(QtCanvasTextTest, DrawsTextAsQtsOwnTextDrawingDoes) {
       for (int X = 0; X < Ours.width(); ++X)
         if (std::abs(qGray(Ours.pixel(X, Y)) - qGray(Qts.pixel(X, Y))) > 64) ++Different;
     EXPECT_EQ(Different, 0) << Case.Text;
+  }
+}
+
+// Text beyond the code page is drawn piece by piece, its lines by the canvas: struck out and
+// underlined, it looks as Qt's own drawing of it, the lines as long as the measured text.
+TEST(QtCanvasTextTest, UnicodeTextIsStruckOutAsQtStrikesItOut) {
+  const std::u16string Text = u"\u0441\u0442\u0440\u0443\u043A \u0430\u0443\u0442 \u0451";
+  const int N = static_cast<int>(Text.size());
+  for (const TFontStyles Style :
+       {TFontStyles{fsStrikeOut}, TFontStyles{fsStrikeOut | fsUnderline}}) {
+    TFont Font;
+    Font.SetName("Times New Roman");
+    Font.SetStyle(Style);
+    QImage Ours(300, 40, QImage::Format_RGB32), Qts(300, 40, QImage::Format_RGB32);
+    Ours.fill(White);
+    Qts.fill(White);
+    {
+      QtCanvas C(Ours);
+      C.SelectFont(Font);
+      C.SetBkMode(TBkMode::Transparent);
+      C.SetTextAlign(TTextAlign::BaselineLeft);
+      C.TextOut(5, 30, Text.data(), N);
+    }
+    {
+      QPainter P(&Qts);
+      P.setFont(QtFontFor(Font, Qts).Font);
+      P.drawText(QPointF(5, 30), QString::fromStdU16String(Text));
+    }
+    int Different = 0;
+    for (int Y = 0; Y < Ours.height(); ++Y)
+      for (int X = 0; X < Ours.width(); ++X)
+        if (std::abs(qGray(Ours.pixel(X, Y)) - qGray(Qts.pixel(X, Y))) > 64) ++Different;
+    EXPECT_EQ(Different, 0) << int{Style};
   }
 }
 

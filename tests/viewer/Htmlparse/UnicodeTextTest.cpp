@@ -204,18 +204,38 @@ TEST_F(UnicodeTextTest, FindFoldsCaseBeyondAscii) {
 }
 
 TEST_F(UnicodeTextTest, TheCaretStandsBetweenGraphemeClusters) {
-  // x, e with an acute, y: the caret at the right half of the e goes after its mark.
-  BuildText(Utf8Head + "<p>xe\xCC\x81y");
-  LayOut();
-  TSection& S = FirstText();
-  const int Left = S.Lines[0].DrawX;
-  int CaretX = 0, CaretY = 0, CaretHeight = 0;
-  TCell* InCell = nullptr;
-  const int32_t Start = S.FirstPos;
-  const int Y = S.Lines[0].TextHeight / 2;
-  EXPECT_EQ(S.CaretAt(Screen, Left + 8 + 2, Y, CaretX, CaretY, CaretHeight, InCell), Start + 1);
-  EXPECT_EQ(S.CaretAt(Screen, Left + 8 + 6, Y, CaretX, CaretY, CaretHeight, InCell), Start + 3);
-  EXPECT_EQ(CaretX, Left + 16);
+  // x, a cluster, y: a click anywhere on the cluster puts the caret before or after it, after
+  // it past the middle.
+  const struct {
+    const char* Name;
+    std::string Cluster;
+    int Units;
+  } Cases[] = {
+      {"e with an acute", "e\xCC\x81", 2},
+      {"woman + joiner + laptop", "\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x92\xBB", 5},
+      {"a flag", "\xF0\x9F\x87\xAF\xF0\x9F\x87\xB5", 4},
+      {"thumbs up, medium skin", "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD", 4},
+      {"heart as emoji", "\xE2\x9D\xA4\xEF\xB8\x8F", 2},
+  };
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    Doc.Clear();
+    BuildText(Utf8Head + "<p>x" + C.Cluster + "y");
+    LayOut();
+    TSection& S = FirstText();
+    const int Left = S.Lines[0].DrawX;
+    const int Width = S.TextWidth(Screen, 0, 1 + C.Units, false) - 8;
+    ASSERT_GT(Width, 0);
+    int CaretX = 0, CaretY = 0, CaretHeight = 0;
+    TCell* InCell = nullptr;
+    const int32_t Before = S.FirstPos + 1, After = Before + C.Units;
+    const int Y = S.Lines[0].TextHeight / 2;
+    for (int X = 0; X < Width; ++X) {
+      const int32_t Caret = S.CaretAt(Screen, Left + 8 + X, Y, CaretX, CaretY, CaretHeight, InCell);
+      EXPECT_EQ(Caret, 2 * X <= Width ? Before : After) << X;
+      EXPECT_EQ(CaretX, Caret == Before ? Left + 8 : Left + 8 + Width) << X;
+    }
+  }
 }
 
 TEST_F(UnicodeTextTest, ThousandsOfMarksOnOneLetterLayOutOnOneLine) {

@@ -167,19 +167,21 @@ TEST_F(ViewerSelection, SelectAllCoversTheDocumentAndCopyGivesItsTextAsUnicode) 
             QString("item\r\n   second item\r\n\r\n\r\ncaf\u00e9 cell\r\nnext\r\n\r\na\r\n"));
 }
 
-// Cyrillic, Greek and Japanese: found without regard to case, selected by the find, and copied
-// as they are shown.
+// Cyrillic, Greek, Japanese and an emoji sequence: found without regard to case, selected by
+// the find, and copied as they are shown.
 TEST_F(ViewerSelection, FindAndCopyWorkInEveryScript) {
   LoadText(
       "<meta charset=utf-8><P>\xD0\x9C\xD0\xB8\xD1\x80 \xCE\xA3\xCE\xBF\xCF\x86\xCE\xAF\xCE\xB1 "
-      "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E");  // Мир Σοφία 日本語
+      "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E "
+      "\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x92\xBB");  // Мир Σοφία 日本語 👩‍💻
   const struct {
     const char* Text;
     int Start, End;
   } Cases[] = {
-      {"\xD0\xBC\xD0\x98\xD0\xA0", 0, 3},    // мИР
-      {"\xCF\x83\xCE\x9F\xCE\xA6", 4, 7},    // σΟΦ
-      {"\xE6\x9C\xAC\xE8\xAA\x9E", 11, 13},  // 本語
+      {"\xD0\xBC\xD0\x98\xD0\xA0", 0, 3},                        // мИР
+      {"\xCF\x83\xCE\x9F\xCE\xA6", 4, 7},                        // σΟΦ
+      {"\xE6\x9C\xAC\xE8\xAA\x9E", 11, 13},                      // 本語
+      {"\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x92\xBB", 14, 19},  // woman + joiner + laptop
   };
   for (const auto& C : Cases) {  // each found after the one before
     ASSERT_TRUE(Viewer->SearchText(C.Text, false)) << C.Text;
@@ -189,7 +191,8 @@ TEST_F(ViewerSelection, FindAndCopyWorkInEveryScript) {
   Viewer->CopySelectionToClipboard();
   EXPECT_EQ(QGuiApplication::clipboard()->text(),
             QString::fromUtf8("\xD0\x9C\xD0\xB8\xD1\x80 \xCE\xA3\xCE\xBF\xCF\x86\xCE\xAF\xCE\xB1 "
-                              "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\r\n"));
+                              "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E "
+                              "\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x92\xBB\r\n"));
 }
 
 TEST_F(ViewerSelection, SearchFindsEachOccurrenceInTurnFromTheCaret) {
