@@ -291,9 +291,9 @@ TEST_F(QtCanvasTest, FitCountNeverPartsASurrogatePair) {
   C.SelectFont(F);
   const std::u16string Cases[] = {
       u"a\U0001D400\U0001D401\U0001D402b",  // mathematical bold letters
-      u"\U00020000\U00020001\U00020002",     // CJK ideographs beyond the plane
-      u"x\U0001F600\U0001F600y",              // emoji in a word
-      u"\U00010400\u0301\U00010401",         // Deseret letters with a mark
+      u"\U00020000\U00020001\U00020002",    // CJK ideographs beyond the plane
+      u"x\U0001F600\U0001F600y",            // emoji in a word
+      u"\U00010400\u0301\U00010401",        // Deseret letters with a mark
   };
   for (const std::u16string& Text : Cases) {
     const int N = static_cast<int>(Text.size());
