@@ -16,7 +16,7 @@ install_missing Vellora \
   libxml2-dev \
   libsqlite3-dev \
   libuchardet-dev desktop-file-utils \
-  poppler-utils
+  poppler-utils libpoppler-cpp-dev
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)"

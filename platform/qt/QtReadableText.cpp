@@ -1,5 +1,6 @@
 #include "platform/qt/QtReadableText.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QFont>
 #include <QFontDatabase>
@@ -16,10 +17,18 @@
 namespace vellora {
 namespace {
 
+// What tells a face from every other: its header table (checksum, dates, revision). Not its
+// family name, which Qt's raw font takes from a list that a fallback face (Thaana's) leaves
+// empty, and reads there all the same.
+QByteArray FaceKey(const QRawFont& Raw) {
+  return Raw.fontTable("head");
+}
+
 // Asked once a face: a table comes out whole, and an emoji face's bitmaps are megabytes.
 bool HasColourBitmaps(const QRawFont& Raw) {
-  thread_local QHash<QString, bool> Known;
-  const QString Face = Raw.familyName() + u'\n' + Raw.styleName();
+  thread_local QHash<QByteArray, bool> Known;
+  const QByteArray Face = FaceKey(Raw);
+  if (Face.isEmpty()) return false;  // no tables of a font file at all
   if (const auto It = Known.constFind(Face); It != Known.cend()) return *It;
   const bool Colour = !Raw.fontTable("CBDT").isEmpty() || !Raw.fontTable("sbix").isEmpty() ||
                       !Raw.fontTable("COLR").isEmpty();
@@ -81,7 +90,8 @@ bool TReadableText::Needed(const QList<QGlyphRun>& Runs, const char16_t* Word, i
 // A colour run in the printer's pixels, up to the size of an emoji face's bitmaps.
 const TReadableText::TPicture& TReadableText::Picture(const QGlyphRun& Run, double Scale) {
   const QRawFont Raw = Run.rawFont();
-  QString Key = Raw.familyName() + u'\n' + QString::number(Raw.pixelSize());
+  QString Key =
+      QString::fromLatin1(FaceKey(Raw).toHex()) + u'\n' + QString::number(Raw.pixelSize());
   for (const quint32 Glyph : Run.glyphIndexes()) Key += u' ' + QString::number(Glyph);
   for (const QPointF& P : Run.positions()) Key += u' ' + QString::number(P.x());
   Key += u' ' + QString::number(Scale);

@@ -282,6 +282,31 @@ TEST_F(QtCanvasTest, FitCountIsTheLongestPrefixWhoseExtentFitsTheRoom) {
   }
 }
 
+// A count ends between characters, never between the two halves of a character beyond the
+// Basic Multilingual Plane, whatever the room: in a word of such characters, shaped or not.
+TEST_F(QtCanvasTest, FitCountNeverPartsASurrogatePair) {
+  QtCanvas C(Image);
+  TFont F;
+  F.SetName("Times New Roman");
+  C.SelectFont(F);
+  const std::u16string Cases[] = {
+      u"a\U0001D400\U0001D401\U0001D402b",  // mathematical bold letters
+      u"\U00020000\U00020001\U00020002",    // CJK ideographs beyond the plane
+      u"x\U0001F600\U0001F600y",            // emoji in a word
+      u"\U00010400\u0301\U00010401",        // Deseret letters with a mark
+  };
+  for (const std::u16string& Text : Cases) {
+    const int N = static_cast<int>(Text.size());
+    const int Whole = C.TextExtent(Text.data(), N);
+    for (int Room = 0; Room <= Whole; ++Room) {
+      int Extent = -1;
+      const int Fit = C.FitCount(Text.data(), N, Room, Extent);
+      EXPECT_FALSE(Fit > 0 && Fit < N && QChar::isHighSurrogate(Text[Fit - 1]))
+          << Utf16ToUtf8(Text) << " in " << Room << ": " << Fit;
+    }
+  }
+}
+
 // Drawn text is exactly as wide as measured: 40 characters of Courier New 12 (9.6 pixels
 // each) measure 384 pixels, where whole-pixel advances would give 400.
 TEST_F(QtCanvasTest, DrawnTextIsAsWideAsMeasured) {

@@ -153,10 +153,11 @@ TEST_F(PrintTest, AShortDocumentPrintsOnePage) {
 // Shaped words (a conjunct, a vowel drawn before its consonant, joined letters, a shifted mark)
 // read back as their characters, each once, in the order written; so do their neighbours.
 TEST_F(PrintTest, ShapedWordsReadBackAsTheirCharacters) {
-  // Devanagari; Thai; Arabic, right to left; a combining mark; Latin beside them.
-  const std::vector<std::string> Words = {"ऋषियों", "राक्षसों", "श्रीराम",    "विष्णुवतार",
-                                          "เป็น",   "สัตว์",    "نص",        "حكيم",
-                                          "له",    "مكتوب",  "e\xCC\x81", "Müller"};
+  // Devanagari; Thai; Arabic, right to left; Thaana, right to left, whose glyph runs Qt gives
+  // no family name; a combining mark; Latin beside them.
+  const std::vector<std::string> Words = {"ऋषियों", "राक्षसों",    "श्रीराम", "विष्णुवतार", "เป็น",
+                                          "สัตว์",   "نص",        "حكيم",   "له",       "مكتوب",
+                                          "ހ",     "e\xCC\x81", "Müller"};
   std::string Html = "<HTML><HEAD><META CHARSET=utf-8></HEAD><BODY>";
   for (const std::string& W : Words) Html += "<P>" + W + " end</P>";
   Show(Html + "</BODY></HTML>");
