@@ -272,7 +272,7 @@ void QtCanvas::DrawWords(QPointF Baseline, const char16_t* Text, int Count) {
     if (Glyphs.Width < 0) Glyphs.Width = WordWidth(Font, Piece, N, true);
     if (FReadableText && TReadableText::Needed(Glyphs.Runs, Piece, N))
       FReadableText->DrawWord(FPainter, At, Glyphs.Runs, Piece, N, Glyphs.Width / 64.0,
-                              RightToLeft);
+                              Font.PixelSize, RightToLeft);
     else
       for (const QGlyphRun& Run : Glyphs.Runs) FPainter.drawGlyphRun(At, Run);
     for (const QRectF& Box : Glyphs.Missing) {

@@ -156,10 +156,13 @@ const QRawFont& TReadableText::TextLayer(double PixelSize) {
 }
 
 void TReadableText::DrawWord(QPainter& Painter, QPointF At, const QList<QGlyphRun>& Runs,
-                             const char16_t* Word, int Count, double Width, bool RightToLeft) {
+                             const char16_t* Word, int Count, double Width, int PixelSize,
+                             bool RightToLeft) {
   DrawGlyphs(Painter, At, Runs);
   if (Runs.isEmpty() || Width <= 0) return;
-  const QRawFont& Layer = TextLayer(Runs[0].rawFont().pixelSize());
+  // The word's font, not its runs': the runs Qt makes for some scripts (Thaana) hold a raw
+  // font with no size, which made the text a sliver a reader put on a line of its own.
+  const QRawFont& Layer = TextLayer(PixelSize);
   if (!Layer.isValid() || Layer.familyName() != TextLayerFamily()) return;
   QList<quint32> Glyphs;
   for (std::u16string& Piece : PiecesOf(Word, Count)) {

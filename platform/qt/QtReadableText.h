@@ -32,10 +32,10 @@ class TReadableText {
   static bool Needed(const QList<QGlyphRun>& Runs, const char16_t* Word, int Count);
 
   // Draws Runs (a word's glyphs, baseline at 0) at At in the painter's pen colour, and the
-  // Count UTF-16 units of Word over Width pixels as invisible text, from the right when the
-  // word is shown right to left.
+  // Count UTF-16 units of Word over Width pixels as invisible text as high as the word's font
+  // (PixelSize), from the right when the word is shown right to left.
   void DrawWord(QPainter& Painter, QPointF At, const QList<QGlyphRun>& Runs, const char16_t* Word,
-                int Count, double Width, bool RightToLeft);
+                int Count, double Width, int PixelSize, bool RightToLeft);
 
   // The piece of text of each private-use character given out, from U+E000 on.
   const std::vector<std::u16string>& Pieces() const { return FPieces; }

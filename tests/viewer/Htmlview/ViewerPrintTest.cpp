@@ -161,9 +161,10 @@ TEST_F(PrintTest, ShapedWordsReadBackAsTheirCharacters) {
   std::string Html = "<HTML><HEAD><META CHARSET=utf-8></HEAD><BODY>";
   for (const std::string& W : Words) Html += "<P>" + W + " end</P>";
   Show(Html + "</BODY></HTML>");
+  const std::string Pdf = PrintPdf();
   // As read in order (the words of a page's boxes stand left to right, right-to-left ones
   // too), without the embedding marks the reader puts around right-to-left text.
-  std::string Read = vellora::Run("pdftotext '" + PrintPdf() + "' - 2>/dev/null");
+  std::string Read = vellora::Run("pdftotext '" + Pdf + "' - 2>/dev/null");
   for (const char* Mark : {"\xE2\x80\xAB", "\xE2\x80\xAC"})
     for (size_t At; (At = Read.find(Mark)) != std::string::npos;) Read.erase(At, 3);
   std::istringstream Text(Read);
@@ -171,6 +172,11 @@ TEST_F(PrintTest, ShapedWordsReadBackAsTheirCharacters) {
   for (std::string W; Text >> W;) ++Found[W];
   for (const std::string& W : Words) EXPECT_EQ(Found[W], 1) << W;
   EXPECT_EQ(Found["end"], static_cast<int>(Words.size()));
+  // Each word's text is as high as the plain words beside it: a sliver would be read as a line
+  // of its own.
+  const std::vector<TPrintedPage> Pages = ReadPdf(Pdf);
+  ASSERT_FALSE(Pages.empty());
+  for (const TWord& W : Pages[0].Words) EXPECT_GT(W.Bottom - W.Top, 8.0) << W.Text;
 }
 
 TEST_F(PrintTest, EveryLineOfALongDocumentPrintsWholeOnExactlyOnePage) {
