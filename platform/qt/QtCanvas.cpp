@@ -130,9 +130,8 @@ void QtCanvas::DrawText(int X, int Y, const char* Text, int Count) {
   FPainter.drawText(Baseline, Win1252ToQString(Text, Count));
 }
 
-// Words are drawn from their glyphs as Qt laid them out once, each where the widths before it
-// put it; text with right-to-left characters Qt lays out whole, for their visual order. Either
-// way it is as wide as measured.
+// Pieces are drawn from their glyphs as Qt laid them out once, each where the widths before it
+// put it, in the visual order of the text's right-to-left runs: as wide as measured.
 void QtCanvas::DrawText(int X, int Y, const char16_t* Text, int Count) {
   if (!Text || Count <= 0) return;
   const QPointF Baseline =
@@ -224,8 +223,7 @@ void QtCanvas::TextOutClipped(int X, int Y, const TRect& Clip, const char16_t* T
 }
 
 bool QtCanvas::DrawGlyphs(QPointF Baseline, const char* Text, int Count) {
-  // Struck-out text is rare enough to leave to Qt's own text drawing.
-  if (!FFont->Raw.isValid() || FFont->Font.strikeOut()) return false;
+  if (!FFont->Raw.isValid()) return false;
   FGlyphs.resize(Count);
   FGlyphPositions.resize(Count);
   int64_t Advance = 0;  // in 64ths of a pixel, as the advances are

@@ -148,10 +148,10 @@ void TReadableText::DrawGlyphs(QPainter& Painter, QPointF At, const QList<QGlyph
   }
 }
 
-const QRawFont& TReadableText::TextLayer(double PixelSize) {
+const QRawFont& TReadableText::TextLayer(int PixelSize) {
   if (const auto It = FTextLayers.constFind(PixelSize); It != FTextLayers.cend()) return *It;
   QFont Font(TextLayerFamily());
-  Font.setPixelSize(std::max(1, int(std::lround(PixelSize))));
+  Font.setPixelSize(std::max(1, PixelSize));
   return *FTextLayers.insert(PixelSize, QRawFont::fromFont(Font));
 }
 

@@ -49,13 +49,13 @@ class TReadableText {
     QSizeF Size;
   };
   const TPicture& Picture(const QGlyphRun& Run, double Scale);
-  const QRawFont& TextLayer(double PixelSize);
+  const QRawFont& TextLayer(int PixelSize);
 
   std::map<std::u16string, char16_t> FCodes;
   std::vector<std::u16string> FPieces;
   // One picture per emoji run for the whole job, so that the PDF stores each once.
   QHash<QString, TPicture> FPictures;
-  QHash<double, QRawFont> FTextLayers;
+  QHash<int, QRawFont> FTextLayers;
 };
 
 }  // namespace vellora

@@ -464,10 +464,36 @@ TEST_F(QtCanvasTest, EmojiSequencesAreOnePictureOfTheColourFace) {
   }
 }
 
+// How many pixels of Draw's picture on our canvas differ clearly from Qt's own drawing of Text
+// at (5, 30) in Font, within anti-aliasing.
+template <class TDraw>
+int UnlikeQtsDrawing(const TFont& Font, const QString& Text, TDraw Draw) {
+  QImage Ours(400, 40, QImage::Format_RGB32), Qts(400, 40, QImage::Format_RGB32);
+  Ours.fill(White);
+  Qts.fill(White);
+  {
+    QtCanvas C(Ours);
+    C.SelectFont(Font);
+    C.SetBkMode(TBkMode::Transparent);
+    C.SetTextAlign(TTextAlign::BaselineLeft);
+    Draw(C);
+  }
+  {
+    QPainter P(&Qts);
+    P.setFont(QtFontFor(Font, Qts).Font);
+    P.drawText(QPointF(5, 30), Text);
+  }
+  int Different = 0;
+  for (int Y = 0; Y < Ours.height(); ++Y)
+    for (int X = 0; X < Ours.width(); ++X)
+      if (std::abs(qGray(Ours.pixel(X, Y)) - qGray(Qts.pixel(X, Y))) > 64) ++Different;
+  return Different;
+}
+
 // Text is drawn from the fonts' glyph tables, not shaped: the picture is Qt's own text drawing
-// of the same string in the same font, with underlines, accented and typographic characters,
-// the bytes that take Qt's way (a soft hyphen, a control character, struck-out text) and a
-// window origin, within anti-aliasing.
+// of the same string in the same font, with underlines, struck-out text (both lines drawn by
+// the canvas), accented and typographic characters, the bytes that take Qt's way (a soft
+// hyphen, a control character) and a window origin.
 TEST(QtCanvasTextTest, DrawsTextAsQtsOwnTextDrawingDoes) {
   struct TCase {
     const char* Text;
@@ -481,6 +507,7 @@ TEST(QtCanvasTextTest, DrawsTextAsQtsOwnTextDrawingDoes) {
       {"italic and underlined", fsItalic | fsUnderline, TFontPitch::Default},
       {"int main() { return 0; }", {}, TFontPitch::Fixed},
       {"struck out", fsStrikeOut, TFontPitch::Default},
+      {"struck out and underlined", fsStrikeOut | fsUnderline, TFontPitch::Default},
       {"soft\xADhyphen and a\x01"
        "control",
        {},
@@ -492,27 +519,13 @@ TEST(QtCanvasTextTest, DrawsTextAsQtsOwnTextDrawingDoes) {
     Font.SetStyle(Case.Style);
     Font.SetPitch(Case.Pitch);
     const int N = static_cast<int>(std::strlen(Case.Text));
-    QImage Ours(400, 40, QImage::Format_RGB32), Qts(400, 40, QImage::Format_RGB32);
-    Ours.fill(White);
-    Qts.fill(White);
-    {
-      QtCanvas C(Ours);
-      C.SetWindowOrigin({100, 1000});
-      C.SelectFont(Font);
-      C.SetBkMode(TBkMode::Transparent);
-      C.SetTextAlign(TTextAlign::BaselineLeft);
-      C.TextOut(105, 1030, Case.Text, N);
-    }
-    {
-      QPainter P(&Qts);
-      P.setFont(QtFontFor(Font, Qts).Font);
-      P.drawText(QPointF(5, 30), Win1252ToQString(Case.Text, N));
-    }
-    int Different = 0;
-    for (int Y = 0; Y < Ours.height(); ++Y)
-      for (int X = 0; X < Ours.width(); ++X)
-        if (std::abs(qGray(Ours.pixel(X, Y)) - qGray(Qts.pixel(X, Y))) > 64) ++Different;
-    EXPECT_EQ(Different, 0) << Case.Text;
+    EXPECT_EQ(UnlikeQtsDrawing(Font, Win1252ToQString(Case.Text, N),
+                               [&](QtCanvas& C) {
+                                 C.SetWindowOrigin({100, 1000});
+                                 C.TextOut(105, 1030, Case.Text, N);
+                               }),
+              0)
+        << Case.Text;
   }
 }
 
@@ -526,26 +539,10 @@ TEST(QtCanvasTextTest, UnicodeTextIsStruckOutAsQtStrikesItOut) {
     TFont Font;
     Font.SetName("Times New Roman");
     Font.SetStyle(Style);
-    QImage Ours(300, 40, QImage::Format_RGB32), Qts(300, 40, QImage::Format_RGB32);
-    Ours.fill(White);
-    Qts.fill(White);
-    {
-      QtCanvas C(Ours);
-      C.SelectFont(Font);
-      C.SetBkMode(TBkMode::Transparent);
-      C.SetTextAlign(TTextAlign::BaselineLeft);
-      C.TextOut(5, 30, Text.data(), N);
-    }
-    {
-      QPainter P(&Qts);
-      P.setFont(QtFontFor(Font, Qts).Font);
-      P.drawText(QPointF(5, 30), QString::fromStdU16String(Text));
-    }
-    int Different = 0;
-    for (int Y = 0; Y < Ours.height(); ++Y)
-      for (int X = 0; X < Ours.width(); ++X)
-        if (std::abs(qGray(Ours.pixel(X, Y)) - qGray(Qts.pixel(X, Y))) > 64) ++Different;
-    EXPECT_EQ(Different, 0) << int{Style};
+    EXPECT_EQ(UnlikeQtsDrawing(Font, QString::fromStdU16String(Text),
+                               [&](QtCanvas& C) { C.TextOut(5, 30, Text.data(), N); }),
+              0)
+        << int{Style};
   }
 }
 
